@@ -1,0 +1,3 @@
+#include <cstdlib>
+
+const char* ZAXGetEnv(const char* name) { return std::getenv(name); }
