@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+
+#include "host/system.h"
+
+// An object with Journaled members. Undo and redo exchange their states between these two calls: all owners get the
+// first before any state changes and the second after all have, so that they can mend indexes and caches.
+class JournalOwner : public virtual ZAXBaseUnknown {
+ public:
+  virtual void BeforeRestore() {}
+  virtual void AfterRestore() {}
+};
+
+// The former states of the records that changed since the last finished undo step.
+class Journal {
+ public:
+  class Change {
+   public:
+    Change(JournalOwner& owner, const void* record) : owner(&owner), record(record) {}
+    virtual ~Change() = default;
+    // Swaps the kept state with the record's.
+    virtual void Exchange() = 0;
+    // Whether the record is as it was.
+    virtual bool IsVoid() const = 0;
+
+    const Handle<JournalOwner> owner;
+    const void* const record;
+  };
+  using Changes = std::vector<std::unique_ptr<Change>>;
+  using Mark = std::size_t;
+
+  static Journal& Get();
+
+  // A state of the model that can be gone back to.
+  Mark SetMark();
+  // Leaves one change for each record that differs from what it was at the mark; later marks are void then.
+  void Compact(Mark since);
+  bool HasChanges(Mark since) const;
+  Mark Size() const { return _changes.size(); }
+  // Takes the changes since the mark out of the journal; the model stays as it is.
+  Changes Take(Mark since);
+  void Append(Changes changes);
+
+  // Undoes taken changes, or redoes undone ones.
+  void Exchange(const Changes& changes);
+  bool IsRestoring() const { return _restoring; }
+  // After every undo and redo.
+  ZAXEvent<> restored;
+
+ private:
+  template <class State>
+  friend class Journaled;
+
+  Changes _changes;
+  std::uint64_t _epoch = 1;  // A record is kept once in an epoch.
+  bool _restoring = false;
+};
+
+// A value that takes part in undo. State is copyable and has operator==. If it has a member `exists`, a record that
+// neither existed before a step nor does after it counts as unchanged: construct it as absent, then Edit it into being.
+template <class State>
+class Journaled {
+ public:
+  Journaled() = default;
+  explicit Journaled(State state) : _state(std::move(state)) {}
+  Journaled(const Journaled&) = delete;
+
+  const State& operator*() const { return _state; }
+  const State* operator->() const { return &_state; }
+
+  State& Edit(JournalOwner& owner) {
+    Journal& journal = Journal::Get();
+    if (_epoch != journal._epoch && !journal._restoring) {
+      _epoch = journal._epoch;
+      journal._changes.push_back(std::make_unique<Kept>(owner, _state));
+    }
+    return _state;
+  }
+
+ private:
+  class Kept : public Journal::Change {
+   public:
+    Kept(JournalOwner& owner, State& live) : Change(owner, &live), _live(live), _kept(live) {}
+    void Exchange() override { std::swap(_live, _kept); }
+    bool IsVoid() const override {
+      if constexpr (requires { _live.exists; }) {
+        if (!_live.exists && !_kept.exists) return true;
+      }
+      return _live == _kept;
+    }
+
+   private:
+    State& _live;
+    State _kept;
+  };
+
+  State _state{};
+  std::uint64_t _epoch = 0;
+};
