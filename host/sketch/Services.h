@@ -1,0 +1,75 @@
+// Static services. All of them take null and deleted elements harmlessly.
+#pragma once
+
+#include "host/sketch/Operators.h"
+#include "host/sketch/Sketch.h"
+
+enum class ZAXElementSet { Highlight = 2, Selection = 4 };
+
+class ZAXSktEditorToolbox {
+ public:
+  // Null when no sketch is being edited.
+  static ZAXISketch_var GetActiveSketch();
+  template <class Interface>
+  static Handle<Interface> GetActiveSketchForm() {
+    return GetActiveSketch().template As<Interface>();
+  }
+  static bool IsInActiveSketch(const ZAXBaseUnknown_var& element);
+
+  // From the part down to the object; null for a null or deleted one.
+  static ZAXPathElement_var BuildPath(const ZAXBaseUnknown_var& object);
+
+  // Empties both sets.
+  static void EmptySO();
+  static void PutElemInSO(const ZAXBaseUnknown_var& element, ZAXElementSet set = ZAXElementSet::Selection);
+  template <class Elements>
+  static void PutElemsInSO(const Elements& elements, ZAXElementSet set = ZAXElementSet::Selection) {
+    for (const auto& element : elements) PutElemInSO(element, set);
+  }
+  static void RemoveElemFromSO(const ZAXBaseUnknown_var& element, ZAXElementSet set = ZAXElementSet::Selection);
+
+  // The element alone, not its points.
+  static void ChangePickMode(const ZAXBaseUnknown_var& element, bool pickable);
+};
+
+class ZAXSketchDataToolbox {
+ public:
+  // Null for what belongs to no sketch.
+  static ZAXISketch_var GetSketchOnGeometry(const ZAXBaseUnknown_var& element);
+  static bool IsOwner(const ZAXBaseUnknown_var& element, const ZAXISketch_var& sketch);
+  // Owned, and none of the sketch's axis system.
+  static bool IsInsideSketch(const ZAXBaseUnknown_var& element, const ZAXISketch_var& sketch);
+};
+
+enum class ZAXOutputKind { Any = 0, NonProfile = 1, Profile = 2 };
+enum class ZAX3DBackground { Usual = 0, LowLight = 1, None = 2 };
+
+class ZAXSkmRestrictedServices {
+ public:
+  // With what cannot stand without it: an element's constraints, the curves that end at a point. A curve also takes
+  // along its construction points that no other curve uses. False when nothing was deleted, as for the axis system.
+  static bool Delete(const ZAXBaseUnknown_var& element);
+  template <class Elements>
+  static void DeleteAll(const Elements& elements) {
+    for (const auto& element : elements) Delete(element);
+  }
+
+  // Empty for what is no feature.
+  static ZAXString GetName(const ZAXBaseUnknown_var& element);
+
+  // The outputs that publish the geometry, oldest first.
+  static ZAXList<ZAXI2DOutput_var> SearchOutputs(const ZAXI2DWFGeometry_var& geometry, ZAXOutputKind kind);
+  static bool IsGeometryReferencedByOutput(const ZAXI2DWFGeometry_var& geometry,
+                                           ZAXOutputKind kind = ZAXOutputKind::Any) {
+    return !SearchOutputs(geometry, kind).empty();
+  }
+
+  // How the part's solids show behind the sketch.
+  static ZAX3DBackground Get3DBackground(const ZAXISketch_var& sketch);
+  static void Set3DBackground(const ZAXISketch_var& sketch, ZAX3DBackground background);
+};
+
+// The other curves that pass through an end of this one.
+ZAXList<ZAXI2DCurve_var> QOV_SearchIncidentCrvs(const ZAXI2DCurve_var& curve);
+
+inline void QOV_EmptySO() { ZAXSktEditorToolbox::EmptySO(); }
