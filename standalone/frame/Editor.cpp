@@ -1,0 +1,85 @@
+#include "host/frame/Editor.h"
+
+namespace {
+
+ZAXFrmEditor* currentEditor = nullptr;
+
+}  // namespace
+
+ZAXPathList ZAXPathSet::GetElements() const {
+  ZAXPathList paths;
+  for (const auto& entry : _entries) {
+    if (!entry.leaf->IsNull()) paths.push_back(entry.path);
+  }
+  return paths;
+}
+
+int ZAXPathSet::GetSize() const {
+  return static_cast<int>(std::ranges::count_if(_entries, [](const Entry& entry) { return !entry.leaf->IsNull(); }));
+}
+
+bool ZAXPathSet::IsEmpty() const {
+  return std::ranges::all_of(_entries, [](const Entry& entry) { return entry.leaf->IsNull(); });
+}
+
+ZAXPathElement_var ZAXPathSet::GetElement(int position) const {
+  for (const auto& entry : _entries) {
+    if (!entry.leaf->IsNull() && --position == 0) return entry.path;
+  }
+  return nullptr;
+}
+
+bool ZAXPathSet::Contains(const ZAXBaseUnknown_var& leaf) const {
+  return !leaf.IsNull() && _leaves.contains(leaf.GetImpl());
+}
+
+void ZAXPathSet::AddElement(const ZAXPathElement_var& path) {
+  if (path.IsNull()) return;
+  ZAXBaseUnknown* const leaf = path->GetLeaf().GetImpl();
+  if (!_leaves.insert(leaf).second) return;
+  _entries.push_back({path, leaf});
+  _hasChanged = true;
+}
+
+void ZAXPathSet::AddSO(const ZAXPathList& paths) {
+  for (const auto& path : paths) AddElement(path);
+}
+
+template <class Predicate>
+void ZAXPathSet::RemoveIf(Predicate goes) {
+  const auto removed = std::erase_if(_entries, [&](const Entry& entry) {
+    return goes(*entry.leaf) && _leaves.erase(entry.leaf) > 0;
+  });
+  if (removed > 0) _hasChanged = true;
+}
+
+void ZAXPathSet::RemoveElement(const ZAXPathElement_var& path) {
+  if (path) RemoveLeaf(path->GetLeaf());
+}
+
+void ZAXPathSet::RemoveLeaf(const ZAXBaseUnknown_var& leaf) {
+  if (!_leaves.contains(leaf.GetImpl())) return;
+  RemoveIf([&](const ZAXBaseUnknown& held) { return &held == leaf.GetImpl(); });
+}
+
+void ZAXPathSet::Empty() {
+  RemoveIf([](const ZAXBaseUnknown&) { return true; });
+}
+
+void ZAXPathSet::DispatchChange() {
+  RemoveIf([](const ZAXBaseUnknown& leaf) { return leaf.IsNull(); });
+  if (std::exchange(_hasChanged, false)) changed();
+}
+
+ZAXFrmEditor* ZAXFrmEditor::GetCurrentEditor() { return currentEditor; }
+
+ZAXFrmEditor::ZAXFrmEditor() { currentEditor = this; }
+
+ZAXFrmEditor::~ZAXFrmEditor() {
+  if (currentEditor == this) currentEditor = nullptr;
+}
+
+ZAXCSO& CurrentSelection() {
+  if (!currentEditor) throw ZAXError("there is no selection without an open document");
+  return currentEditor->GetCSO();
+}
