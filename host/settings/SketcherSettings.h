@@ -1,13 +1,7 @@
 #pragma once
 
 #include "host/system.h"
-
-// Components from 0 to 255.
-struct ZAXSettingColor {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-};
+#include "host/system/Color.h"
 
 // The user's options. A setter with `notify` has its notification sent by the next Commit.
 class ZAXSketcherSettings : public virtual ZAXBaseUnknown {
@@ -68,11 +62,11 @@ class ZAXSketcherSettings : public virtual ZAXBaseUnknown {
   // The distance between two snapping positions of the grid, in millimetres.
   double GetGridStep() const { return 10; }
   // Free-hand traces, indications and guides.
-  ZAXSettingColor GetTraceColor() const { return {230, 120, 20}; }
+  ZAXColor GetTraceColor() const { return {230, 120, 20}; }
   // The chain that the automatic search found.
-  ZAXSettingColor GetSearchColor() const { return {255, 0, 0}; }
+  ZAXColor GetSearchColor() const { return {255, 0, 0}; }
   // What a new output profile starts with.
-  ZAXSettingColor GetProfileColor() const { return {40, 110, 200}; }
+  ZAXColor GetProfileColor() const { return {40, 110, 200}; }
 
  private:
   void Write(bool& setting, bool on, bool notify, ZAXEvent<>& notification);

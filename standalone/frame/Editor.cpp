@@ -47,9 +47,8 @@ void ZAXPathSet::AddSO(const ZAXPathList& paths) {
 
 template <class Predicate>
 void ZAXPathSet::RemoveIf(Predicate goes) {
-  const auto removed = std::erase_if(_entries, [&](const Entry& entry) {
-    return goes(*entry.leaf) && _leaves.erase(entry.leaf) > 0;
-  });
+  const auto removed =
+      std::erase_if(_entries, [&](const Entry& entry) { return goes(*entry.leaf) && _leaves.erase(entry.leaf) > 0; });
   if (removed > 0) _hasChanged = true;
 }
 

@@ -13,23 +13,35 @@ void ZAXSketcherSettings::SetCreateCstDim(bool on, bool notify) {
 
 void ZAXSketcherSettings::SetSnapGrid(bool on, bool notify) { Write(_snapGrid, on, notify, _snapModification); }
 
-void ZAXSketcherSettings::SetCreateCstCplt(bool on, bool notify) { Write(_createCstCplt, on, notify, _cpltModification); }
+void ZAXSketcherSettings::SetCreateCstCplt(bool on, bool notify) {
+  Write(_createCstCplt, on, notify, _cpltModification);
+}
 
-void ZAXSketcherSettings::SetAutoCreateDimCst(bool on, bool notify) { Write(_autoCreateDimCst, on, notify, _cpltModification); }
+void ZAXSketcherSettings::SetAutoCreateDimCst(bool on, bool notify) {
+  Write(_autoCreateDimCst, on, notify, _cpltModification);
+}
 
 void ZAXSketcherSettings::SetDisplayGrid(bool on, bool notify) { Write(_displayGrid, on, notify, _gridModification); }
 
-void ZAXSketcherSettings::SetParam3DGrid(bool on, bool notify) { Write(_param3DGrid, on, notify, _param3DGridModification); }
+void ZAXSketcherSettings::SetParam3DGrid(bool on, bool notify) {
+  Write(_param3DGrid, on, notify, _param3DGridModification);
+}
 
 void ZAXSketcherSettings::SetDiagElts(bool on, bool notify) { Write(_diagElts, on, notify, _geomUIModification); }
 
 void ZAXSketcherSettings::SetCircleGrip(bool on, bool notify) { Write(_circleGrip, on, notify, _geomUIModification); }
 
-void ZAXSketcherSettings::SetCursorCoordinates(bool on, bool notify) { Write(_cursorCoordinates, on, notify, _geomUIModification); }
+void ZAXSketcherSettings::SetCursorCoordinates(bool on, bool notify) {
+  Write(_cursorCoordinates, on, notify, _geomUIModification);
+}
 
-void ZAXSketcherSettings::SetGeometryConnection(bool on, bool notify) { Write(_geometryConnection, on, notify, _cpltModification); }
+void ZAXSketcherSettings::SetGeometryConnection(bool on, bool notify) {
+  Write(_geometryConnection, on, notify, _cpltModification);
+}
 
-void ZAXSketcherSettings::SetMiddlePointWarning(bool on, bool notify) { Write(_middlePointWarning, on, notify, _cpltModification); }
+void ZAXSketcherSettings::SetMiddlePointWarning(bool on, bool notify) {
+  Write(_middlePointWarning, on, notify, _cpltModification);
+}
 
 void ZAXSketcherSettings::Write(bool& setting, bool on, bool notify, ZAXEvent<>& notification) {
   if (std::exchange(setting, on) != on && notify) _pending.AppendUnique(&notification);
