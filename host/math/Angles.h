@@ -6,6 +6,7 @@
 inline constexpr double ZAXPI = std::numbers::pi;
 inline constexpr double ZAX2PI = 2 * ZAXPI;
 inline constexpr double ZAXPIBY2 = ZAXPI / 2;
+inline constexpr double ZAXSQRT2 = std::numbers::sqrt2;
 inline constexpr double ZAXDegreeToRadian = ZAXPI / 180;
 inline constexpr double ZAXRadianToDegree = 180 / ZAXPI;
 

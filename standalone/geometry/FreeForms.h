@@ -1,0 +1,79 @@
+// The curves that are not analytic. Each function gives the whole curve, and is cheap enough for a solver's inner loop.
+#pragma once
+
+#include "standalone/geometry/Curve.h"
+
+namespace geometry {
+
+struct SplinePoint {
+  Point point;
+  std::optional<Vector> tangent;    // along the travel; only its direction counts
+  std::optional<double> curvature;  // positive to the left of the travel
+};
+
+// The curvature-continuous spline through at least one point. Neighbours may coincide.
+Curve Spline(std::span<const SplinePoint> points, bool closed = false);
+// The parameter of each point on that spline: the length of the chords up to it.
+std::vector<double> SplineParameters(std::span<const SplinePoint> points);
+
+enum class Continuity { Point = 0, Tangent = 1, Curvature = 2 };
+
+// One end of a blend, seen from the curve that it continues.
+struct BlendEnd {
+  Point point;
+  Vector direction;      // out of that curve and into the blend
+  double curvature = 0;  // positive to the left of `direction`
+  Continuity continuity = Continuity::Tangent;
+  double tension = 1;
+
+  // `orientation` is 1 to go on the way the curve runs, -1 to go against it.
+  static BlendEnd On(const Jet& jet, int orientation, Continuity continuity, double tension) {
+    return {jet.point, jet.Tangent() * orientation, jet.Curvature() * orientation, continuity, tension};
+  }
+};
+
+// The polynomial of least degree that joins two ends, on [0, 1].
+Curve Blend(const BlendEnd& start, const BlendEnd& end);
+
+// An arc of any conic, as a rational quadratic on [0, 1]. Constructions.h makes them.
+struct ConicArc {
+  Point start;
+  Point shoulder;  // where the tangent is parallel to the chord, at parameter 1/2
+  Point end;
+  double weight = 1;  // above -1; below 1 an ellipse (half of it at 0), 1 a parabola, above 1 a hyperbola
+
+  // How far the shoulder is on the way from the middle of the chord to where the end tangents meet.
+  double Rho() const { return weight / (1 + weight); }
+};
+
+Curve Conic(const ConicArc& arc);
+
+// Through at least two points; the parameter is the length. Closed when the last point is the first.
+Curve Polyline(std::span<const Point> points);
+// At least one piece, each starting where the one before ends. The parameter starts at 0 and runs through theirs.
+// Closed when the last piece ends where the first starts.
+Curve Composite(std::vector<Curve> pieces);
+
+// What a support that is not analytic has to tell.
+class FreeForm {
+ public:
+  virtual ~FreeForm() = default;
+
+  virtual Interval Domain() const = 0;
+  virtual bool IsPeriodic() const { return false; }
+  // The domain ends only because it has to, like that of a line.
+  virtual bool IsEndless() const { return false; }
+  // Made of other curves, so it may have corners and share some spans with another curve.
+  virtual bool IsChain() const { return false; }
+  // Within the domain.
+  virtual Jet Evaluate(double t) const = 0;
+  // The ends of the domain and, between them, the parameters that cut it into simple smooth spans.
+  virtual std::vector<double> Breaks() const = 0;
+};
+
+// The work of `Curve` on supports that have no closed form for it.
+std::shared_ptr<const FreeForm> OffsetForm(Curve support, double distance);
+std::shared_ptr<const FreeForm> MappedForm(std::shared_ptr<const FreeForm> form, const ZAXMathTransformation2D& map,
+                                           bool reversed);
+
+}  // namespace geometry
