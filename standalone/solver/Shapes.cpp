@@ -1,0 +1,141 @@
+#include "standalone/solver/Shapes.h"
+
+#include <algorithm>
+
+namespace solver {
+namespace {
+
+Place PlaceOn(const Line& line, const Values& values, const Real& t) {
+  const Vec direction = line.Direction(values);
+  return {line.Middle(values) + direction * t, direction};
+}
+
+Place PlaceOn(const Circle& circle, const Values& values, const Real& t) {
+  const Vec radial = Heading(t * circle.sense) * values[circle.radius];
+  return {values[circle.center] + radial, Left(radial) * circle.sense};
+}
+
+// Along the conic's own axes.
+Place LocalPlaceOn(const Conic& conic, const Values& values, const Real& t) {
+  const Real a = values[conic.a];
+  if (conic.kind == Conic::Kind::Parabola) {
+    const Real slope = t * Chain(0.5 / a.value, a, -0.5 / (a.value * a.value));
+    return {{slope * t * 0.5, t * conic.sense}, {slope, conic.sense}};
+  }
+  const Real b = values[conic.b] * conic.sense;
+  if (conic.kind == Conic::Kind::Ellipse) return {{a * Cos(t), b * Sin(t)}, {-a * Sin(t), b * Cos(t)}};
+  return {{a * Cosh(t), b * Sinh(t)}, {a * Sinh(t), b * Cosh(t)}};
+}
+
+Place PlaceOn(const Conic& conic, const Values& values, const Real& t) {
+  const Place local = LocalPlaceOn(conic, values, t);
+  const Vec axis = Heading(values[conic.angle]);
+  return {values[conic.center] + Rotated(local.position, axis), Rotated(local.velocity, axis)};
+}
+
+Place PlaceOn(const std::shared_ptr<const FreeForm>& form, const Values& values, const Real& t) {
+  return form->At(values, t);
+}
+
+}  // namespace
+
+Vec Line::Direction(const Values& values) const {
+  return HasEnds() ? Unit(values[end] - values[start]) : Heading(values[angle]);
+}
+
+Vec Line::Middle(const Values& values) const {
+  if (HasEnds()) return (values[start] + values[end]) * 0.5;
+  return offset == kNone ? values[start] : values[start] + Left(Direction(values)) * values[offset];
+}
+
+Real Line::Offset(const Values& values, const Vec& position) const {
+  return Cross(Direction(values), position - Middle(values));
+}
+
+FreeForm::FreeForm(const System& system, const std::vector<Variable>& shape, double size, Shaper shaper)
+    : _shaper(std::move(shaper)) {
+  // Where the error of the formula and that of rounding are both least.
+  const double step = 1e-6 * std::max(size, 1e-2);
+  for (const Variable variable : shape) {
+    const bool isListed = std::ranges::count(_handles, variable, &Handle::variable) > 0;
+    if (system.units[variable] > 0 && !isListed) _handles.push_back({variable, step * system.units[variable], NAN});
+  }
+}
+
+void FreeForm::Reshape(const Values& values) const {
+  for (Handle& handle : _handles) {
+    if (handle.value != values.numbers[handle.variable]) _sampler = nullptr;
+    handle.value = values.numbers[handle.variable];
+  }
+  if (!_sampler) {
+    _sampler = _shaper(values.numbers);
+    _hasNeighbours = false;
+  }
+  if (!values.tape || _hasNeighbours) return;
+
+  std::vector numbers(values.numbers.begin(), values.numbers.end());
+  for (Handle& handle : _handles) {
+    numbers[handle.variable] = handle.value - handle.step;
+    handle.before = _shaper(numbers);
+    numbers[handle.variable] = handle.value + handle.step;
+    handle.after = _shaper(numbers);
+    numbers[handle.variable] = handle.value;
+  }
+  _hasNeighbours = true;
+}
+
+Place FreeForm::At(const Values& values, const Real& parameter) const {
+  Reshape(values);
+  const auto [place, acceleration] = _sampler(parameter.value);
+  const std::array slopes{place[2], place[3], acceleration[0], acceleration[1]};
+  std::array<Real, 4> result;
+  for (int i = 0; i < 4; ++i) result[i] = Chain(place[i], parameter, slopes[i]);
+
+  if (values.tape) {
+    for (const Handle& handle : _handles) {
+      const Real variable = values[handle.variable];
+      const auto before = handle.before(parameter.value).place;
+      const auto after = handle.after(parameter.value).place;
+      for (int i = 0; i < 4; ++i) {
+        result[i] = Chain(place[i], result[i], 1, variable, (after[i] - before[i]) / (2 * handle.step));
+      }
+    }
+  }
+  return {{result[0], result[1]}, {result[2], result[3]}};
+}
+
+Place At(const Curve& curve, const Values& values, const Real& parameter) {
+  return std::visit([&](const auto& shape) { return PlaceOn(shape, values, parameter); }, curve);
+}
+
+Real LengthAlong(const Curve& curve, const Values& values, const Real& from, const Real& to) {
+  if (std::holds_alternative<Line>(curve)) return to - from;
+  if (const auto* circle = std::get_if<Circle>(&curve)) return (to - from) * values[circle->radius];
+
+  // Five-point Gauss quadrature on each of some equal stretches.
+  constexpr int kStretches = 32;
+  constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
+                                                  {0.5384693101056831, 0.4786286704993665},
+                                                  {-0.5384693101056831, 0.4786286704993665},
+                                                  {0.9061798459386640, 0.2369268850561891},
+                                                  {-0.9061798459386640, 0.2369268850561891}};
+  const Real half = (to - from) * (0.5 / kStretches);
+  Real speeds;
+  for (int i = 0; i < kStretches; ++i) {
+    for (const auto& [node, weight] : kNodes) {
+      speeds = speeds + Norm(At(curve, values, from + half * (2 * i + 1 + node)).velocity) * weight;
+    }
+  }
+  return speeds * half;
+}
+
+Vec MirroredDirection(const Vec& direction, const Line& axis, const Values& values) {
+  const Vec along = axis.Direction(values);
+  return along * (Dot(direction, along) * 2) - direction;
+}
+
+Vec MirroredPosition(const Vec& position, const Line& axis, const Values& values) {
+  return position - Left(axis.Direction(values)) * (axis.Offset(values, position) * 2);
+}
+
+}  // namespace solver

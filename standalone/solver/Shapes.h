@@ -1,0 +1,98 @@
+// Curves made of variables, and what can be measured on them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <variant>
+
+#include "standalone/solver/System.h"
+
+namespace solver {
+
+// Runs between two points or, without an end, at an angle and perhaps at an offset to the left of its start.
+struct Line {
+  bool HasEnds() const { return angle == kNone; }
+  // Of unit length.
+  Vec Direction(const Values& values) const;
+  Vec Middle(const Values& values) const;
+  // The distance of a position, positive on the left.
+  Real Offset(const Values& values, const Vec& position) const;
+
+  Point start;
+  Point end;
+  Variable angle = kNone;
+  Variable offset = kNone;
+};
+
+// `sense` is 1 for a curve that runs counterclockwise, -1 otherwise.
+struct Circle {
+  Point center;
+  Variable radius = kNone;
+  int sense = 1;
+};
+
+struct Conic {
+  enum class Kind {
+    Ellipse,    // (a cos t, b sin t)
+    Hyperbola,  // (a cosh t, b sinh t)
+    Parabola,   // (t² / 4a, t)
+  };
+
+  Kind kind = Kind::Ellipse;
+  Point center;
+  Variable angle = kNone;
+  Variable a = kNone;
+  Variable b = kNone;
+  int sense = 1;
+};
+
+// A position on a curve, and its derivative by the curve's parameter.
+struct Place {
+  Vec position;
+  Vec velocity;
+};
+
+// A curve whose formula only the caller knows. Its derivatives by the variables that shape it are central differences.
+class FreeForm {
+ public:
+  struct Sample {
+    std::array<double, 4> place;  // position, then velocity
+    std::array<double, 2> acceleration;
+  };
+  using Sampler = std::function<Sample(double parameter)>;
+  using Shaper = std::function<Sampler(std::span<const double> numbers)>;
+
+  // `size` is roughly the curve's length.
+  FreeForm(const System& system, const std::vector<Variable>& shape, double size, Shaper shaper);
+
+  Place At(const Values& values, const Real& parameter) const;
+
+ private:
+  struct Handle {
+    Variable variable;
+    double step;
+    double value;
+    Sampler before;
+    Sampler after;
+  };
+
+  void Reshape(const Values& values) const;
+
+  Shaper _shaper;
+  // The curve for the values last seen, and its neighbours once derivatives are asked for.
+  mutable Sampler _sampler;
+  mutable std::vector<Handle> _handles;
+  mutable bool _hasNeighbours = false;
+};
+
+using Curve = std::variant<Line, Circle, Conic, std::shared_ptr<const FreeForm>>;
+
+// The parameter of a line is the distance from its middle, that of a circle the angle in its sense.
+Place At(const Curve& curve, const Values& values, const Real& parameter);
+// Negative when `to` comes before `from`.
+Real LengthAlong(const Curve& curve, const Values& values, const Real& from, const Real& to);
+
+Vec MirroredDirection(const Vec& direction, const Line& axis, const Values& values);
+Vec MirroredPosition(const Vec& position, const Line& axis, const Values& values);
+
+}  // namespace solver

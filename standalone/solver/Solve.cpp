@@ -1,0 +1,288 @@
+// Damped Newton steps of least motion. A step is taken only as far as the equations stay nearly linear, so the
+// variables follow a continuous path to the solution on their own side.
+#include "standalone/solver/Solve.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <ranges>
+
+#include "standalone/solver/Linear.h"
+
+namespace solver {
+namespace {
+
+constexpr double kAcceptable = 2e-8;    // residual that will do where iterating gains nothing more
+constexpr double kNonlinearity = 0.35;  // error of a step's prediction, relative to the change predicted
+constexpr double kLeastShrink = 0.2;    // of a line or a radius in one step
+constexpr double kCollapsed = 1e-5;     // mm
+constexpr double kFarOut = 1e8;         // mm
+constexpr double kFirstDamping = 1e-9;
+constexpr double kLeastDamping = 1e-14;
+constexpr double kMostDamping = 1e6;
+constexpr double kPreferenceDamping = 1e-5;
+
+double Inner(const Vector& a, const Vector& b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); }
+
+double Residuals(const std::vector<Equation>& equations, const Vector& numbers) {
+  Vector residuals;
+  for (const Equation& equation : equations) residuals.push_back(equation.Residual({numbers}).value);
+  return MaxNorm(residuals);
+}
+
+Vec Extent(const System::Span& span, const Vector& numbers) {
+  const Values values{numbers};
+  return values[span.b] - values[span.a];
+}
+
+// The units of the variables, 0 for those that are held.
+Vector Mobility(const System& system) {
+  Vector units = system.units;
+  for (const auto& held : system.held) units[held.variable] = 0;
+  return units;
+}
+
+enum class Reversal { Forbidden, Allowed };
+
+// One attempt to get from some values to a solution.
+class Descent {
+ public:
+  Descent(const System& system, Vector start, Reversal reversal)
+      : _system(system), _units(Mobility(system)), _numbers(std::move(start)), _reversal(reversal) {
+    _jacobian.width = _numbers.size();
+  }
+
+  // Heads for the equations and, as far as they allow, the preferences.
+  void FollowPreferences() {
+    constexpr int kSteps = 60;
+    Use(true);
+    Vector previous(_numbers.size());
+    for (int i = 0; i < kSteps && MaxNorm(_residuals) > _system.Tolerance(); ++i) {
+      const auto motion = Step(kFirstDamping / 10);
+      if (!motion || MaxNorm(*motion) <= _system.Tolerance()) return;
+      // A preference that cannot be met makes the steps overshoot its best compromise.
+      if (Inner(*motion, previous) < -0.5 * Inner(previous, previous)) _pull /= 2;
+      previous = *motion;
+    }
+  }
+
+  bool Converge() {
+    constexpr int kSteps = 300;
+    constexpr int kPatience = 12;
+    Use(false);
+    double best = HUGE_VAL;
+    for (int i = 0, idle = 0; i < kSteps && idle < kPatience; ++i) {
+      if (MaxNorm(_residuals) <= _system.Tolerance()) break;
+      const double error = Inner(_residuals, _residuals);
+      idle = error < 0.98 * best ? 0 : idle + 1;
+      if (idle == 0) best = error;
+      if (!Step(idle == 0 ? kLeastDamping : kFirstDamping)) break;
+    }
+    return MaxNorm(_residuals) <= kAcceptable && IsSound();
+  }
+
+  // Every source, those first that are furthest from being met, or are pulled at hardest while they hold a variable.
+  std::vector<Source> Suspects() const {
+    std::map<Source, double> strains;
+    const auto note = [&](Source source, double strain) {
+      strains[source] = std::max(strains[source], std::abs(strain));
+    };
+    Jacobian unheld{.width = _jacobian.width};
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+      note(_rows[row]->source, unheld.AddRow(*_rows[row], _numbers, _system.units));
+    }
+    const Vector pull = unheld.TransposedTimes(_residuals);
+    for (const auto& held : _system.held) note(held.source, pull[held.variable]);
+    strains.erase(kImplied);
+
+    const auto sources = std::views::keys(strains);
+    std::vector<Source> suspects(sources.begin(), sources.end());
+    std::ranges::stable_sort(suspects, std::greater(), [&](Source source) { return strains[source]; });
+    return suspects;
+  }
+
+  // The farthest that anything has moved.
+  double Travel() const {
+    double travel = 0;
+    for (std::size_t i = 0; i < _numbers.size(); ++i) {
+      if (_units[i] > 0) travel = std::max(travel, std::abs(_numbers[i] - _system.numbers[i]) / _units[i]);
+    }
+    return travel;
+  }
+
+  const Vector& Numbers() const { return _numbers; }
+
+ private:
+  void Use(bool preferences) {
+    _rows.clear();
+    for (const Equation& equation : _system.equations) _rows.push_back(&equation);
+    if (preferences) {
+      for (const Equation& preference : _system.preferences) _rows.push_back(&preference);
+    }
+    _damping = kFirstDamping;
+    Linearize();
+    _least = LeastMotion::For(_jacobian);
+  }
+
+  void Linearize() {
+    _jacobian.Clear();
+    _residuals.clear();
+    for (const Equation* row : _rows) _residuals.push_back(_jacobian.AddRow(*row, _numbers, _units));
+  }
+
+  // The motion made, or none if no step can be trusted.
+  std::optional<Vector> Step(double leastDamping) {
+    constexpr int kHalvings = 4;
+    for (_damping = std::max(_damping, leastDamping); _damping <= kMostDamping;
+         _damping = std::max(30 * _damping, 1e-6)) {
+      Vector motion = DampedMotion();
+      for (int halvings = 0; halvings < kHalvings; ++halvings) {
+        if (TryMotion(motion)) {
+          if (halvings == 0) _damping /= _damping > 1e-6 ? 10 : 100;
+          return motion;
+        }
+        for (double& part : motion) part /= 2;
+      }
+    }
+    return std::nullopt;
+  }
+
+  Vector DampedMotion() {
+    Vector damping(_rows.size(), _damping);
+    Vector change(_rows.size());
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+      const bool preferred = row >= _system.equations.size();
+      change[row] = -_residuals[row] * (preferred ? _pull : 1);
+      if (preferred) damping[row] = kPreferenceDamping + 100 * _damping;
+    }
+    _least->Factor(damping);
+    return _least->Solve(change);
+  }
+
+  bool TryMotion(const Vector& motion) {
+    Vector moved = _numbers;
+    for (std::size_t i = 0; i < moved.size(); ++i) moved[i] += motion[i] * _units[i];
+    if (MaxNorm(moved) > kFarOut || Shrinks(moved)) return false;
+
+    const Vector predicted = _jacobian.Times(motion);
+    const double allowed = kNonlinearity * MaxNorm(predicted) + _system.Tolerance();
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+      const double error = _rows[row]->Residual({moved}).value - _residuals[row] - predicted[row];
+      if (!(std::abs(error) <= allowed)) return false;
+    }
+    _numbers = std::move(moved);
+    Linearize();
+    return true;
+  }
+
+  bool Shrinks(const Vector& moved) const {
+    const auto radiusShrinks = [&](Variable radius) { return moved[radius] < kLeastShrink * _numbers[radius]; };
+    const auto spanShrinks = [&](const System::Span& span) {
+      const Vec before = Extent(span, _numbers);
+      return Dot(before, Extent(span, moved)).value < kLeastShrink * Dot(before, before).value;
+    };
+    return std::ranges::any_of(_system.positives, radiusShrinks) ||
+           (_reversal == Reversal::Forbidden && std::ranges::any_of(_system.spans, spanShrinks));
+  }
+
+  // What had a size at the start still has one.
+  bool IsSound() const {
+    const auto collapsed = [](double before, double after) { return before > 10 * kCollapsed && after < kCollapsed; };
+    return std::ranges::none_of(
+               _system.positives,
+               [&](Variable radius) { return collapsed(_system.numbers[radius], _numbers[radius]); }) &&
+           std::ranges::none_of(_system.spans, [&](const System::Span& span) {
+             return collapsed(Norm(Extent(span, _system.numbers)).value, Norm(Extent(span, _numbers)).value);
+           });
+  }
+
+  const System& _system;
+  const Vector _units;
+  Vector _numbers;
+  const Reversal _reversal;
+  std::vector<const Equation*> _rows;
+  Vector _residuals;
+  Jacobian _jacobian;
+  std::unique_ptr<LeastMotion> _least;
+  double _damping = kFirstDamping;
+  double _pull = 1;
+};
+
+// A start slightly off, for a system that is balanced between two ways to go, such as a straight chain made shorter.
+Vector Nudged(const System& system, double distance) {
+  std::minstd_rand random;
+  std::uniform_real_distribution<double> within(-distance, distance);
+  const Vector units = Mobility(system);
+  Vector numbers = system.numbers;
+  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] += within(random) * units[i];
+  for (const Variable radius : system.positives) numbers[radius] = system.numbers[radius];
+  return numbers;
+}
+
+bool AreCompatible(const System& system, std::span<const Source> sources) {
+  const auto isLeftOut = [&](const auto& part) {
+    return part.source != kImplied && !std::ranges::count(sources, part.source);
+  };
+  System part;
+  part.numbers = system.numbers;
+  part.units = system.units;
+  part.positives = system.positives;
+  part.spans = system.spans;
+  std::ranges::remove_copy_if(system.equations, std::back_inserter(part.equations), isLeftOut);
+  std::ranges::remove_copy_if(system.held, std::back_inserter(part.held), isLeftOut);
+  return Descent(part, part.numbers, Reversal::Allowed).Converge();
+}
+
+// Takes more and more of the suspects until they contradict each other, then lets go those that are not needed for it.
+std::vector<Source> Conflict(const System& system, std::vector<Source> suspects) {
+  constexpr std::size_t kMostSifted = 32;
+  std::size_t count = 4;
+  while (count < suspects.size() && AreCompatible(system, {suspects.data(), count})) count *= 2;
+  suspects.resize(std::min(count, suspects.size()));
+
+  for (std::size_t i = suspects.size() <= kMostSifted ? suspects.size() : 0; i-- > 0;) {
+    std::vector<Source> others = suspects;
+    others.erase(others.begin() + i);
+    if (!AreCompatible(system, others)) suspects = std::move(others);
+  }
+  std::ranges::sort(suspects);
+  return suspects;
+}
+
+}  // namespace
+
+bool IsSolved(const System& system) { return Residuals(system.equations, system.numbers) <= 10 * system.Tolerance(); }
+
+Outcome Solve(System& system) {
+  const double required = Residuals(system.equations, system.numbers);
+  const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
+  if (wanted <= 10 * system.Tolerance()) return {true};
+  const auto adopt = [&](const Descent& descent) {
+    system.numbers = descent.Numbers();
+    return Outcome{true};
+  };
+
+  // A preference is not worth sending geometry far away.
+  constexpr double kDetour = 10;
+  Descent preferred(system, system.numbers, Reversal::Forbidden);
+  if (!system.preferences.empty()) preferred.FollowPreferences();
+  const bool isPreferredSolved = !system.preferences.empty() && preferred.Converge();
+  if (isPreferredSolved && preferred.Travel() <= kDetour * wanted) return adopt(preferred);
+
+  Descent plain(system, system.numbers, Reversal::Forbidden);
+  if (plain.Converge()) {
+    const bool isDetour = required > kAcceptable && preferred.Travel() > kDetour * plain.Travel();
+    return adopt(isPreferredSolved && !isDetour ? preferred : plain);
+  }
+  if (isPreferredSolved) return adopt(preferred);
+
+  for (Vector start : {system.numbers, Nudged(system, 0.01 * required)}) {
+    Descent unguarded(system, std::move(start), Reversal::Allowed);
+    if (unguarded.Converge()) return adopt(unguarded);
+  }
+  return {false, Conflict(system, plain.Suspects())};
+}
+
+}  // namespace solver

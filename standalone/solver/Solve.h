@@ -1,0 +1,29 @@
+#pragma once
+
+#include "standalone/solver/System.h"
+
+namespace solver {
+
+struct Outcome {
+  bool solved = false;
+  std::vector<Source> conflicts;  // what contradicts each other when there is no solution, sorted
+};
+
+// Moves the variables as little as it can until every equation holds. On failure they stay as they are.
+Outcome Solve(System& system);
+
+// Whether every equation holds as the variables are.
+bool IsSolved(const System& system);
+
+struct Diagnosis {
+  int freedoms = 0;
+  std::vector<bool> isFree;  // for each variable
+  // The dimensions that the other equations leave no choice, and those equations; sorted. Relations that merely repeat
+  // each other are not among them.
+  std::vector<Source> overDefining;
+};
+
+// Of a system that is solved.
+Diagnosis Diagnose(const System& system);
+
+}  // namespace solver

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "standalone/solver/Shapes.h"
+#include "standalone/solver/Solve.h"
+
+using namespace solver;
+using testing::ElementsAre;
+
+namespace {
+
+void DriveDistance(System& system, Point a, Point b, double value, Source source) {
+  system.Begin(source);
+  system.Drive([=](const Values& v) { return Norm(v[b] - v[a]); }, value);
+}
+
+// A strip of equilateral triangles of side 10. Bars 2i and 2i + 1 start at point i.
+std::vector<Point> AddStrip(System& system, int triangles) {
+  std::vector<Point> points;
+  for (int i = 0; i < triangles + 2; ++i) points.push_back(system.AddPoint(5 * i, i % 2 * std::sqrt(75)));
+  for (int i = 0; i + 1 < std::ssize(points); ++i) {
+    DriveDistance(system, points[i], points[i + 1], 10, 2 * i);
+    if (i + 2 < std::ssize(points)) DriveDistance(system, points[i], points[i + 2], 10, 2 * i + 1);
+  }
+  return points;
+}
+
+}  // namespace
+
+TEST(Derivatives, AgreeWithFiniteDifferences) {
+  System system;
+  const Point p = system.AddPoint(3.1, -1.7);
+  const Point q = system.AddPoint(-4.3, 2.9);
+  const Point r = system.AddPoint(0.6, 7.7);
+  const Variable angle = system.Add(0.7), a = system.Add(5.5), b = system.Add(2.3), t = system.Add(0.4);
+  const auto wave = [=](std::span<const double> numbers) -> FreeForm::Sampler {
+    return [k = numbers[a] * numbers[b], x = numbers[p.x]](double u) {
+      return FreeForm::Sample{{x + u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
+    };
+  };
+  const Line line{p, q};
+  const Line unlimited{.start = p, .angle = angle, .offset = b};
+
+  std::vector<Measure> measures{
+      [=](const Values& v) { return line.Offset(v, v[r]); },
+      [=](const Values& v) { return Turn(line.Direction(v), unlimited.Direction(v)); },
+      [=](const Values& v) { return Dot(MirroredPosition(v[r], line, v), MirroredDirection(v[q], unlimited, v)); }};
+  for (const Curve& curve : std::initializer_list<Curve>{
+           line, unlimited, Circle{p, a, -1}, Conic{Conic::Kind::Ellipse, p, angle, a, b, -1},
+           Conic{Conic::Kind::Hyperbola, p, angle, a, b}, Conic{Conic::Kind::Parabola, p, angle, a},
+           std::make_shared<FreeForm>(system, std::vector{a, b, p.x}, 10, wave)}) {
+    measures.push_back([=](const Values& v) { return Norm(At(curve, v, v[t]).position - v[r]); });
+    measures.push_back([=](const Values& v) { return Cross(At(curve, v, v[t]).velocity, v[r]); });
+    measures.push_back([=](const Values& v) { return LengthAlong(curve, v, v[t], v[b]); });
+
+    const auto xAt = [&](double u) { return At(curve, system.Current(), u).position.x.value; };
+    EXPECT_NEAR(At(curve, system.Current(), 0.4).velocity.x.value, (xAt(0.40001) - xAt(0.39999)) / 2e-5, 1e-6);
+  }
+
+  for (const Measure& measure : measures) {
+    Tape tape;
+    std::vector<Slope> gradient;
+    TakeGradient(measure({system.numbers, &tape}), tape, gradient);
+    std::vector<double> slopes(system.numbers.size());
+    for (const Slope& slope : gradient) slopes[slope.variable] = slope.value;
+    for (std::size_t i = 0; i < slopes.size(); ++i) {
+      auto before = system.numbers, after = system.numbers;
+      before[i] -= 1e-5, after[i] += 1e-5;
+      EXPECT_NEAR(slopes[i], (measure({after}).value - measure({before}).value) / 2e-5, 1e-6)
+          << "measure " << &measure - measures.data() << ", variable " << i;
+    }
+  }
+}
+
+// The small strip is factored dense, the long one sparse.
+class Strip : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Triangles, Strip, testing::Values(8, 1000));
+
+TEST_P(Strip, BendsWithoutFoldingAndStaysRigid) {
+  System system;
+  const auto points = AddStrip(system, GetParam());
+  system.equations[GetParam() + 1].target = 16;
+  ASSERT_TRUE(Solve(system).solved);
+  EXPECT_TRUE(IsSolved(system));
+  const Values v = system.Current();
+  for (int i = 0; i < GetParam(); ++i) {
+    ASSERT_EQ(Cross(v[points[i + 1]] - v[points[i]], v[points[i + 2]] - v[points[i]]).value > 0, i % 2 == 1) << i;
+  }
+  const Diagnosis diagnosis = Diagnose(system);
+  EXPECT_EQ(diagnosis.freedoms, 3);
+  EXPECT_TRUE(diagnosis.overDefining.empty());
+}
+
+TEST_P(Strip, TellsWhatIsFreeAndWhatIsDoubled) {
+  System system;
+  const auto points = AddStrip(system, GetParam());
+  system.Begin(5000);
+  for (const Variable held : {points[0].x, points[0].y, points[2].y, points[2].y}) system.Hold(held);
+  const Point loose = system.AddPoint(system.numbers[points.back().x], 30);
+  DriveDistance(system, points.back(), loose, 30 - system.numbers[points.back().y], 5001);
+  DriveDistance(system, points[3], points[4], 10, 5002);
+
+  const Diagnosis diagnosis = Diagnose(system);
+  EXPECT_EQ(diagnosis.freedoms, 1);
+  EXPECT_TRUE(diagnosis.isFree[loose.x]);
+  EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 1);
+  EXPECT_THAT(diagnosis.overDefining, ElementsAre(6, 5002));
+}
+
+TEST_P(Strip, NamesAnImpossibleTriangleAndMovesNothing) {
+  System system;
+  AddStrip(system, GetParam());
+  system.equations[1].target = 25;
+  const auto before = system.numbers;
+  const Outcome outcome = Solve(system);
+  EXPECT_FALSE(outcome.solved);
+  EXPECT_THAT(outcome.conflicts, ElementsAre(0, 1, 2));
+  EXPECT_EQ(system.numbers, before);
+}
+
+TEST(Solve, BucklesAStraightChainThatIsMadeShorter) {
+  System system;
+  const Point a = system.AddPoint(0, 0), b = system.AddPoint(10, 0), c = system.AddPoint(20, 0);
+  DriveDistance(system, a, b, 10, 0);
+  DriveDistance(system, b, c, 10, 1);
+  DriveDistance(system, a, c, 12, 2);
+  EXPECT_TRUE(Solve(system).solved);
+}
