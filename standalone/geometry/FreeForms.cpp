@@ -1,0 +1,153 @@
+// Conic arcs, and the free forms that stand on other curves.
+#include "standalone/geometry/FreeForms.h"
+
+namespace geometry {
+namespace {
+
+class ConicForm final : public FreeForm {
+ public:
+  explicit ConicForm(const ConicArc& arc)
+      : _middle(Midpoint(arc.start, arc.end)),
+        _halfChord(arc.end - _middle),
+        _lift((arc.shoulder - _middle) * (1 + arc.weight)),
+        _weight(arc.weight) {}
+
+  Interval Domain() const override { return {0, 1}; }
+  std::vector<double> Breaks() const override { return {0, 0.5, 1}; }
+  Jet Evaluate(double t) const override {
+    // The quotient rule on (half chord (2t - 1) + lift b) / (1 + (weight - 1) b).
+    const double b = 2 * t * (1 - t);
+    const double b1 = 2 - 4 * t;
+    const double b2 = -4;
+    const double k = _weight - 1;
+    const double divisor = 1 + k * b;
+    const Vector value = (_halfChord * (2 * t - 1) + _lift * b) / divisor;
+    const Vector pull = _lift - value * k;
+    const Vector d1 = (_halfChord * 2 + pull * b1) / divisor;
+    return {_middle + value, d1, (pull * b2 - d1 * (2 * k * b1)) / divisor};
+  }
+
+ private:
+  Point _middle;
+  Vector _halfChord;
+  Vector _lift;
+  double _weight;
+};
+
+class CompositeForm final : public FreeForm {
+ public:
+  explicit CompositeForm(std::vector<Curve> pieces) : _pieces(std::move(pieces)), _joints{0} {
+    for (const Curve& piece : _pieces) _joints.push_back(_joints.back() + piece.Limits().Span());
+    _closed = _joints.back() > kResolution && Distance(_pieces.front().Start(), _pieces.back().End()) <= kResolution;
+  }
+
+  Interval Domain() const override { return {0, _joints.back()}; }
+  bool IsPeriodic() const override { return _closed; }
+  bool IsChain() const override { return true; }
+  Jet Evaluate(double t) const override {
+    const auto i = std::upper_bound(_joints.begin() + 1, _joints.end() - 1, t) - _joints.begin() - 1;
+    return _pieces[i].Evaluate(t - _joints[i] + _pieces[i].Limits().first);
+  }
+  std::vector<double> Breaks() const override {
+    std::vector<double> breaks{0};
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+      const std::vector<double> own = _pieces[i].Breaks();
+      for (std::size_t k = 1; k < own.size(); ++k) breaks.push_back(_joints[i] + (own[k] - own.front()));
+    }
+    return breaks;
+  }
+
+ private:
+  std::vector<Curve> _pieces;
+  std::vector<double> _joints;
+  bool _closed = false;
+};
+
+class Parallel final : public FreeForm {
+ public:
+  Parallel(Curve base, double distance) : _base(std::move(base)), _distance(distance) {}
+
+  Interval Domain() const override { return _base.Limits(); }
+  bool IsPeriodic() const override { return _base.IsPeriodic(); }
+  bool IsEndless() const override { return !_base.IsBounded(); }
+  bool IsChain() const override { return _base.GetFreeForm() && _base.GetFreeForm()->IsChain(); }
+  std::vector<double> Breaks() const override { return _base.Breaks(); }
+  Jet Evaluate(double t) const override {
+    const Jet jet = _base.Evaluate(t);
+    const double curvature = jet.Curvature();
+    const double stretch = 1 - _distance * curvature;
+    // The base has no third derivative to give. Its effect is along the tangent, so the curvature is exact anyway.
+    const double step = 1e-7 * (1 + std::abs(t)) * (t < _base.Limits().Middle() ? 1 : -1);
+    const double curvatureSlope = (_base.Evaluate(t + step).Curvature() - curvature) / step;
+    return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
+            jet.d2 * stretch - jet.d1 * (_distance * curvatureSlope)};
+  }
+
+ private:
+  Curve _base;
+  double _distance;
+};
+
+class Mapped final : public FreeForm {
+ public:
+  Mapped(std::shared_ptr<const FreeForm> base, const ZAXMathTransformation2D& map, bool reversed)
+      : _base(std::move(base)), _map(map), _reversed(reversed) {
+    // Mapping again and again must not pile up layers.
+    if (const auto inner = std::dynamic_pointer_cast<const Mapped>(_base)) {
+      _base = inner->_base;
+      _map = map * inner->_map;
+      _reversed = reversed != inner->_reversed;
+    }
+  }
+
+  Interval Domain() const override {
+    const Interval domain = _base->Domain();
+    return _reversed ? Interval{-domain.last, -domain.first} : domain;
+  }
+  bool IsPeriodic() const override { return _base->IsPeriodic(); }
+  bool IsEndless() const override { return _base->IsEndless(); }
+  bool IsChain() const override { return _base->IsChain(); }
+  std::vector<double> Breaks() const override {
+    std::vector<double> breaks = _base->Breaks();
+    if (!_reversed) return breaks;
+    std::ranges::reverse(breaks);
+    for (double& t : breaks) t = -t;
+    return breaks;
+  }
+  Jet Evaluate(double t) const override {
+    // A corner belongs to the span that follows it, which is the one before it on a reversed base.
+    const Jet jet = _base->Evaluate(_reversed ? _base->Domain().Clamp(std::nextafter(-t, -ZAXMathInfinite)) : t);
+    return {_map * jet.point, _map * (_reversed ? -jet.d1 : jet.d1), _map * jet.d2};
+  }
+
+ private:
+  std::shared_ptr<const FreeForm> _base;
+  ZAXMathTransformation2D _map;
+  bool _reversed;
+};
+
+}  // namespace
+
+Curve Conic(const ConicArc& arc) { return Curve(std::make_shared<ConicForm>(arc)); }
+
+Curve Polyline(std::span<const Point> points) {
+  std::vector<Curve> sides;
+  for (std::size_t i = 1; i < points.size(); ++i) sides.push_back(Curve::Segment(points[i - 1], points[i]));
+  return Composite(std::move(sides));
+}
+
+Curve Composite(std::vector<Curve> pieces) {
+  if (pieces.empty()) return Curve::Segment({}, {});
+  return Curve(std::make_shared<CompositeForm>(std::move(pieces)));
+}
+
+std::shared_ptr<const FreeForm> OffsetForm(Curve support, double distance) {
+  return std::make_shared<Parallel>(std::move(support), distance);
+}
+
+std::shared_ptr<const FreeForm> MappedForm(std::shared_ptr<const FreeForm> form, const ZAXMathTransformation2D& map,
+                                           bool reversed) {
+  return std::make_shared<Mapped>(std::move(form), map, reversed);
+}
+
+}  // namespace geometry

@@ -1,0 +1,171 @@
+// Puts together the overlaps of two curves, their meetings elsewhere, and the ends that rest on the other curve.
+#include "standalone/geometry/Intersection.h"
+
+#include <array>
+
+#include "standalone/geometry/FreeForms.h"
+#include "standalone/geometry/Meetings.h"
+
+namespace geometry {
+namespace {
+
+// Where a stretch is looked at; uneven, so that no symmetric wave passes for flat.
+constexpr std::array kProbes{0.47, 0.13, 0.83, 0.31, 0.66};
+
+// A place where one curve may start or stop running along the other: an end, a seam or a joint that lies on it.
+struct Contact {
+  Crossing at;
+  double gap = 0;
+  bool isEnd = false;
+};
+
+// `first` is the parameter on `curve`.
+std::vector<Contact> ContactsOf(const Curve& curve, const Curve& other, double tolerance) {
+  std::vector<Contact> contacts;
+  const Interval limits = curve.Limits();
+  const auto consider = [&](double t) {
+    const Point p = curve.PointAt(t);
+    const Projection foot = other.Project(p);
+    if (foot.distance > tolerance) return;
+    contacts.push_back(
+        {{p, t, foot.parameter}, foot.distance, !curve.IsClosed() && (t == limits.first || t == limits.last)});
+  };
+  if (curve.GetFreeForm() && curve.GetFreeForm()->IsChain()) {
+    std::ranges::for_each(curve.Breaks(), consider);
+  } else {
+    consider(limits.first);
+    consider(limits.last);
+  }
+  return contacts;
+}
+
+std::vector<Contact> Contacts(const Curve& a, const Curve& b, double tolerance) {
+  std::vector<Contact> contacts = ContactsOf(a, b, tolerance);
+  for (Contact contact : ContactsOf(b, a, tolerance)) {
+    std::swap(contact.at.first, contact.at.second);
+    contacts.push_back(contact);
+  }
+  std::ranges::sort(contacts, {}, [](const Contact& contact) { return contact.at.first; });
+  return contacts;
+}
+
+std::vector<Overlap> Overlaps(const Curve& a, const Curve& b, std::span<const Contact> contacts, double tolerance) {
+  if (!a.GetFreeForm() && !b.GetFreeForm() && a.GetShape().index() != b.GetShape().index()) return {};
+  std::vector<Overlap> overlaps;
+  bool running = false;
+  for (std::size_t i = 1; i < contacts.size(); ++i) {
+    const Overlap stretch{contacts[i - 1].at, contacts[i].at};
+    const Interval span{stretch.start.first, stretch.end.first};
+    // Two contacts at one place neither start nor stop anything.
+    if (Distance(stretch.start.point, stretch.end.point) <= 2 * tolerance &&
+        Distance(stretch.start.point, a.PointAt(span.Middle())) <= 2 * tolerance) {
+      continue;
+    }
+    const bool shared =
+        std::ranges::all_of(kProbes, [&](double at) { return b.Contains(a.PointAt(span.At(at)), tolerance); });
+    if (shared && running) overlaps.back().end = stretch.end;
+    if (shared && !running) overlaps.push_back(stretch);
+    running = shared;
+  }
+  return overlaps;
+}
+
+// The meetings of `b` with what the overlaps leave of `a`.
+std::vector<Crossing> MeetingsBeside(const Curve& a, const Curve& b, std::span<const Overlap> overlaps) {
+  if (overlaps.empty()) return Meetings(a, b);
+  std::vector<Crossing> meetings;
+  const auto search = [&](double from, double to) {
+    if (to - from > kTouch) std::ranges::copy(Meetings(a.Trimmed(from, to), b), std::back_inserter(meetings));
+  };
+  double from = a.Limits().first;
+  for (const Overlap& overlap : overlaps) {
+    search(from, overlap.start.first);
+    from = overlap.end.first;
+  }
+  search(from, a.Limits().last);
+  return meetings;
+}
+
+// Whether the curves stay together from one common point to the other, which makes the two a single contact.
+bool StayTogether(const Curve& a, const Curve& b, Point p, Point q, double tolerance) {
+  return Distance(p, q) <= kResolution || std::ranges::all_of(kProbes, [&](double at) {
+           return a.Contains(Lerp(p, q, at), tolerance) && b.Contains(Lerp(p, q, at), tolerance);
+         });
+}
+
+// Far from their origins, the rounding of two directions parts lines that are meant to be one.
+Curve AlignedWith(const Curve& curve, const Curve& model) {
+  constexpr double kSameDirection = 1e-7;
+  const auto* line = curve.As<Line>();
+  const auto* modelLine = model.As<Line>();
+  if (!line || !modelLine || std::abs(Cross(line->direction, modelLine->direction)) > kSameDirection) return curve;
+  const Vector direction =
+      Dot(line->direction, modelLine->direction) < 0 ? -modelLine->direction : modelLine->direction;
+  return Curve(Line{line->origin, direction}).Trimmed(curve.Limits().first, curve.Limits().last);
+}
+
+}  // namespace
+
+Intersection Intersect(const Curve& first, const Curve& unaligned, double tolerance) {
+  const Curve second = AlignedWith(unaligned, first);
+  const std::vector<Contact> contacts = Contacts(first, second, tolerance);
+  Intersection result{.overlaps = Overlaps(first, second, contacts, tolerance)};
+
+  const auto add = [&](const Crossing& at, double together) {
+    const auto covers = [&](const Overlap& overlap) {
+      return Interval{overlap.start.first, overlap.end.first}.Contains(at.first) ||
+             StayTogether(first, second, at.point, overlap.start.point, tolerance) ||
+             StayTogether(first, second, at.point, overlap.end.point, tolerance);
+    };
+    const auto isSame = [&](const Crossing& known) {
+      return StayTogether(first, second, at.point, known.point, together);
+    };
+    if (std::ranges::none_of(result.overlaps, covers) && std::ranges::none_of(result.points, isSame)) {
+      result.points.push_back(at);
+    }
+  };
+  // The first to come stands for a contact: an end right on the other curve, else a true meeting, else an end near it.
+  for (const Contact& contact : contacts) {
+    if (contact.isEnd && contact.gap <= kTouch) add(contact.at, tolerance);
+  }
+  for (const Crossing& meeting : MeetingsBeside(first, second, result.overlaps)) add(meeting, 2 * kTouch);
+  for (const Contact& contact : contacts) {
+    if (contact.isEnd) add(contact.at, tolerance);
+  }
+  std::ranges::sort(result.points, {}, &Crossing::first);
+  return result;
+}
+
+std::vector<Crossing> SelfIntersections(const Curve& curve) {
+  if (!curve.GetFreeForm()) return {};
+  // A span may make a loop, but a third of one cannot.
+  constexpr int kCuts = 3;
+  std::vector<std::pair<Curve, ZAXMathBox2D>> pieces;
+  for (const auto& [span, box] : BoxedSpans(curve)) {
+    for (int k = 0; k < kCuts; ++k) {
+      const Curve piece = curve.Trimmed(span.At(double(k) / kCuts), span.At(double(k + 1) / kCuts));
+      pieces.emplace_back(piece, piece.Box());
+    }
+  }
+
+  std::vector<Crossing> crossings;
+  const double length = curve.Length();
+  const auto add = [&](const Crossing& at) {
+    const double loop = curve.Length(at.first, at.second);
+    const auto isSame = [&](const Crossing& known) { return Distance(known.point, at.point) <= kResolution; };
+    // Neighbours meet at their joint, and so do the two ends of a closed curve.
+    if (std::min(loop, length - loop) > 2 * kResolution && std::ranges::none_of(crossings, isSame))
+      crossings.push_back(at);
+  };
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      if (!pieces[i].second.IsIntersecting(pieces[j].second, kTouch)) continue;
+      const Intersection found = Intersect(pieces[i].first, pieces[j].first, kTouch);
+      std::ranges::for_each(found.points, add);
+      for (const Overlap& overlap : found.overlaps) add(overlap.start);
+    }
+  }
+  return crossings;
+}
+
+}  // namespace geometry

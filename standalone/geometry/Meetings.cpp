@@ -1,0 +1,201 @@
+// Three ways to find where curves meet: formulas for lines and circles, the zeros of a conic's equation along the
+// other curve, and a general search for two free forms.
+#include "standalone/geometry/Meetings.h"
+
+#include "standalone/geometry/GeneralCurves.h"
+#include "standalone/geometry/Overloaded.h"
+#include "standalone/geometry/Roots.h"
+
+namespace geometry {
+namespace {
+
+// How far from a curve a point that was computed on it may be found.
+constexpr double kOnCurve = 2 * kTouch;
+
+std::vector<Point> CommonPoints(const Line& a, const Line& b) {
+  constexpr double kParallelSine = 1e-12;
+  const double sine = Cross(a.direction, b.direction);
+  if (std::abs(sine) <= kParallelSine) return {};
+  return {a.origin + a.direction * (Cross(b.origin - a.origin, b.direction) / sine)};
+}
+
+std::vector<Point> CommonPoints(const Line& line, const Circle& circle) {
+  const Point foot = line.origin + line.direction * Dot(circle.center - line.origin, line.direction);
+  const double height = Distance(foot, circle.center);
+  if (height > circle.radius + kTouch) return {};
+  if (height >= circle.radius - kTouch) return {foot};
+  const Vector halfChord = line.direction * std::sqrt((circle.radius - height) * (circle.radius + height));
+  return {foot - halfChord, foot + halfChord};
+}
+
+std::vector<Point> CommonPoints(const Circle& a, const Circle& b) {
+  const double gap = Distance(a.center, b.center);
+  const double apart = gap - (a.radius + b.radius);
+  const double nested = std::abs(a.radius - b.radius) - gap;
+  if (gap <= kTouch || apart > kTouch || nested > kTouch) return {};
+  const Vector axis = (b.center - a.center) / gap;
+  const double along = (gap + (a.radius - b.radius) * (a.radius + b.radius) / gap) / 2;
+  if (apart >= -kTouch || nested >= -kTouch) return {a.center + axis * std::copysign(a.radius, along)};
+  const Vector halfChord = Perpendicular(axis) * std::sqrt(std::max(0.0, (a.radius - along) * (a.radius + along)));
+  return {a.center + axis * along - halfChord, a.center + axis * along + halfChord};
+}
+
+// The equation of an analytic support at a point: zero on the support, of one sign on each side.
+struct Level {
+  double value = 0;
+  Vector gradient;
+};
+
+Level LevelAt(const Curve& analytic, Point p) {
+  // `equation` works in the frame of the conic; either sense will do, as each is symmetric about its axis.
+  const auto inFrame = [p](Point origin, Vector axis, const auto& equation) {
+    const Level level = equation(Dot(p - origin, axis), Cross(axis, p - origin));
+    return Level{level.value, axis * level.gradient.x + Perpendicular(axis) * level.gradient.y};
+  };
+  const Overloaded equations{
+      [&](const Line& line) {
+        return Level{Cross(line.direction, p - line.origin), Perpendicular(line.direction)};
+      },
+      [&](const Circle& circle) {
+        return Level{p.SquareDistanceTo(circle.center) - circle.radius * circle.radius, 2 * (p - circle.center)};
+      },
+      [&](const Ellipse& e) {
+        return inFrame(e.center, e.axis, [a2 = e.major * e.major, b2 = e.minor * e.minor](double x, double y) {
+          return Level{x * x * b2 + y * y * a2 - a2 * b2, {2 * x * b2, 2 * y * a2}};
+        });
+      },
+      [&](const Parabola& parabola) {
+        return inFrame(parabola.apex, parabola.axis, [f = parabola.focal](double x, double y) {
+          return Level{y * y - 4 * f * x, {-4 * f, 2 * y}};
+        });
+      },
+      [&](const Hyperbola& h) {
+        return inFrame(h.center, h.axis, [&](double x, double y) {
+          const double root = std::hypot(h.minor, y);
+          return Level{h.minor * x - h.major * root, {h.minor, root > 0 ? -h.major * y / root : 0}};
+        });
+      },
+      [](const std::shared_ptr<const FreeForm>&) { return Level{}; }};
+  return std::visit(equations, analytic.GetShape());
+}
+
+// The parameters at which `curve` meets the support of `analytic`.
+std::vector<double> ZerosAlong(Curve curve, const Curve& analytic) {
+  const auto value = [&](double t) { return LevelAt(analytic, curve.PointAt(t)).value; };
+  const auto slope = [&](double t) {
+    const Jet jet = curve.Evaluate(t);
+    return Dot(LevelAt(analytic, jet.point).gradient, jet.d1);
+  };
+  if (curve.IsClosed()) {
+    // Nothing must happen at the seam.
+    const double far = std::ranges::max(curve.Samples(), {}, [&](double t) { return std::abs(value(t)); });
+    curve = curve.Trimmed(far, far);
+  }
+  // The value is monotonic between its extrema, and one that reaches zero is a touch.
+  std::vector<double> stops = Roots(slope, curve.Samples());
+  std::vector<double> touches;
+  std::ranges::copy_if(stops, std::back_inserter(touches), [&](double t) {
+    const Level level = LevelAt(analytic, curve.PointAt(t));
+    return std::abs(level.value) <= kTouch * level.gradient.Norm();
+  });
+  stops.insert(stops.begin(), curve.Limits().first);
+  stops.push_back(curve.Limits().last);
+  return Roots([&](double t) { return std::ranges::binary_search(touches, t) ? 0 : value(t); }, stops);
+}
+
+// Newton's method on the two points.
+Crossing PolishedCrossing(const Curve& a, const Curve& b, Crossing at) {
+  constexpr int kMaxSteps = 30;
+  for (int i = 0; i < kMaxSteps; ++i) {
+    const Jet onA = a.Evaluate(at.first);
+    const Jet onB = b.Evaluate(at.second);
+    const Vector gap = onB.point - onA.point;
+    const double determinant = Cross(onA.d1, onB.d1);
+    if (gap.Norm() <= 1e-13 || onA.d1.IsParallel(onB.d1, 1e-9)) break;
+    at.first += Cross(gap, onB.d1) / determinant;
+    at.second += Cross(gap, onA.d1) / determinant;
+  }
+  return at;
+}
+
+// Newton's method on the two directions, for curves that are nearly tangent.
+Crossing PolishedTouch(const Curve& a, const Curve& b, Crossing at) {
+  constexpr int kMaxSteps = 8;
+  for (int i = 0; i < kMaxSteps; ++i) {
+    const Jet onA = a.Evaluate(at.first);
+    const Jet onB = b.Evaluate(at.second);
+    const double way = Dot(onA.d1, onB.d1) < 0 ? -1 : 1;
+    const double turnRate = (onA.Curvature() - way * onB.Curvature()) * onA.d1.Norm();
+    if (std::abs(turnRate) < 1e-12) break;
+    at.first = a.Limits().Clamp(at.first + way * Cross(onA.Tangent(), onB.Tangent()) / turnRate);
+    at.second = b.ProjectFrom(a.PointAt(at.first), at.second).parameter;
+  }
+  return at;
+}
+
+std::vector<Crossing> FreeFormMeetings(const Curve& a, const Curve& b) {
+  constexpr double kNearlyTangent = 0.01;
+  std::vector<Crossing> meetings;
+  const auto accept = [&](Crossing at) {
+    at.first = a.Limits().Clamp(a.Unwrap(at.first));
+    at.second = b.Limits().Clamp(b.Unwrap(at.second));
+    at.point = a.PointAt(at.first);
+    const bool meets = Distance(at.point, b.PointAt(at.second)) <= kTouch;
+    if (meets) meetings.push_back(at);
+    return meets;
+  };
+  const std::vector<BoxedSpan> spansOfB = BoxedSpans(b);
+  for (const BoxedSpan& ofA : BoxedSpans(a)) {
+    for (const BoxedSpan& ofB : spansOfB) {
+      if (!ofA.box.IsIntersecting(ofB.box, kOnCurve)) continue;
+      for (const Crossing& rough : RoughCrossings(a, ofA.span, b, ofB.span, kOnCurve)) {
+        const bool mayTouch = a.TangentAt(rough.first).IsParallel(b.TangentAt(rough.second), kNearlyTangent);
+        if (!(mayTouch && accept(PolishedTouch(a, b, rough))) && !accept(PolishedCrossing(a, b, rough))) accept(rough);
+      }
+    }
+  }
+  return meetings;
+}
+
+// `simple` is of the earlier kind in `Curve::Shape`.
+std::vector<Crossing> OrderedMeetings(const Curve& simple, const Curve& other) {
+  if (simple.GetFreeForm()) return FreeFormMeetings(simple, other);
+  std::vector<Crossing> meetings;
+  const auto add = [&](const Projection& onOther) {
+    const Projection onSimple = simple.Project(onOther.point);
+    if (onOther.distance <= kOnCurve && onSimple.distance <= kOnCurve) {
+      meetings.push_back({onSimple.point, onSimple.parameter, onOther.parameter});
+    }
+  };
+  const auto* line = simple.As<Line>();
+  if (const auto* otherLine = other.As<Line>()) {
+    for (const Point p : CommonPoints(*line, *otherLine)) add(other.Project(p));
+  } else if (const auto* circle = other.As<Circle>()) {
+    for (const Point p : line ? CommonPoints(*line, *circle) : CommonPoints(*simple.As<Circle>(), *circle)) {
+      add(other.Project(p));
+    }
+  } else {
+    for (const double t : ZerosAlong(other, simple)) add({other.Unwrap(t), other.PointAt(t)});
+  }
+  return meetings;
+}
+
+}  // namespace
+
+std::vector<BoxedSpan> BoxedSpans(const Curve& curve) {
+  const std::vector<double> breaks = curve.Breaks();
+  std::vector<BoxedSpan> spans;
+  for (std::size_t i = 1; i < breaks.size(); ++i) {
+    spans.push_back({{breaks[i - 1], breaks[i]}, curve.Trimmed(breaks[i - 1], breaks[i]).Box()});
+  }
+  return spans;
+}
+
+std::vector<Crossing> Meetings(const Curve& first, const Curve& second) {
+  if (first.GetShape().index() <= second.GetShape().index()) return OrderedMeetings(first, second);
+  std::vector<Crossing> meetings = OrderedMeetings(second, first);
+  for (Crossing& meeting : meetings) std::swap(meeting.first, meeting.second);
+  return meetings;
+}
+
+}  // namespace geometry

@@ -1,0 +1,171 @@
+// Cutting a curve into pieces, and what is measured piece by piece.
+#include "standalone/geometry/Curve.h"
+#include "standalone/geometry/FreeForms.h"
+#include "standalone/geometry/GeneralCurves.h"
+#include "standalone/geometry/Roots.h"
+
+namespace geometry {
+namespace {
+
+constexpr int kSamplesPerSpan = 8;
+constexpr double kMaxTurnBetweenSamples = 0.25;
+constexpr int kMaxSampleHalvings = 8;
+constexpr int kMaxTessellationHalvings = 12;
+constexpr int kMaxCircleChords = 1 << 14;
+
+// 0 and, on both sides, `step` doubled until it passes `bound`.
+std::vector<double> Doublings(double step, double bound) {
+  std::vector<double> values{0};
+  for (double t = std::max(step, kTouch); t < bound; t *= 2) values.insert(values.end(), {-t, t});
+  std::ranges::sort(values);
+  return values;
+}
+
+// Those of one period where the support is closed.
+std::vector<double> BreaksOfSupport(const Curve& curve) {
+  const double bound = std::max(-curve.Limits().first, curve.Limits().last);
+  if (const FreeForm* form = curve.GetFreeForm()) return form->Breaks();
+  if (const auto* parabola = curve.As<Parabola>()) return Doublings(std::abs(parabola->focal), bound);
+  if (curve.As<Line>()) return {};
+  if (curve.IsPeriodic()) return {0, ZAXPIBY2, ZAXPI, 3 * ZAXPIBY2};
+  constexpr int kLastOfHyperbola = 30;
+  std::vector<double> integers;
+  for (int t = -kLastOfHyperbola; t <= kLastOfHyperbola; ++t) integers.push_back(t);
+  return integers;
+}
+
+struct Sample {
+  double t;
+  Vector tangent;
+};
+
+// Adds the samples after `a`, up to and with `b`.
+void AddSamples(const Curve& curve, const Sample& a, const Sample& b, int halvings, std::vector<double>& samples) {
+  constexpr double kLeastCosine = 1 - kMaxTurnBetweenSamples * kMaxTurnBetweenSamples / 2;
+  if (halvings == 0 || Dot(a.tangent, b.tangent) >= kLeastCosine || a.tangent == b.tangent) {
+    samples.push_back(b.t);
+    return;
+  }
+  const double t = (a.t + b.t) / 2;
+  const Sample middle{t, curve.TangentAt(t)};
+  AddSamples(curve, a, middle, halvings - 1, samples);
+  AddSamples(curve, middle, b, halvings - 1, samples);
+}
+
+// Adds the vertices after the last one, which is at the start of `span`, up to and with `end`.
+void AddChords(const Curve& curve, Interval span, Point end, double tolerance, int halvings,
+               std::vector<Point>& vertices) {
+  const Curve chord = Curve::Segment(vertices.back(), end);
+  // The curve may stray a little more between the points that are looked at.
+  const auto strays = [&](double ratio) { return !chord.Contains(curve.PointAt(span.At(ratio)), 0.8 * tolerance); };
+  if (halvings == 0 || !(strays(0.5) || strays(0.2) || strays(0.8))) {
+    vertices.push_back(end);
+    return;
+  }
+  AddChords(curve, {span.first, span.Middle()}, curve.PointAt(span.Middle()), tolerance, halvings - 1, vertices);
+  AddChords(curve, {span.Middle(), span.last}, end, tolerance, halvings - 1, vertices);
+}
+
+// The constant norm of the derivative, for the kinds that have one.
+std::optional<double> UniformSpeed(const Curve& curve) {
+  if (curve.As<Line>()) return 1;
+  if (const auto* circle = curve.As<Circle>()) return circle->radius;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<double> Curve::Breaks() const {
+  const std::vector<double> ofSupport = BreaksOfSupport(*this);
+  const double period = Period();
+  const double margin = 1e-9 * std::min(1.0, _limits.Span());
+  std::vector<double> breaks{_limits.first};
+  double shift = period > 0 ? period * std::floor((_limits.first - ofSupport.front()) / period) : 0;
+  do {
+    for (const double t : ofSupport) {
+      if (t + shift > breaks.back() + margin && t + shift < _limits.last - margin) breaks.push_back(t + shift);
+    }
+    shift += period;
+  } while (period > 0 && ofSupport.front() + shift < _limits.last);
+  breaks.push_back(_limits.last);
+  return breaks;
+}
+
+std::vector<double> Curve::Samples() const {
+  const std::vector<double> breaks = Breaks();
+  if (As<Line>()) return breaks;
+  // At a corner the derivative is that of the next span, so this one needs a sample just before its end.
+  const bool hasCorners = GetFreeForm() && GetFreeForm()->IsChain();
+  constexpr double kJustInside = 1e-9;
+  std::vector<double> samples{breaks.front()};
+  for (std::size_t i = 1; i < breaks.size(); ++i) {
+    const Interval span{breaks[i - 1], hasCorners ? std::lerp(breaks[i], breaks[i - 1], kJustInside) : breaks[i]};
+    Sample before{span.first, TangentAt(span.first)};
+    for (int k = 1; k <= kSamplesPerSpan; ++k) {
+      const double t = std::lerp(span.first, span.last, double(k) / kSamplesPerSpan);
+      const Sample next{t, TangentAt(t)};
+      AddSamples(*this, before, next, kMaxSampleHalvings, samples);
+      before = next;
+    }
+    if (hasCorners) samples.push_back(breaks[i]);
+  }
+  return samples;
+}
+
+std::vector<Point> Curve::Tessellate(double tolerance) const {
+  if (As<Line>()) return {Start(), End()};
+  std::vector<Point> vertices{Start()};
+  if (const auto* circle = As<Circle>()) {
+    const double step = std::min(ZAXPI / 4, std::sqrt(8 * tolerance / std::max(circle->radius, kTouch)));
+    const int chords = int(std::clamp<double>(std::ceil(_limits.Span() / step), 1, kMaxCircleChords));
+    for (int i = 1; i <= chords; ++i) vertices.push_back(PointAt(_limits.At(double(i) / chords)));
+    return vertices;
+  }
+  const std::vector<double> breaks = Breaks();
+  for (std::size_t i = 1; i < breaks.size(); ++i) {
+    AddChords(*this, {breaks[i - 1], breaks[i]}, PointAt(breaks[i]), tolerance, kMaxTessellationHalvings, vertices);
+  }
+  return vertices;
+}
+
+ZAXMathBox2D Curve::Box() const {
+  ZAXMathBox2D box = ZAXMathBox2D::Of(Start(), End());
+  if (As<Line>()) return box;
+  if (As<Circle>()) {
+    for (const double t : {0.0, ZAXPIBY2, ZAXPI, 3 * ZAXPIBY2}) {
+      if (_limits.Contains(Unwrap(t))) box.Add(PointAt(t));
+    }
+    return box;
+  }
+  const std::vector<double> samples = Samples();
+  for (const Vector axis : {ZAXMathI2D, ZAXMathJ2D}) {
+    for (const double t : Roots([&](double at) { return Dot(Evaluate(at).d1, axis); }, samples)) box.Add(PointAt(t));
+  }
+  return box;
+}
+
+double Curve::Length(double from, double to) const {
+  if (const auto speed = UniformSpeed(*this)) return (to - from) * *speed;
+  if (to < from) return -Length(to, from);
+  const std::vector<double> breaks = Curve(_shape, {from, to}).Breaks();
+  double length = 0;
+  for (std::size_t i = 1; i < breaks.size(); ++i) length += SpanLength(*this, {breaks[i - 1], breaks[i]});
+  return length;
+}
+
+double Curve::ParameterAtLength(double from, double length) const {
+  if (const auto speed = UniformSpeed(*this)) return *speed > 0 ? from + length / *speed : from;
+  constexpr int kMaxDoublings = 40;
+  // Strides grow until one passes the length; the root lies within that one.
+  double stride = std::clamp(length / std::max(Evaluate(from).d1.Norm(), kTouch), -1.0, 1.0);
+  for (int i = 0; i < kMaxDoublings && length != 0; ++i, stride *= 2) {
+    const auto excess = [&](double t) { return Length(from, t) - length; };
+    const double beyond = excess(from + stride);
+    if (beyond * length > 0) return RootBetween(excess, from, -length, from + stride, beyond);
+    from += stride;
+    length = -beyond;
+  }
+  return from;
+}
+
+}  // namespace geometry

@@ -1,0 +1,132 @@
+#include "Specimens.h"
+
+namespace geometry {
+namespace {
+
+class EveryKind : public testing::TestWithParam<Kind> {
+ protected:
+  std::vector<Curve> Curves(int count) {
+    std::vector<Curve> curves;
+    for (int i = 0; i < count; ++i) curves.push_back(_any.Make(GetParam()));
+    return curves;
+  }
+
+  Specimens _any;
+};
+INSTANTIATE_TEST_SUITE_P(Curve, EveryKind, testing::ValuesIn(kKinds));
+
+TEST_P(EveryKind, DerivativesAgreeWithDifferences) {
+  for (const Curve& curve : Curves(20)) {
+    const double t = curve.Limits().At(_any.Number(-0.2, 1.2));
+    const double h = 1e-6 * curve.Limits().Span();
+    const Jet at = curve.Evaluate(t);
+    const Jet before = curve.Evaluate(t - h);
+    const Jet after = curve.Evaluate(t + h);
+    EXPECT_LT(((after.point - before.point) / (2 * h) - at.d1).Norm(), 1e-6 * (1 + at.d1.Norm()));
+    EXPECT_LT(((after.d1 - before.d1) / (2 * h) - at.d2).Norm(), 1e-5 * (1 + at.d2.Norm()));
+  }
+}
+
+TEST_P(EveryKind, MeasuresAgreeWithADensePolyline) {
+  for (const Curve& curve : Curves(8)) {
+    const std::vector<Point> dense = Dense(curve, 20000);
+    ZAXMathBox2D box;
+    double length = 0;
+    for (std::size_t i = 0; i < dense.size(); ++i) {
+      box.Add(dense[i]);
+      if (i > 0) length += Distance(dense[i - 1], dense[i]);
+    }
+    EXPECT_NEAR(curve.Length(), length, GetParam() == Kind::Chain ? 0.03 : 1e-4);
+    EXPECT_TRUE(curve.Box().Inflated(1e-9).IsContaining(box));
+    EXPECT_TRUE(box.Inflated(0.01).IsContaining(curve.Box()));
+
+    const double from = curve.Limits().At(0.6);
+    for (const double part : {-0.3 * length, 0.2 * length}) {
+      EXPECT_NEAR(curve.Length(from, curve.ParameterAtLength(from, part)), part, 1e-8);
+    }
+
+    const Curve drawn = Polyline(curve.Tessellate(0.05));
+    for (const Point p : Dense(curve, 97)) EXPECT_TRUE(drawn.Contains(p, 0.0501));
+
+    for (int i = 0; i < 15; ++i) {
+      const Point p = _any.Somewhere();
+      const Projection foot = curve.Project(p);
+      EXPECT_LE(foot.distance,
+                Distance(p, std::ranges::min(dense, {}, [p](Point q) { return Distance(p, q); })) + 1e-9);
+      EXPECT_TRUE(curve.Limits().Contains(foot.parameter));
+      EXPECT_TRUE(Near(curve.PointAt(foot.parameter), foot.point));
+      const Projection beyond = curve.ProjectOnSupport(p);
+      EXPECT_LE(beyond.distance, foot.distance + 1e-9);
+      if (GetParam() != Kind::Chain) {
+        EXPECT_TRUE(Near(curve.ProjectFrom(p, beyond.parameter + 1e-3).point, beyond.point, 1e-7));
+      }
+    }
+  }
+}
+
+TEST_P(EveryKind, ReversalAndSimilaritiesKeepThePoints) {
+  using Map = ZAXMathTransformation2D;
+  for (const Curve& curve : Curves(4)) {
+    const Map turn = Map::Rotation(_any.Somewhere(), _any.Number(0, 6)) * Map::Scaling(_any.Somewhere(), 1.7);
+    for (const Map& map : {turn, turn * Map::Symmetry({_any.Somewhere(), _any.Heading()})}) {
+      const Curve image = curve.Reversed().Transformed(map);
+      for (const double ratio : {0.0, 0.3, 1.0}) {
+        EXPECT_TRUE(Near(image.PointAt(image.Limits().At(1 - ratio)), map * curve.PointAt(curve.Limits().At(ratio))));
+      }
+      EXPECT_NEAR(image.Length(), 1.7 * curve.Length(), 1e-7);
+      EXPECT_EQ(image.IsClosed(), curve.IsClosed());
+    }
+  }
+}
+
+TEST(Curve, LimitsFollowTheSenseAndWrapRoundTheSeam) {
+  const Curve clockwise = Curve(Circle{{0, 0}, 10, -1}).Between({0, 10}, {0, -10});
+  EXPECT_TRUE(Near(clockwise.Middle(), {10, 0}));
+  EXPECT_TRUE(Near(clockwise.Project({-10, 1}).point, {0, 10}));
+  EXPECT_TRUE(Near(clockwise.ProjectOnSupport({-20, 0}).point, {-10, 0}));
+  EXPECT_TRUE(Near(clockwise.Offset(2)->Middle(), {12, 0}));
+  EXPECT_FALSE(clockwise.Offset(-10));
+  EXPECT_TRUE(clockwise.Support().IsClosed());
+
+  const Curve backward = Curve(Parabola{{0, 0}, {1, 0}, 1}).Between({1, 2}, {4, -4});
+  EXPECT_TRUE(Near(backward.Start(), {1, 2}));
+  EXPECT_TRUE(Near(backward.End(), {4, -4}));
+  EXPECT_TRUE(backward.IsBounded());
+  EXPECT_FALSE(backward.Support().IsBounded());
+  EXPECT_EQ(Curve(Ellipse{{0, 0}, {1, 0}, 20, 10}).NormalFeet({1, 1}).size(), 4u);
+}
+
+TEST(Spline, HonoursWhatIsImposedAndBendsContinuously) {
+  const std::array<SplinePoint, 6> points{
+      {{{0, 0}}, {{10, 8}, Vector{3, 0}, -0.2}, {{25, 0}}, {{25, 0}}, {{30, -20}, Vector{-1, -1}}, {{5, -15}}}};
+  const std::vector<double> knots = SplineParameters(points);
+  for (const bool closed : {false, true}) {
+    const Curve spline = Spline(points, closed);
+    EXPECT_EQ(spline.IsClosed(), closed);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_TRUE(Near(spline.PointAt(knots[i]), points[i].point));
+      EXPECT_LT((spline.Evaluate(knots[i] - 1e-8).d2 - spline.Evaluate(knots[i] + 1e-8).d2).Norm(), 1e-6);
+    }
+    EXPECT_NEAR(spline.TangentAt(knots[1]).x, 1, 1e-12);
+    EXPECT_NEAR(spline.Evaluate(knots[1]).Curvature(), -0.2, 1e-9);
+    EXPECT_NEAR(spline.TangentAt(knots[4]).Angle(), -0.75 * ZAXPI, 1e-12);
+  }
+}
+
+TEST(Blend, ContinuesEachCurveToTheOrderAsked) {
+  const Jet left = Curve(Circle{{0, 0}, 10}).Evaluate(1);
+  const Jet right = Curve(Circle{{50, 5}, 20}).Evaluate(2);
+  const auto blend = [&](Continuity first, Continuity second) {
+    return Blend(BlendEnd::On(left, -1, first, 1), BlendEnd::On(right, 1, second, 2));
+  };
+  EXPECT_NEAR(blend(Continuity::Point, Continuity::Point).Length(), Distance(left.point, right.point), 1e-9);
+  EXPECT_NEAR(Dot(blend(Continuity::Tangent, Continuity::Point).TangentAt(0), left.Tangent()), -1, 1e-12);
+  const Curve smooth = blend(Continuity::Curvature, Continuity::Curvature);
+  EXPECT_TRUE(Near(smooth.End(), right.point));
+  EXPECT_NEAR(Dot(smooth.TangentAt(1), right.Tangent()), -1, 1e-12);
+  EXPECT_NEAR(smooth.Evaluate(0).Curvature(), -0.1, 1e-9);
+  EXPECT_NEAR(smooth.Evaluate(1).Curvature(), -0.05, 1e-9);
+}
+
+}  // namespace
+}  // namespace geometry
