@@ -12,8 +12,11 @@ struct DialogButton {
   const char* name;
 };
 // In the order in which they are shown.
-inline constexpr std::array<DialogButton, 5> kDialogButtons{
-    {{Dlg::OK, "OK"}, {Dlg::Apply, "Apply"}, {Dlg::Preview, "Preview"}, {Dlg::Cancel, "Cancel"}, {Dlg::Close, "Close"}}};
+inline constexpr std::array<DialogButton, 5> kDialogButtons{{{Dlg::OK, "OK"},
+                                                             {Dlg::Apply, "Apply"},
+                                                             {Dlg::Preview, "Preview"},
+                                                             {Dlg::Cancel, "Cancel"},
+                                                             {Dlg::Close, "Close"}}};
 
 // Those that are shown, oldest first.
 std::vector<ZAXDlgDialog_var> GetOpenDialogs();
