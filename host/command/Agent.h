@@ -90,6 +90,8 @@ class ZAXDialogAgent : public ZAXCommand {
   // For the kinds of agents. A state that holds the agent was entered, or has looped; that state is left.
   virtual void Engage() {}
   virtual void Disengage(ZAXCancelKind /*kind*/) {}
+  // Undo or redo has brought back a state that holds the agent.
+  virtual void Rewind() { InitializeAcquisition(); }
   // True when the agent takes the event, which no other agent then sees. It has called Accept or Prevaluate then.
   virtual bool TakePointer(const ZAXPointerEvent& /*event*/) { return false; }
   // Takes what it can use of the selection that the command started with, and removes that from the list.
@@ -104,7 +106,12 @@ class ZAXDialogAgent : public ZAXCommand {
  private:
   friend class Engine;
   friend class StateMachine;
+  friend class ZAXAcquisitionAgent;
+  friend class ZAXDialogState;
   friend class ZAXStateCommand;
+
+  bool Accepts(const ZAXCommand* sender, const ZAXNotification_var& notification, bool onlyIfSenderIsNamed) const;
+  void Post(ZAXValuationState valuation, const ZAXNotification_var& notification);
 
   ZAXBehavior _behavior;
   ZAXString _resourceID;
@@ -115,8 +122,6 @@ class ZAXDialogAgent : public ZAXCommand {
   bool _outputSet = false;
   bool _inPalette = false;
   bool _filtering = false;
-
-  friend class ZAXAcquisitionAgent;
 };
 
 // An agent that takes its value from the pointer, through a filter.

@@ -40,6 +40,8 @@ class ZAXPathElementAgent : public ZAXAcquisitionAgent {
   // The part of a picked path that the agent takes, or null.
   virtual ZAXPathElement_var Resolve(const ZAXPathElement_var& path);
 
+  // It keeps what it picked, which a redo may need.
+  void Rewind() override { Super::InitializeAcquisition(); }
   bool TakePointer(const ZAXPointerEvent& event) override;
   void TakePreselection(ZAXPathList& unused) override;
   // Makes the paths the value if the filter lets them pass, and reports the click or the move.

@@ -27,7 +27,7 @@ ZAXStateCondition NotCondition(ZAXStateCondition condition);
 
 class ZAXDialogState {
  public:
-  explicit ZAXDialogState(ZAXString name) : _name(std::move(name)) {}
+  ZAXDialogState(ZAXStateCommand& command, ZAXString name) : _command(command), _name(std::move(name)) {}
 
   const ZAXString& GetName() const { return _name; }
   // Input goes to the first agent that accepts it. A null agent, or one that is there already, is left out.
@@ -44,6 +44,7 @@ class ZAXDialogState {
     ZAXDiaAction action;
   };
 
+  ZAXStateCommand& _command;
   ZAXString _name;
   ZAXList<ZAXDialogAgent_var> _agents;
   std::vector<std::shared_ptr<const Transition>> _transitions;
@@ -130,6 +131,7 @@ class ZAXStateCommand : public ZAXDialogAgent {
  protected:
   void Engage() override;
   void Disengage(ZAXCancelKind kind) override;
+  void Dispose() override;
 
  private:
   friend class StateMachine;

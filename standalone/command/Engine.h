@@ -39,6 +39,7 @@ class Engine {
   // What a click would pick where the pointer last moved to; null for nothing.
   const ZAXPathElement_var& GetPrehighlight() const { return _prehighlight; }
 
+  ZAXEvent<> afterUndoOrRedo;
   ZAXEvent<> eventDone;                 // After the outermost event: whatever shows the state may be stale.
   ZAXEvent<const std::string&> failed;  // With the error's text.
 
@@ -48,6 +49,8 @@ class Engine {
   void QueueDestruction(ZAXCommand& command);
   void OfferToAgents(ZAXCommand* sender, const ZAXNotification_var& notification, bool onlyIfSenderIsNamed);
   void Prehighlight(const ZAXPathElement_var& path);
+  // That of the pointer event being routed, or null.
+  const ZAXNotification_var& GetPointerNotification() const { return _pointerNotification; }
   // The steps of the command that has the focus, or null.
   RunHistory* GetRunHistory() { return _runs.empty() ? nullptr : &_runs.back()->history; }
 
@@ -61,8 +64,7 @@ class Engine {
   void Recover(const std::string& error);
   void StartWaiting();
   void EndRun(ZAXCancelKind kind);
-  void Retire();
-  void DestroyRequested();
+  void DestroyNext();
   bool Route(const ZAXPointerEvent& event);
   StateMachine* GetMachine() const;
   ZAXList<ZAXDialogAgent_var> GetListeningAgents() const;
@@ -72,5 +74,6 @@ class Engine {
   std::deque<ZAXCommand_var> _doomed;
   History _history;
   ZAXPathElement_var _prehighlight;
+  ZAXNotification_var _pointerNotification;
   int _depth = 0;
 };

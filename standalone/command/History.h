@@ -39,8 +39,8 @@ class RunHistory {
   // The bounds of an event. What happens before the first belongs to the command's start.
   void BeginEvent();
   void EndEvent();
-  // The event is a move, or the input of an agent that makes no steps.
-  void JoinPreviousStep() { _joins = true; }
+  // The first input of an event decides whether it is a step or joins the one before.
+  void NoteInput(bool makesStep) { _makesStep = _makesStep.value_or(makesStep); }
   void Record(Entry entry);
   // The sub-command's run is over and can only be taken back whole: its steps become part of the current one.
   void FoldStepsOf(const StateMachine& machine);
@@ -49,8 +49,14 @@ class RunHistory {
   // False at the command's start.
   bool Undo();
   bool Redo();
-  // Takes the model back to where it was before the command.
-  void RollBack();
+
+  // Where the command started, and a mark for a sub-command that starts now.
+  Journal::Mark GetStart() const { return _start; }
+  Journal::Mark SetMark() { return _settled = Journal::Get().SetMark(); }
+  // Takes the model back for good.
+  void RollBack(Journal::Mark to);
+  // What a command that was stacked on this one has done becomes a step.
+  void Absorb(const RunHistory& stacked);
 
  private:
   struct Step {
@@ -61,14 +67,12 @@ class RunHistory {
   };
 
   void DropChangesSinceUndo();
+  static void RestoreModel(Step& step, bool forwards);
 
   Journal::Mark _start;
+  Journal::Mark _settled;  // No mark lies behind this one, so what moves change there can be compacted.
   Journal::Mark _sinceUndo = 0;
   std::vector<Step> _done, _undone;
   std::optional<Step> _open;
-  bool _joins = false;
-  bool _folded = false;
+  std::optional<bool> _makesStep;
 };
-
-// Takes the model back to the mark, for good.
-void RollBackTo(Journal::Mark mark);

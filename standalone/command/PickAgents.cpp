@@ -1,0 +1,105 @@
+#include "host/command.h"
+#include "host/frame.h"
+#include "host/sketch.h"
+#include "standalone/command/Engine.h"
+
+namespace {
+
+// Where a pick in the tree counts as made.
+std::optional<ZAXMathPoint2D> MiddleOf(const ZAXPathList& picks) {
+  if (picks.empty()) return std::nullopt;
+  if (const auto point = picks.front()->GetLeaf<IDMPoint2D>()) return point->GetPosition();
+  const auto curve = picks.front()->GetLeaf<IDMCurve2D>();
+  if (!curve) return std::nullopt;
+  return curve->EvalPoint((curve->GetRange().start + curve->GetRange().end) / 2);
+}
+
+}  // namespace
+
+void ZAXPathElementAgent::InitializeAcquisition() {
+  Super::InitializeAcquisition();
+  _values.clear();
+}
+
+ZAXPathElement_var ZAXPathElementAgent::Resolve(const ZAXPathElement_var& path) {
+  if (path.IsNull()) return nullptr;
+  if (_types.empty()) return path;
+  ZAXPathElement_var best;
+  for (const ZAXMetaClass* type : _types) {
+    const auto found = path->GetSubPath(*type);
+    if (found && (!best || found->GetObjects().size() > best->GetObjects().size())) best = found;
+    if (best && _typesAreOrdered) break;
+  }
+  return best;
+}
+
+bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
+  const bool isClick = IsClick(event);
+  if (!isClick && event.kind != ZAXPointerEvent::Kind::Move) return false;
+  ZAXPathList candidates;
+  for (const auto& pick : event.picks) {
+    if (auto path = Resolve(pick)) candidates.push_back(std::move(path));
+  }
+  _hovered = candidates.empty() ? nullptr : candidates.front();
+  if (!isClick && !IsReportedMove(event)) {
+    Engine::Get().Prehighlight(_hovered);
+    return false;
+  }
+  const auto valuation = isClick ? ZAXValuationState::Valued : ZAXValuationState::Hovered;
+  return std::ranges::any_of(candidates, [&](const auto& path) { return Offer({path}, valuation); });
+}
+
+void ZAXPathElementAgent::TakePreselection(ZAXPathList& unused) {
+  if (!_isCSOClient) return;
+  if (HasBehavior(Agent::MultiPick)) {
+    ZAXPathList paths;
+    std::erase_if(unused, [&](const auto& selected) {
+      auto path = Resolve(selected);
+      if (path) paths.push_back(path);
+      return path != nullptr;
+    });
+    if (!paths.empty()) Offer(std::move(paths), ZAXValuationState::Valued);
+    return;
+  }
+  for (int position = 1; position <= unused.Size(); ++position) {
+    const auto path = Resolve(unused.At(position));
+    if (path && Offer({path}, ZAXValuationState::Valued)) return unused.RemovePosition(position);
+  }
+}
+
+bool ZAXPathElementAgent::Offer(ZAXPathList paths, ZAXValuationState valuation) {
+  auto former = std::exchange(_values, std::move(paths));
+  if (!PassesFilter(valuation)) {
+    _values = std::move(former);
+    return false;
+  }
+  Report(valuation);
+  return true;
+}
+
+void ZAXPathElementAgent::Report(ZAXValuationState valuation) {
+  if (valuation == ZAXValuationState::Hovered) {
+    Engine::Get().Prehighlight(GetValue());
+    return Prevaluate();
+  }
+  auto* editor = ZAXFrmEditor::GetCurrentEditor();
+  if (editor && HasBehavior(Agent::Highlights | Agent::Prehighlights)) editor->GetHSO().AddSO(_values);
+  Accept();
+}
+
+bool ZAXIndicatePathElement::TakePointer(const ZAXPointerEvent& event) {
+  const bool isClick = IsClick(event);
+  if (!isClick && !IsReportedMove(event)) return _mode != Mode::Position && Super::TakePointer(event);
+
+  const auto valuation = isClick ? ZAXValuationState::Valued : ZAXValuationState::Hovered;
+  const auto former = std::exchange(_position, event.position ? event.position : MiddleOf(event.picks));
+  if (_mode != Mode::Position && Super::TakePointer(event)) return true;
+  if (event.position && _mode == Mode::Position && Offer({}, valuation)) return true;
+  if (event.position && _mode == Mode::ElementOrPosition) {
+    SetValue(nullptr);
+    Report(valuation);
+    return true;
+  }
+  _position = former;
+  return false;
+}
