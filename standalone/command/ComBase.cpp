@@ -9,6 +9,9 @@ ZAXUnicodeString ZAXComBase::GetDisplayName(const ZAXBaseUnknown_var& object) {
   return feature ? feature->GetName() : "";
 }
 
-void ZAXComBase::DisplayResourceMsg(const ZAXString& catalogue, const ZAXString& titleKey, const ZAXString& messageKey) {
-  ZAXDlgNotify(Box::Information).DisplayBlocked(ZAXMsgCatalog::BuildMessage(catalogue, messageKey), ZAXMsgCatalog::BuildMessage(catalogue, titleKey));
+void ZAXComBase::DisplayResourceMsg(const ZAXString& catalogue, const ZAXString& titleKey,
+                                    const ZAXString& messageKey) {
+  ZAXDlgNotify(Box::Information)
+      .DisplayBlocked(ZAXMsgCatalog::BuildMessage(catalogue, messageKey),
+                      ZAXMsgCatalog::BuildMessage(catalogue, titleKey));
 }

@@ -70,7 +70,8 @@ void RunHistory::FoldStepsOf(const StateMachine& machine) {
   if (!_open) return;
   const auto isOwn = [&](const Entry& entry) { return entry.machine == &machine; };
   const auto isInput = [&](const Entry& entry) { return isOwn(entry) && !entry.from; };
-  const auto first = std::ranges::find_if(_done, [&](const Step& step) { return std::ranges::any_of(step.entries, isInput); });
+  const auto first =
+      std::ranges::find_if(_done, [&](const Step& step) { return std::ranges::any_of(step.entries, isInput); });
   if (first != _done.end()) {
     const auto index = first - _done.begin();
     _done.push_back(std::move(*_open));

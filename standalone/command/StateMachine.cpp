@@ -41,8 +41,8 @@ bool StateMachine::IsListening() const { return _running && !_outcome && !_comma
 ZAXList<ZAXDialogAgent_var> StateMachine::GetEnabledAgents() const {
   if (!_state) return {};
   auto agents = _state->_agents;
-  std::erase_if(agents,
-                [](const auto& agent) { return agent->HasBehavior(Agent::Disabled) || agent->IsDestructionRequested(); });
+  std::erase_if(
+      agents, [](const auto& agent) { return agent->HasBehavior(Agent::Disabled) || agent->IsDestructionRequested(); });
   return agents;
 }
 
@@ -203,7 +203,8 @@ std::shared_ptr<const StateMachine::Transition> StateMachine::FindTransition(
   for (std::size_t i = 0; IsListening() && i < _state->_transitions.size(); ++i) {
     const auto transition = _state->_transitions[i];
     if (std::ranges::find(fired, transition.get()) != fired.end()) continue;
-    const bool holds = transition->condition ? transition->condition() : std::ranges::all_of(GetEnabledAgents(), isValued);
+    const bool holds =
+        transition->condition ? transition->condition() : std::ranges::all_of(GetEnabledAgents(), isValued);
     if (holds && IsListening()) return transition;
   }
   return nullptr;
