@@ -43,7 +43,7 @@ class ZAXRender {
 
   // The model length of one screen millimetre.
   double GetMMFromModelRatio() const { return _ratio; }
-  const ZAXMathDirection& GetSightDirection() const { return _sight; }
+  ZAXMathDirection GetSightDirection() const { return -_screen.GetNormal(); }
 
   // `Point` is ZAXMathPoint or ZAXMathPoint2D.
   template <class Point>
@@ -73,6 +73,8 @@ class ZAXRender {
   ZAXRender Moved(const ZAXMathTransformation& matrix) const;
   ZAXRender Moved(const ZAXMathTransformation2D& matrix) const;
   ZAXRender OnPlane(const ZAXMathPlane& plane) const;
+  // Its 2D positions are screen millimetres from the anchor, rightwards and upwards.
+  ZAXRender Facing(const ZAXMathPoint& anchor) const;
   // An attribute that is imposed already stays. So do `hidden` and the lack of `pickable`.
   ZAXRender Styled(const ZAXGraphicAttributeSet& attributes, unsigned inheritance = 0) const;
 
@@ -91,7 +93,7 @@ class ZAXRender {
 
   ZAXRenderTarget* _target;
   double _ratio = 1;
-  ZAXMathDirection _sight = -ZAXMathK;
+  ZAXMathPlane _screen;
   ZAXMathTransformation _matrix;
   ZAXMathTransformation2D _matrix2D;
   ZAXMathPlane _plane;

@@ -5,7 +5,7 @@
 ZAXRender::ZAXRender(ZAXRenderTarget& target, const ZAXViewer* viewer) : _target(&target) {
   if (!viewer) return;
   _ratio = viewer->GetPixelsPerMM() / viewer->GetMainViewpoint().GetZoom();
-  _sight = viewer->GetMainViewpoint().GetSightDirection();
+  _screen = viewer->GetMainViewpoint().GetScreenPlane();
   _plane = viewer->Get2DModePlane();
 }
 
@@ -28,6 +28,13 @@ ZAXRender ZAXRender::OnPlane(const ZAXMathPlane& plane) const {
   return below;
 }
 
+ZAXRender ZAXRender::Facing(const ZAXMathPoint& anchor) const {
+  ZAXRender below = OnPlane({ToModel(anchor), _screen.first, _screen.second});
+  below._matrix = {};
+  below._matrix2D = ZAXMathTransformation2D::Scaling(ZAXMathO2D, _ratio);
+  return below;
+}
+
 ZAXRender ZAXRender::Styled(const ZAXGraphicAttributeSet& attributes, unsigned inheritance) const {
   ZAXRender below = *this;
   below._attributes = attributes;
@@ -46,7 +53,7 @@ void ZAXRender::DrawModelArrow(const ZAXMathPoint& foot, const ZAXMathVector& di
   const ZAXMathVector millimetre = Unit(direction) * _ratio;
   const ZAXMathPoint tip = foot + millimetre * length;
   const ZAXMathPoint neck = tip - millimetre * head;
-  const ZAXMathVector barb = Unit(Cross(direction, _sight)) * (_ratio * head * std::tan(halfAngle));
+  const ZAXMathVector barb = Unit(Cross(direction, GetSightDirection())) * (_ratio * head * std::tan(halfAngle));
   _target->DrawPolyline(std::array{foot, neck}, _attributes);
   _target->DrawPolygon(std::array{tip, neck + barb, neck - barb, tip}, _attributes);
 }
