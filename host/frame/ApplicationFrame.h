@@ -57,8 +57,12 @@ class ZAXFrmWindow {
   void SetMousePosition(std::optional<ZAXMathPoint2D> position) { _mousePosition = position; }
   bool IsRotationLocked() const { return _rotationLocked; }
   void SetRotationLocked(bool locked) { _rotationLocked = locked; }
+  // What lies in front of this plane is not drawn.
+  const std::optional<ZAXMathPlane>& GetClippingPlane() const { return _clippingPlane; }
+  void SetClippingPlane(std::optional<ZAXMathPlane> plane) { _clippingPlane = plane; }
 
  private:
+  std::optional<ZAXMathPlane> _clippingPlane;
   ZAXFrmEditor* _editor;
   ZAXViewer* _viewer;
   std::optional<ZAXMathPoint2D> _mousePosition;

@@ -152,6 +152,8 @@ class ZAXMmuCheckHeader : public ZAXCheckHeader {
   ZAXMmuCheckHeader(ZAXString id, ZAXMmuOption option) : ZAXCheckHeader(std::move(id)), _option(option) {}
 
   ZAXMmuOption GetOption() const { return _option; }
+  // Writes the preferences of the part.
+  void SetCheck(bool checked, bool notify) override;
 
  private:
   ZAXMmuOption _option;

@@ -43,6 +43,8 @@ class ZAXSketchDataToolbox {
 
 enum class ZAXOutputKind { Any = 0, NonProfile = 1, Profile = 2 };
 enum class ZAX3DBackground { Usual = 0, LowLight = 1, None = 2 };
+// How much of a sketch is a frozen copy.
+enum class ZAXSketchDatum { None = 0, Geometry = 1, WithPosition = 2 };
 
 class ZAXSkmRestrictedServices {
  public:
@@ -67,6 +69,17 @@ class ZAXSkmRestrictedServices {
   // How the part's solids show behind the sketch.
   static ZAX3DBackground Get3DBackground(const ZAXISketch_var& sketch);
   static void Set3DBackground(const ZAXISketch_var& sketch, ZAX3DBackground background);
+
+  static int GetVersion(const ZAXISketch_var& sketch);
+  static ZAXSketchDatum GetDatumInformations(const ZAXISketch_var& sketch);
+  // Whether it holds linked geometry.
+  static bool ToIsolate(const ZAXISketch_var& sketch);
+  // Whether it publishes something that other features can build on; none when that cannot be told.
+  static std::optional<bool> IsSketchUsed(const ZAXISketch_var& sketch);
+  // Turns all that it holds by link into plain elements.
+  static void ExplodeDatumSketch(const ZAXISketch_var& sketch);
+  // The sketch's normal, through a point or through the middle of a curve; none for anything else.
+  static std::optional<ZAXMathLine> GetDirectionAndPoint(const ZAXBaseUnknown_var& element);
 };
 
 // The other curves that pass through an end of this one.

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "host/part/Preferences.h"
+
 namespace {
 
 struct HeaderList {
@@ -104,6 +106,14 @@ void ZAXFrmRadioHeader::SetSelect(int item, bool notify) {
 }
 
 void ZAXFrmRadioHeader::Press() { SetSelect(_selected < std::ssize(_items) ? _selected + 1 : 1, true); }
+
+void ZAXMmuCheckHeader::SetCheck(bool checked, bool notify) {
+  Super::SetCheck(checked, notify);
+  auto& preferences = ZAXMmuPartInfrastructurePreferences::Get();
+  if (_option == ZAXMmuOption::DatumMode) preferences.datumMode = checked ? ZAXDatumMode::On : ZAXDatumMode::Off;
+  if (_option == ZAXMmuOption::IntersectionEdges) preferences.intersectionEdges = checked;
+  if (_option == ZAXMmuOption::C1IntersectionEdges) preferences.c1IntersectionEdges = checked;
+}
 
 void ZAXAfrSelectionModeHeader::SetChecked() {
   for (auto* header : GetHeaderList()) {
