@@ -46,7 +46,8 @@ class ZAXSkuCSOServices {
   ZAXCSO* GetCSO() const { return _selection; }
   void SetCSO(ZAXCSO& selection);
   // Without objects to remove, the whole selection is replaced.
-  void FillCSO(const ZAXListValZAXBaseUnknown_var& toAdd, bool dispatch, const ZAXListValZAXBaseUnknown_var& toRemove = {});
+  void FillCSO(const ZAXListValZAXBaseUnknown_var& toAdd, bool dispatch,
+               const ZAXListValZAXBaseUnknown_var& toRemove = {});
   void DispatchChanges();
 
  private:

@@ -34,8 +34,8 @@ class ZAXSkuCom2DServices {
                          ZAXDlgStyle style, const ZAXMsgParameters& parameters = {});
 
   // Writes a text beside the element, for as long as the list holds it.
-  static void AddIndicator(ZAXCommand* father, ZAXListPtrZAXGuiTextSymbol& indicators, const ZAXBaseUnknown_var& element,
-                           const ZAXUnicodeString& text);
+  static void AddIndicator(ZAXCommand* father, ZAXListPtrZAXGuiTextSymbol& indicators,
+                           const ZAXBaseUnknown_var& element, const ZAXUnicodeString& text);
   static void RemoveAllIndicators(ZAXListPtrZAXGuiTextSymbol& indicators) { indicators.clear(); }
   // A reference to a cell lights up the features that the cell comes from.
   static ZAXStatus HighLightElement(const ZAXBaseUnknown_var& element, bool emptyFirst);

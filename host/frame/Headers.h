@@ -3,15 +3,11 @@
 // Command headers: what toolbars and menus name by identifier, and what starts a command or flips an option.
 
 #include <array>
-#include <variant>
 #include <vector>
 
-#include "host/system.h"
+#include "host/command/Command.h"
 
 class ZAXCSO;
-
-// What a header hands to the command that it creates.
-using ZAXCommandArgument = std::variant<std::monostate, int, ZAXString, ZAXBaseUnknown_var>;
 
 // Whether a header can be used with an editor that is shared, or only looked at.
 enum class ZAXFrmMode { Shared = 8, ReadOnly = 16 };

@@ -80,9 +80,7 @@ void ZAXCommandHeader::SetAvailability(ZAXFrmMode mode, ZAXFrmState state) {
   (mode == ZAXFrmMode::Shared ? _whenShared : _whenReadOnly) = state;
 }
 
-void ZAXCommandHeader::Press() {
-  if (const auto create = ZAXFillDictionary::FindCreationFunction(_commandClass)) create(&_argument);
-}
+void ZAXCommandHeader::Press() { ZAXCreateCommand(_commandClass, _argument); }
 
 void ZAXCheckHeader::SetCheck(bool checked, bool notify) {
   _checked = checked;

@@ -49,11 +49,13 @@ class SketchDisplay : public ZAXExtension,
   }
   void CloseBackground() override { _backgroundIsOpen = false; }
   ZAX3DBackground GetShownBackground() const override {
-    return _backgroundIsOpen ? ZAXSkmRestrictedServices::Get3DBackground(Extended<ZAXISketch>()) : ZAX3DBackground::Usual;
+    return _backgroundIsOpen ? ZAXSkmRestrictedServices::Get3DBackground(Extended<ZAXISketch>())
+                             : ZAX3DBackground::Usual;
   }
 
   void SwitchClipping(ZAXFrmWindow& window) override {
-    window.SetClippingPlane(window.GetClippingPlane() ? std::nullopt : std::optional(Extended<ZAXISketch>()->GetPlane()));
+    window.SetClippingPlane(window.GetClippingPlane() ? std::nullopt
+                                                      : std::optional(Extended<ZAXISketch>()->GetPlane()));
   }
 
  private:

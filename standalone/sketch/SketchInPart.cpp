@@ -28,7 +28,9 @@ std::optional<ZAXMathLine> ZAXSkmRestrictedServices::GetDirectionAndPoint(const 
   const ZAXISketch_var sketch = ZAXSketchDataToolbox::GetSketchOnGeometry(element);
   if (!sketch || element.IsNull()) return std::nullopt;
   const ZAXMathPlane plane = sketch->GetPlane();
-  const auto normalAt = [&](ZAXMathPoint2D position) { return ZAXMathLine(plane.EvalPoint(position), plane.GetNormal()); };
+  const auto normalAt = [&](ZAXMathPoint2D position) {
+    return ZAXMathLine(plane.EvalPoint(position), plane.GetNormal());
+  };
 
   if (const auto point = element.As<IDMPoint2D>()) return normalAt(point->GetPosition());
   const auto curve = element.As<IDMCurve2D>();

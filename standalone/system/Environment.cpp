@@ -38,6 +38,8 @@ bool ZAXAssert(bool holds, std::string_view kind, std::string_view message, std:
 void SetRepositoryFolder(const std::filesystem::path& folder) { repositoryFolder = folder; }
 
 ZAXSettingRepository::ZAXSettingRepository(ZAXString name) : _name(std::move(name)) {
+  // The one setting that is on until the user says otherwise.
+  if (_name == "ZAX4VKToolsOptions") _values["CreateAssociativeUseEdges"] = 1;
   if (repositoryFolder.empty()) return;
   std::ifstream in(FileOf(_name));
   ZAXString attribute;

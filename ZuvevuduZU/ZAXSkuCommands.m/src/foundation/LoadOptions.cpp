@@ -28,7 +28,8 @@ std::optional<int> ReadEnvNumber(const char* name) {
 }
 
 LoadOptions LoadOptions::Read() {
-  const int defaultScaleOptions = ZAXSkuFLAGS::QOV_SKT_MOD_TRANSFORM_CMD ? kDefaultScaleOptions : kDefaultOldScaleOptions;
+  const int defaultScaleOptions =
+      ZAXSkuFLAGS::QOV_SKT_MOD_TRANSFORM_CMD ? kDefaultScaleOptions : kDefaultOldScaleOptions;
   return {
       .visualFeedback = IsDefined("SKETCHER_XOR_VISU") ? Agent::XorPreview : Agent::Preview,
       .profileMode = IsDefined("LIVE_DRAW_WITH_SKETCH") ? ZAXCommandMode::Shared : ZAXCommandMode::Exclusive,

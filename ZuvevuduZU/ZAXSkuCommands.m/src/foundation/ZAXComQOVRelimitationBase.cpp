@@ -46,7 +46,8 @@ bool ZAXComQOVRelimitationBase::TestPickRecord() const {
 
 void ZAXComQOVRelimitationBase::ShowSuperImposedWarning() const { ShowWarning("SuperImposed"); }
 
-bool ZAXComQOVRelimitationBase::CheckLengthToDist(const ZAXBaseUnknown_var& curve, Curve which, bool warnInDraftingView) {
+bool ZAXComQOVRelimitationBase::CheckLengthToDist(const ZAXBaseUnknown_var& curve, Curve which,
+                                                  bool warnInDraftingView) {
   if (!curve) return false;
   if (!FindConstraint(curve, Cst::Length)) return true;
   if (ZAXSkuCom2DServices::IsDraftingView(_sketch)) {
@@ -58,7 +59,8 @@ bool ZAXComQOVRelimitationBase::CheckLengthToDist(const ZAXBaseUnknown_var& curv
 
 bool ZAXComQOVRelimitationBase::CheckMiddlePoint(const ZAXBaseUnknown_var& curve, Curve which) const {
   if (!curve) return false;
-  const bool mustAsk = ZAXSketcherSettings::GetSketcherSettings()->GetMiddlePointWarning() && FindConstraint(curve, Cst::Midpoint);
+  const bool mustAsk =
+      ZAXSketcherSettings::GetSketcherSettings()->GetMiddlePointWarning() && FindConstraint(curve, Cst::Midpoint);
   return !mustAsk || AskAbout(which, "CheckMiddlePoint");
 }
 

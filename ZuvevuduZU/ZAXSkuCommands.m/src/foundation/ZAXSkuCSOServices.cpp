@@ -4,7 +4,9 @@
 #include "host/sketch.h"
 #include "host/visualization/Sets.h"
 
-ZAXBaseUnknown_var ZAXSkuCSOServices::NoFilter(const ZAXPathElement_var& path) { return path ? path->GetLeaf() : nullptr; }
+ZAXBaseUnknown_var ZAXSkuCSOServices::NoFilter(const ZAXPathElement_var& path) {
+  return path ? path->GetLeaf() : nullptr;
+}
 
 ZAXBaseUnknown_var ZAXSkuCSOServices::OutParamBRepFilter(const ZAXPathElement_var& path) {
   if (!path) return nullptr;

@@ -43,7 +43,9 @@ ZAXSkuCmdServices::DatumSetting ZAXSkuCmdServices::Get4VKDatumMode() {
           .locked = ToolsOptions().IsLocked(kAssociativeUseEdges)};
 }
 
-ZAXStatus ZAXSkuCmdServices::Set4VKDatumMode(bool datum) { return ToolsOptions().WriteAttr(kAssociativeUseEdges, !datum); }
+ZAXStatus ZAXSkuCmdServices::Set4VKDatumMode(bool datum) {
+  return ToolsOptions().WriteAttr(kAssociativeUseEdges, !datum);
+}
 
 ZAXSkuCmdServices::IntersectEdgeMode ZAXSkuCmdServices::GetIntersectionEdgeMode() {
   const auto& preferences = ZAXMmuPartInfrastructurePreferences::Get();

@@ -2,6 +2,7 @@
 
 #include "host/frame.h"
 #include "host/part/Featurization.h"
+#include "host/visualization/TextSymbol.h"
 
 namespace {
 
@@ -50,9 +51,20 @@ bool ZAXSkuCom2DServices::DisplayMsg(const ZAXString& catalogue, const ZAXString
                                      ZAXDlgStyle style, const ZAXMsgParameters& parameters) {
   ZAXMsgCatalog messages;
   if (!messages.LoadMsgCatalog(catalogue)) return false;
-  const ZAXDlgAnswer answer = ZAXFrmNotify(style).DisplayBlocked(messages.GetCatalogMsg(messageKey).BuildMessage(parameters),
-                                                                 messages.GetCatalogMsg(titleKey).BuildMessage());
+  const ZAXDlgAnswer answer = ZAXFrmNotify(style).DisplayBlocked(
+      messages.GetCatalogMsg(messageKey).BuildMessage(parameters), messages.GetCatalogMsg(titleKey).BuildMessage());
   return style != Box::Information && answer != ZAXDlgAnswer::No;
+}
+
+void ZAXSkuCom2DServices::AddIndicator(ZAXCommand* father, ZAXListPtrZAXGuiTextSymbol& indicators,
+                                       const ZAXBaseUnknown_var& element, const ZAXUnicodeString& text) {
+  ZAXFrmEditor* const editor = ZAXFrmEditor::GetCurrentEditor();
+  if (!father || !editor) return;
+  const auto& symbol = indicators.emplace_back(MakeOwned<ZAXGuiTextSymbol>(father, editor->GetISO()));
+  symbol->AssociateText(text);
+  symbol->SetReferenceSpec(element);
+  symbol->SetColor(ZAXPalette::kHighlight);
+  symbol->Refresh();
 }
 
 ZAXStatus ZAXSkuCom2DServices::HighLightElement(const ZAXBaseUnknown_var& element, bool emptyFirst) {
@@ -94,7 +106,8 @@ bool ZAXSkuCom2DServices::IsDegeneratedGeometry(const ZAXI2DWFGeometry_var& geom
   if (const auto ellipse = curve.As<IDMEllipse2D>()) {
     const ZAXEllipseData data = ellipse->GetEllipseData();
     const ZAXParamRange range = ellipse->GetRange();
-    return data.majorAxis.Norm() * std::min(data.ratio, 1.0) < kMinimumLength || range.end - range.start < kMinimumSweep;
+    return data.majorAxis.Norm() * std::min(data.ratio, 1.0) < kMinimumLength ||
+           range.end - range.start < kMinimumSweep;
   }
   return curve->GetLength() < kMinimumLength;
 }

@@ -47,7 +47,10 @@ Entry Separator(std::string_view name, std::string_view customerName) {
 }
 
 Entry Group(std::string_view name, std::string_view customerName, Entries members) {
-  return {.kind = Entry::Kind::Container, .name = ZAXString(name), .customerName = customerName, .members = std::move(members)};
+  return {.kind = Entry::Kind::Container,
+          .name = ZAXString(name),
+          .customerName = customerName,
+          .members = std::move(members)};
 }
 
 Entry Toolbar(std::string_view name, std::string_view customerName, View view, Entries members) {

@@ -52,7 +52,8 @@ class ZAXComQOVEvaluation : public ZAXStateCommand {
 
 ZAX_COMMAND(ZAXComQOVEvaluation)
 
-// Goes up from the sketch: to the object of the class that the argument names, else to the nearest that can be worked in.
+// Goes up from the sketch: to the object of the class that the argument names, else to the nearest that can be worked
+// in.
 class ZAXComQOVExit : public ZAXCommand {
   ZAX_CLASS(ZAXComQOVExit, ZAXCommand)
 

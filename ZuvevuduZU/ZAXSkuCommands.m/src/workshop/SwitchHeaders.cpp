@@ -35,7 +35,8 @@ ZAXSwitchHeaderInSelect::ZAXSwitchHeaderInSelect(ZAXString id) : SketcherHeader(
 }
 
 void ZAXSwitchHeaderInSelect::CreateToolbarRep() {
-  if (++_representationCount == 1 && _selection) _subscription = _selection->changed.Subscribe([this] { OnCSOChange(); });
+  if (++_representationCount == 1 && _selection)
+    _subscription = _selection->changed.Subscribe([this] { OnCSOChange(); });
   if (const auto sketch = ZAXSktEditorToolbox::GetActiveSketch()) ShowType(sketch->GetNewEltType());
 }
 
@@ -74,7 +75,8 @@ void ZAXSwitchHeaderInSelect::SetSelectionEltType(EltType type) {
   for (const auto& element : _selection->GetLeaves<ZAXI2DProperties>()) {
     if (!element->IsStandardOrConstruction()) continue;
     if (guardProfiles && element->GetEltType() == EltType::Standard &&
-        ZAXSkmRestrictedServices::IsGeometryReferencedByOutput(element.As<ZAXI2DWFGeometry>(), ZAXOutputKind::Profile)) {
+        ZAXSkmRestrictedServices::IsGeometryReferencedByOutput(element.As<ZAXI2DWFGeometry>(),
+                                                               ZAXOutputKind::Profile)) {
       heldBack.push_back(element);
     } else {
       ZAXSkuCmdServices::SetNewEltType(element, type);

@@ -17,5 +17,4 @@ class TQ5WKS : public ZAXIWorkshop {
   static void CreateMenuBar(ZAXCmdWorkshop& workshop);
   static ZAXCmdWorkshop_var CreateAlternativeWorkshop();
   static void OnSettingsGeomUIModification();
-
 };

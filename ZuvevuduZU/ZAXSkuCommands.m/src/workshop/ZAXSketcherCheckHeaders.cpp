@@ -8,8 +8,9 @@ namespace {
 using Mode = ZAXCstDisplayFilter::Mode;
 using Type = ZAXCstType;
 
-constexpr ZAXCstType kAllTypes[] = {Type::Distance,   Type::Angle,   Type::MajorRadius, Type::MinorRadius,   Type::Fix,     Type::Coincident,
-                                    Type::Concentric, Type::Tangent, Type::Parallel,    Type::Perpendicular, Type::Symmetry};
+constexpr ZAXCstType kAllTypes[] = {Type::Distance, Type::Angle,         Type::MajorRadius, Type::MinorRadius,
+                                    Type::Fix,      Type::Coincident,    Type::Concentric,  Type::Tangent,
+                                    Type::Parallel, Type::Perpendicular, Type::Symmetry};
 constexpr auto kDimensionTypes = std::span(kAllTypes).first(4);
 constexpr auto kRelationTypes = std::span(kAllTypes).subspan(kDimensionTypes.size());
 

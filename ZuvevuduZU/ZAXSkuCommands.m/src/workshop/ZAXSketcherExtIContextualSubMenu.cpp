@@ -4,8 +4,8 @@
 
 #include "ZAXSkuCSOServices.h"
 #include "host/constraint.h"
-#include "host/part.h"
 #include "host/frame/Headers.h"
+#include "host/part.h"
 #include "host/settings.h"
 
 namespace {
@@ -59,9 +59,10 @@ bool IsIsolatable(const ZAXBaseUnknown_var& element) {
 }
 
 bool HasIsolatableSelection(const ZAXISketch_var& sketch) {
-  return std::ranges::any_of(ZAXSkuCSOServices::Selected(ZAXSkuCSOServices::OutParamBRepFilter), [&](const auto& element) {
-    return ZAXSketchDataToolbox::IsInsideSketch(element, sketch) && IsIsolatable(element);
-  });
+  return std::ranges::any_of(ZAXSkuCSOServices::Selected(ZAXSkuCSOServices::OutParamBRepFilter),
+                             [&](const auto& element) {
+                               return ZAXSketchDataToolbox::IsInsideSketch(element, sketch) && IsIsolatable(element);
+                             });
 }
 
 struct FixState {
@@ -215,13 +216,14 @@ void ZAXSketcherExtIContextualSubMenu::Fill(SubMenu& menu) const {
 
 bool ZAXSketcherExtIContextualSubMenu::RecordContextualMenuPoint() {
   const auto selected = ZAXSkuCSOServices::Selected();
-  if (selected.size() == 1 && selected.front().Is<ZAXI2DSplineCurve>()) _menuPoint = QOV_GetMousePositionInCurrentModel();
+  if (selected.size() == 1 && selected.front().Is<ZAXI2DSplineCurve>())
+    _menuPoint = QOV_GetMousePositionInCurrentModel();
   return _menuPoint.has_value();
 }
 
 ZAX_EXTENDS(ZAXSketcherExtIContextualSubMenu, "Imported3DGeometry", "Intersected2DGeometrySet",
             "Intersected3DGeometrySet", "Projected2DGeometrySet", "Projected3DGeometrySet", "Silhouette3DGeometrySet",
-            "OffsetGeometrySet", "2DLine", "2DPoint", "2DCstPoint", "2DCircle", "2DEllipse", "2DParabola", "2DHyperbola",
-            "2DSplineCurve", "2DUnspec", "2DFrozenSpline", "2DCurveEquation", "2DPolyline", "2DConnectCurve",
-            "2DConicCurve", "2DOffsetCurve", "2DConcatenatedCurve", "2DProfileOffset")
+            "OffsetGeometrySet", "2DLine", "2DPoint", "2DCstPoint", "2DCircle", "2DEllipse", "2DParabola",
+            "2DHyperbola", "2DSplineCurve", "2DUnspec", "2DFrozenSpline", "2DCurveEquation", "2DPolyline",
+            "2DConnectCurve", "2DConicCurve", "2DOffsetCurve", "2DConcatenatedCurve", "2DProfileOffset")
 ZAX_TIE(ZAXIContextualSubMenu, ZAXSketcherExtIContextualSubMenu)
