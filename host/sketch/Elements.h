@@ -90,8 +90,8 @@ class ZAXI2DCurve : public virtual ZAXIMove2D, public virtual IDMCurve2D {
 
   virtual ZAXI2DPoint_var GetStartPoint() const = 0;
   virtual ZAXI2DPoint_var GetEndPoint() const = 0;
-  // Null takes the limit away. A closed support is whole until it has both ends; a spline falls back on its first or
-  // last control point.
+  // Null takes the limit away and leaves the point. A closed support is whole until it has both ends; a spline falls
+  // back on its first or last control point.
   virtual bool SetStartPoint(const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced = ZAXReplacedPoint::Drop) = 0;
   virtual bool SetEndPoint(const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced = ZAXReplacedPoint::Drop) = 0;
   // Move the end point there, or make one, and answer it.

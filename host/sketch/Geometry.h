@@ -54,7 +54,7 @@ class IDMCurve2D : public virtual ZAXBaseUnknown {
   ZAXMathPoint2D GetStartPosition() const { return EvalPoint(GetRange().start); }
   ZAXMathPoint2D GetEndPosition() const { return EvalPoint(GetRange().end); }
 
-  // The nearest place. On a closed support its parameter lies within one period from the start.
+  // The nearest place. On a closed support, its parameter is the one within the limits or nearest to them.
   virtual ZAXCurveProjection Project(ZAXMathPoint2D position,
                                      ZAXCurveExtent extent = ZAXCurveExtent::Support) const = 0;
   double GetParameter(ZAXMathPoint2D position) const { return Project(position).parameter; }

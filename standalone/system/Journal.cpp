@@ -14,22 +14,27 @@ Journal::Mark Journal::SetMark() {
 
 void Journal::Compact(Mark since) { Append(Take(since)); }
 
-bool Journal::HasChanges(Mark since) const {
+std::vector<Journal::Mark> Journal::NetChanges(Mark since) const {
+  std::vector<Mark> net;
   std::unordered_set<const void*> seen;
+  std::unordered_set<const JournalOwner*> absent;
   for (Mark i = since; i < _changes.size(); ++i) {
-    if (seen.insert(_changes[i]->record).second && !_changes[i]->IsVoid()) return true;
+    const Change& change = *_changes[i];
+    // The first change of a record holds its state at the mark.
+    if (!seen.insert(change.record).second) continue;
+    if (change.IsOfAbsentOwner()) absent.insert(change.owner.Get());
+    if (!change.IsVoid()) net.push_back(i);
   }
-  return false;
+  std::erase_if(net, [&](Mark i) { return absent.contains(_changes[i]->owner.Get()); });
+  return net;
 }
+
+bool Journal::HasChanges(Mark since) const { return !NetChanges(since).empty(); }
 
 Journal::Changes Journal::Take(Mark since) {
   ++_epoch;
   Changes taken;
-  std::unordered_set<const void*> seen;
-  for (Mark i = since; i < _changes.size(); ++i) {
-    // The first change of a record holds its state at the mark.
-    if (seen.insert(_changes[i]->record).second && !_changes[i]->IsVoid()) taken.push_back(std::move(_changes[i]));
-  }
+  for (const Mark i : NetChanges(since)) taken.push_back(std::move(_changes[i]));
   _changes.resize(std::min(since, _changes.size()));
   return taken;
 }

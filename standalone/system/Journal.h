@@ -23,6 +23,8 @@ class Journal {
     virtual void Exchange() = 0;
     // Whether the record is as it was.
     virtual bool IsVoid() const = 0;
+    // Whether the record says that its owner did not exist, and does not now.
+    virtual bool IsOfAbsentOwner() const = 0;
 
     const Handle<JournalOwner> owner;
     const void* const record;
@@ -52,13 +54,17 @@ class Journal {
   template <class State>
   friend class Journaled;
 
+  // The places of the changes that count since the mark.
+  std::vector<Mark> NetChanges(Mark since) const;
+
   Changes _changes;
   std::uint64_t _epoch = 1;  // A record is kept once in an epoch.
   bool _restoring = false;
 };
 
-// A value that takes part in undo. State is copyable and has operator==. If it has a member `exists`, a record that
-// neither existed before a step nor does after it counts as unchanged: construct it as absent, then Edit it into being.
+// A value that takes part in undo. State is copyable and has operator==. If it has a member `exists`, an owner that
+// neither existed before a step nor does after it counts as unchanged in all its records: construct it as absent, then
+// Edit it into being.
 template <class State>
 class Journaled {
  public:
@@ -83,11 +89,10 @@ class Journaled {
    public:
     Kept(JournalOwner& owner, State& live) : Change(owner, &live), _live(live), _kept(live) {}
     void Exchange() override { std::swap(_live, _kept); }
-    bool IsVoid() const override {
-      if constexpr (requires { _live.exists; }) {
-        if (!_live.exists && !_kept.exists) return true;
-      }
-      return _live == _kept;
+    bool IsVoid() const override { return _live == _kept; }
+    bool IsOfAbsentOwner() const override {
+      if constexpr (requires { _live.exists; }) return !_live.exists && !_kept.exists;
+      return false;
     }
 
    private:

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/part.h"
+#include "standalone/sketch/Sketch.h"
+
+namespace model {
+
+// The one document. It starts with one empty sketch on the XY plane, which is being edited.
+class Part : public virtual ZAXIPrtPart {
+ public:
+  static Part& Current();
+  Part();
+
+  Sketch& GetSketch() const { return *_sketch; }
+  bool IsSketchActive() const { return _sketchActive; }
+  void SetSketchActive(bool active) { _sketchActive = active; }
+
+  const ZAXMetaClass* GetLateType() const override;
+  ZAXString GetName() const override { return "Part1"; }
+  ZAXISpecObject_var GetFather() const override { return nullptr; }
+  ZAXList<ZAXISpecObject_var> GetAllChildren() const override;
+
+ private:
+  const Handle<Sketch> _sketch;
+  bool _sketchActive = true;
+};
+
+}  // namespace model

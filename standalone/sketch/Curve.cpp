@@ -1,0 +1,135 @@
+#include "standalone/sketch/Curve.h"
+
+#include "standalone/sketch/Sketch.h"
+#include "standalone/sketch/Spline.h"
+
+namespace model {
+
+geometry::Point Values::PositionOf(const Point& point) const { return point.GetPosition(); }
+
+std::optional<geometry::Vector> Values::TangentOf(const ControlPoint& point) const { return point.Tangent(); }
+
+geometry::Curve Values::ShapeOf(const Curve& curve) const { return curve.Shape(); }
+
+std::optional<geometry::Curve> ShapeOf(const ZAXBaseUnknown_var& curve) {
+  const auto* own = QueryPointer<Curve>(curve.GetImpl());
+  return own && !own->IsNull() ? std::optional(own->Shape()) : std::nullopt;
+}
+
+Features Curve::Unlimited(Features own) {
+  own.insert(own.begin(), kFirstOwnSlot, nullptr);
+  return own;
+}
+
+const geometry::Curve& Curve::Shape() const {
+  if (!_shape) _shape = BuildShape(Values());
+  return *_shape;
+}
+
+geometry::Curve Curve::BuildShape(const Values& values) const {
+  const geometry::Curve support = BuildSupport(values);
+  const Point* start = Limit(Side::Start);
+  const Point* end = Limit(Side::End);
+  if (start && end) return support.Between(values.PositionOf(*start), values.PositionOf(*end));
+  if ((!start && !end) || support.IsClosed()) return support;
+  const double cut = support.ProjectOnSupport(values.PositionOf(start ? *start : *end)).parameter;
+  return start ? support.Trimmed(cut, support.Limits().last) : support.Trimmed(support.Limits().first, cut);
+}
+
+void Curve::SetLimit(Side side, Point* point) {
+  if (!point) KeepShape();
+  SetInput(SlotOf(side), point);
+}
+
+bool Curve::SetPointInput(std::size_t slot, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced) {
+  Point* const successor = Owner().Own<Point>(point);
+  if (!CanChange() || (point && !successor)) return false;
+  const Handle<Point> former = Input<Point>(slot);
+  if (former.Get() == successor) return true;
+  if (!successor) KeepShape();
+  SetInput(slot, successor);
+  if (former && successor && replaced == ZAXReplacedPoint::Drop) former->YieldTo(*successor);
+  return true;
+}
+
+bool Curve::SetEnd(Side side, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced) {
+  if (GetKind() == Kind::Tangent) return false;
+  const bool natural = point && point == ZAXI2DPoint_var(NaturalEnd(side));
+  const Handle<Point> former = Limit(side);
+  if (!SetPointInput(SlotOf(side), natural ? nullptr : point, replaced)) return false;
+  if (natural && former && replaced == ZAXReplacedPoint::Drop) former->YieldTo(*NaturalEnd(side));
+  return true;
+}
+
+ZAXI2DPoint_var Curve::PlaceEnd(Side side, ZAXMathPoint2D position) {
+  if (!CanChange() || GetKind() == Kind::Tangent || !IsFinite(position)) return nullptr;
+  Point* const point = EndPoint(side);
+  const bool placed = point && (point->SetPosition(position) || point->DistanceTo(position) <= geometry::kResolution);
+  if (!placed) SetLimit(side, Owner().AddPoint(position).Get());
+  return EndPoint(side);
+}
+
+bool Curve::CarryLimits(const std::function<bool()>& reshape) {
+  const geometry::Curve before = BuildSupport(Values());
+  if (!reshape()) return false;
+  const geometry::Curve after = BuildSupport(Values());
+  for (const Side side : {Side::Start, Side::End}) {
+    if (Point* limit = Limit(side)) {
+      limit->SetPosition(after.PointAt(before.ProjectOnSupport(limit->GetPosition()).parameter));
+    }
+  }
+  return true;
+}
+
+void Curve::ReplaceInput(const Feature& input, Feature& replacement) { SetInputs(InputsWith(input, &replacement)); }
+
+void Curve::OnInputDeleted(Feature& input) {
+  if (&input == Input(kOperatorSlot) || &input == Limit(Side::Start) || &input == Limit(Side::End)) {
+    Delete();
+  } else {
+    KeepShape();
+    SetInputs(InputsWith(input, nullptr));
+  }
+}
+
+void Curve::OnDeleted() {
+  // No longer a user, it will not hear of changes: it reads as it is now.
+  Shape();
+  for (const auto& input : Inputs()) {
+    if (auto* point = dynamic_cast<Point*>(input.Get())) point->DropIfUnused();
+  }
+}
+
+ZAXList<ZAXI2DPoint_var> Curve::GetPoints() const {
+  ZAXList<ZAXI2DPoint_var> points;
+  const auto add = [&](Point* point) {
+    if (point) points.AppendUnique(point);
+  };
+  add(EndPoint(Side::Start));
+  add(EndPoint(Side::End));
+  for (const auto& input : Inputs()) add(dynamic_cast<Point*>(input.Get()));
+  return points;
+}
+
+std::optional<double> Curve::GetPeriod() const {
+  return Shape().IsPeriodic() ? std::optional(Shape().Period()) : std::nullopt;
+}
+
+ZAXCurveProjection Curve::Project(ZAXMathPoint2D position, ZAXCurveExtent extent) const {
+  const auto foot = extent == ZAXCurveExtent::Limits ? Shape().Project(position) : Shape().ProjectOnSupport(position);
+  return {foot.parameter, foot.point, foot.distance};
+}
+
+std::optional<double> Curve::GetParameterAtLength(double from, double length) const {
+  const geometry::Curve& shape = Shape();
+  const double parameter = shape.ParameterAtLength(from, length);
+  if (shape.IsClosed()) return shape.Unwrap(parameter);
+  const double inside = shape.Limits().Clamp(parameter);
+  return std::abs(shape.Length(inside, parameter)) <= geometry::kResolution ? std::optional(inside) : std::nullopt;
+}
+
+std::vector<ZAXMathPoint2D> Curve::Discretize(ZAXParamRange portion, double sag) const {
+  return Shape().Trimmed(portion.start, portion.end).Tessellate(sag);
+}
+
+}  // namespace model

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "host/sketch/Curves.h"
+#include "standalone/geometry/Curve.h"
+#include "standalone/sketch/Point.h"
+
+namespace model {
+
+class ControlPoint;
+class Curve;
+
+// Where a curve reads its inputs. These are the model's values; a solver overrides them with its trial ones.
+class Values {
+ public:
+  virtual ~Values() = default;
+  virtual geometry::Point PositionOf(const Point& point) const;
+  virtual std::optional<geometry::Vector> TangentOf(const ControlPoint& point) const;
+  virtual geometry::Curve ShapeOf(const Curve& curve) const;
+};
+
+enum class Side { Start, End };
+
+// A support, which each kind builds in its own way, cut by up to two limit points. A line is defined by its limits;
+// on every other kind they only belong on the support, and it is for the solver to keep them there.
+class Curve : public Element, public virtual ZAXI2DCurve {
+ public:
+  static constexpr std::size_t kStartSlot = 1;
+  static constexpr std::size_t kEndSlot = 2;
+  static constexpr std::size_t kFirstOwnSlot = 3;
+
+  // Within its limits. Cached; valid until the sketch changes.
+  const geometry::Curve& Shape() const;
+  geometry::Curve BuildShape(const Values& values) const;
+  virtual geometry::Curve BuildSupport(const Values& values) const = 0;
+  // Anything but valid only for a conic or a connect curve.
+  virtual ZAXDefinitionStatus DefinitionStatus() const { return ZAXDefinitionStatus::Valid; }
+
+  Point* Limit(Side side) const { return Input<Point>(SlotOf(side)); }
+  // The limit, or else the point at which the support itself ends.
+  Point* EndPoint(Side side) const { return Limit(side) ? Limit(side) : NaturalEnd(side); }
+  virtual Point* CenterPoint() const { return nullptr; }
+  // Unchecked, and the former point stays.
+  void SetLimit(Side side, Point* point);
+
+  ZAXMathBox2D Box() const override { return Shape().Box(); }
+  double DistanceTo(ZAXMathPoint2D position) const override { return Shape().Project(position).distance; }
+  void ReplaceInput(const Feature& input, Feature& replacement) override;
+  ZAXList<ZAXI2DPoint_var> GetPoints() const override;
+
+  ZAXI2DPoint_var GetStartPoint() const override { return EndPoint(Side::Start); }
+  ZAXI2DPoint_var GetEndPoint() const override { return EndPoint(Side::End); }
+  bool SetStartPoint(const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced) override {
+    return SetEnd(Side::Start, point, replaced);
+  }
+  bool SetEndPoint(const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced) override {
+    return SetEnd(Side::End, point, replaced);
+  }
+  ZAXI2DPoint_var PlaceStartPoint(ZAXMathPoint2D position) override { return PlaceEnd(Side::Start, position); }
+  ZAXI2DPoint_var PlaceEndPoint(ZAXMathPoint2D position) override { return PlaceEnd(Side::End, position); }
+
+  ZAXParamRange GetRange() const override { return {Shape().Limits().first, Shape().Limits().last}; }
+  std::optional<double> GetPeriod() const override;
+  bool IsClosed() const override { return Shape().IsClosed(); }
+  ZAXMathBox2D GetBox() const override { return Box(); }
+  ZAXMathPoint2D EvalPoint(double parameter) const override { return Shape().PointAt(parameter); }
+  ZAXMathVector2D EvalDerivative(double parameter) const override { return Shape().Evaluate(parameter).d1; }
+  double EvalCurvature(double parameter) const override { return Shape().Evaluate(parameter).Curvature(); }
+  ZAXCurveProjection Project(ZAXMathPoint2D position, ZAXCurveExtent extent) const override;
+  double GetLength(double from, double to) const override { return Shape().Length(from, to); }
+  std::optional<double> GetParameterAtLength(double from, double length) const override;
+  std::vector<ZAXMathPoint2D> Discretize(ZAXParamRange portion, double sag) const override;
+
+  // The inputs of a curve without operator and limits.
+  static Features Unlimited(Features own = {});
+
+ protected:
+  using Element::Element;
+
+  static std::size_t SlotOf(Side side) { return side == Side::Start ? kStartSlot : kEndSlot; }
+  virtual Point* NaturalEnd(Side /*side*/) const { return nullptr; }
+  // An input is about to go: its own numbers must hold what that told.
+  virtual void KeepShape() {}
+  // Puts the point, or none, in a slot.
+  bool SetPointInput(std::size_t slot, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced);
+  // Runs `reshape` and, if that succeeds, takes the limits to the parameters that they had.
+  bool CarryLimits(const std::function<bool()>& reshape);
+
+  void OnInputDeleted(Feature& input) override;
+  void OnDeleted() override;
+  void Invalidate() override { _shape.reset(); }
+
+ private:
+  bool SetEnd(Side side, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced);
+  ZAXI2DPoint_var PlaceEnd(Side side, ZAXMathPoint2D position);
+
+  mutable std::optional<geometry::Curve> _shape;
+};
+
+// The kernel's curve for any curve of a sketch; none for null and for a deleted one.
+std::optional<geometry::Curve> ShapeOf(const ZAXBaseUnknown_var& curve);
+
+}  // namespace model

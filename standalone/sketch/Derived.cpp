@@ -1,0 +1,119 @@
+#include "standalone/sketch/Derived.h"
+
+#include "standalone/sketch/Sketch.h"
+
+namespace model {
+namespace {
+
+const ZAXMetaClass& kCompositeType = ElementType("2DCompositeCurve");
+const ZAXMetaClass& kPolylineType = ElementType("2DPolyline");
+const ZAXMetaClass& kOffsetType = ElementType("2DOffsetCurve");
+
+// The shape turned, scaled and moved so that it runs between the two positions.
+geometry::Curve Stretched(const geometry::Curve& shape, geometry::Point start, geometry::Point end) {
+  if (Distance(shape.Start(), start) + Distance(shape.End(), end) <= geometry::kTouch) return shape;
+  const geometry::Vector chord = shape.End() - shape.Start();
+  const geometry::Vector target = end - start;
+  if (std::min(chord.Norm(), target.Norm()) <= geometry::kResolution) return shape;
+  const geometry::Vector h = geometry::Vector{Dot(chord, target), Cross(chord, target)} / chord.SquareNorm();
+  return shape.Transformed(ZAXMathTransformation2D::Translation(start - shape.Start()) *
+                           ZAXMathTransformation2D::Keeping(shape.Start(), h, Perpendicular(h)));
+}
+
+}  // namespace
+
+DerivedCurve::DerivedCurve(Sketch& sketch, Kind kind, const ZAXMetaClass& type, std::string_view stem,
+                           const geometry::Curve& shape, Features inputs)
+    : Curve(sketch, kind, type, stem, std::move(inputs)), _kept(std::make_shared<const geometry::Curve>(shape)) {}
+
+geometry::Curve DerivedCurve::BuildSupport(const Values& values) const {
+  if (auto computed = Compute(values)) return *std::move(computed);
+  const Point* start = NaturalEnd(Side::Start);
+  const Point* end = NaturalEnd(Side::End);
+  return start && end ? Stretched(**_kept, values.PositionOf(*start), values.PositionOf(*end)) : **_kept;
+}
+
+void DerivedCurve::Keep(const geometry::Curve& shape) { Assign(_kept, std::make_shared<const geometry::Curve>(shape)); }
+
+void DerivedCurve::TransformOwn(const ZAXMathTransformation2D& similarity) { Keep((*_kept)->Transformed(similarity)); }
+
+bool DerivedCurve::SetOwnInputs(const Features& own) {
+  if (!CanChange() || std::ranges::any_of(own, [&](const auto& input) { return input && input->DependsOn(*this); })) {
+    return false;
+  }
+  Features inputs = Inputs();
+  inputs.resize(kFirstOwnSlot);
+  inputs.insert(inputs.end(), own.begin(), own.end());
+  if (inputs == Inputs()) return true;
+  KeepShape();
+  SetInputs(std::move(inputs));
+  return true;
+}
+
+bool DerivedCurve::CutLoose() { return SetOwnInputs({NaturalEnd(Side::Start), NaturalEnd(Side::End)}); }
+
+CompositeCurve::CompositeCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs)
+    : DerivedCurve(sketch, Kind::Composite, kCompositeType, "Curve", shape, std::move(inputs)) {}
+
+Handle<Element> CompositeCurve::Copy(Features inputs) const {
+  return Owner().Add<CompositeCurve>(BuildSupport(Values()), std::move(inputs));
+}
+
+Polyline::Polyline(Sketch& sketch, const geometry::Curve& shape, Features inputs)
+    : DerivedCurve(sketch, Kind::Polyline, kPolylineType, "Polyline", shape, std::move(inputs)) {}
+
+std::vector<ZAXMathPoint2D> Polyline::GetVertices() const {
+  std::vector<ZAXMathPoint2D> vertices;
+  for (const double parameter : Shape().Breaks()) vertices.push_back(Shape().PointAt(parameter));
+  if (IsClosed()) vertices.pop_back();
+  return vertices;
+}
+
+Handle<Element> Polyline::Copy(Features inputs) const {
+  return Owner().Add<Polyline>(BuildSupport(Values()), std::move(inputs));
+}
+
+OffsetCurve::OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double offset)
+    : DerivedCurve(sketch, Kind::Offset, kOffsetType, "OffsetCurve", shape, std::move(inputs)), _offset(offset) {}
+
+std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
+  return Base() ? values.ShapeOf(*Base()).Offset(*_offset) : std::nullopt;
+}
+
+bool OffsetCurve::SetOffsetElement(const ZAXBaseUnknown_var& element) {
+  Curve* const base = Owner().Own<Curve>(element);
+  if (base && base == Base()) return true;
+  if (!base || !SetOwnInputs({nullptr, nullptr, base})) return false;
+  // The former limits mean nothing on the new support.
+  const geometry::Curve support = BuildSupport(Values());
+  if (support.IsClosed() || !support.IsBounded()) {
+    for (const Side side : {Side::Start, Side::End}) {
+      const Handle<Point> limit = Limit(side);
+      SetLimit(side, nullptr);
+      if (limit) limit->DropIfUnused();
+    }
+  } else {
+    PlaceStartPoint(support.Start());
+    PlaceEndPoint(support.End());
+  }
+  return true;
+}
+
+bool OffsetCurve::SetOffsetValue(double offset) {
+  if (!CanChange() || !Base() || !std::isfinite(offset) || !Base()->Shape().Offset(offset)) return false;
+  return offset == *_offset || CarryLimits([&] {
+           Assign(_offset, offset);
+           return true;
+         });
+}
+
+void OffsetCurve::TransformOwn(const ZAXMathTransformation2D& similarity) {
+  DerivedCurve::TransformOwn(similarity);
+  Assign(_offset, *_offset * (similarity.IsMirroring() ? -similarity.Scale() : similarity.Scale()));
+}
+
+Handle<Element> OffsetCurve::Copy(Features inputs) const {
+  return Owner().Add<OffsetCurve>(BuildSupport(Values()), std::move(inputs), *_offset);
+}
+
+}  // namespace model

@@ -1,0 +1,128 @@
+// The curves that are computed from other elements, or were once.
+#pragma once
+
+#include "standalone/geometry/FreeForms.h"
+#include "standalone/sketch/Curve.h"
+
+namespace model {
+
+// When its inputs give no curve it falls back on the shape that it kept, stretched between its two own ends.
+class DerivedCurve : public Curve {
+ public:
+  static constexpr std::size_t kOwnStartSlot = kFirstOwnSlot;
+  static constexpr std::size_t kOwnEndSlot = kFirstOwnSlot + 1;
+  static constexpr std::size_t kFirstSourceSlot = kFirstOwnSlot + 2;
+
+  geometry::Curve BuildSupport(const Values& values) const final;
+  void TransformOwn(const ZAXMathTransformation2D& similarity) override;
+  // Replaces the shape that it falls back on.
+  void Keep(const geometry::Curve& shape);
+
+ protected:
+  DerivedCurve(Sketch& sketch, Kind kind, const ZAXMetaClass& type, std::string_view stem, const geometry::Curve& shape,
+               Features inputs);
+
+  virtual std::optional<geometry::Curve> Compute(const Values& /*values*/) const { return std::nullopt; }
+  std::span<const Handle<Feature>> OwnInputs() const { return std::span(Inputs()).subspan(kFirstOwnSlot); }
+  // Takes the inputs from the first own slot on. False when one of them is built on this curve.
+  bool SetOwnInputs(const Features& own);
+  // Leaves it nothing but its ends.
+  bool CutLoose();
+
+  Point* NaturalEnd(Side side) const override { return Input<Point>(side == Side::Start ? kOwnStartSlot : kOwnEndSlot); }
+  void KeepShape() override { Keep(BuildSupport(Values())); }
+
+ private:
+  Journaled<std::shared_ptr<const geometry::Curve>> _kept;
+};
+
+// A shape that follows nothing but its ends: a concatenation, or the image of a free-form edge.
+class CompositeCurve : public DerivedCurve {
+ public:
+  CompositeCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs);
+
+ protected:
+  Handle<Element> Copy(Features inputs) const override;
+};
+
+class Polyline : public DerivedCurve, public virtual IDMPolyline2D {
+ public:
+  Polyline(Sketch& sketch, const geometry::Curve& shape, Features inputs);
+
+  std::vector<ZAXMathPoint2D> GetVertices() const override;
+
+ protected:
+  Handle<Element> Copy(Features inputs) const override;
+};
+
+class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve {
+ public:
+  OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double offset);
+
+  Curve* Base() const { return Input<Curve>(kFirstSourceSlot); }
+
+  ZAXBaseUnknown_var GetOffsetElement() const override { return Base(); }
+  bool SetOffsetElement(const ZAXBaseUnknown_var& element) override;
+  double GetOffsetValue() const override { return *_offset; }
+  bool SetOffsetValue(double offset) override;
+  void TransformOwn(const ZAXMathTransformation2D& similarity) override;
+
+ protected:
+  std::optional<geometry::Curve> Compute(const Values& values) const override;
+  Handle<Element> Copy(Features inputs) const override;
+
+ private:
+  Journaled<double> _offset;
+};
+
+class ConicCurve : public DerivedCurve, public virtual ZAXI2DConicCurve {
+ public:
+  // Null unless the definition is valid.
+  static Handle<ConicCurve> Create(Sketch& sketch, const ZAXConicDefinition& definition);
+  ConicCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double parameter);
+
+  ZAXDefinitionStatus DefinitionStatus() const override;
+
+  ZAXConicDefinition GetDefinition() const override;
+  bool SetDefinition(const ZAXConicDefinition& definition) override;
+  ZAXDefinitionStatus GetDefinitionStatus() const override { return DefinitionStatus(); }
+  bool Isolate() override { return CutLoose(); }
+
+ protected:
+  std::optional<geometry::Curve> Compute(const Values& values) const override;
+  Handle<Element> Copy(Features inputs) const override;
+
+ private:
+  Journaled<double> _parameter;
+};
+
+class ConnectCurve : public DerivedCurve, public virtual ZAXI2DConnectCurve {
+ public:
+  struct Joint {
+    ZAXContinuity continuity;
+    int orientation;
+    double tension;
+    bool operator==(const Joint&) const = default;
+  };
+  using Joints = std::array<Joint, 2>;
+
+  // Null unless the definition is valid.
+  static Handle<ConnectCurve> Create(Sketch& sketch, const ZAXConnectDefinition& definition);
+  ConnectCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, const Joints& joints);
+
+  ZAXDefinitionStatus DefinitionStatus() const override;
+
+  ZAXConnectDefinition GetDefinition() const override;
+  bool SetDefinition(const ZAXConnectDefinition& definition) override;
+  ZAXDefinitionStatus GetDefinitionStatus() const override { return DefinitionStatus(); }
+  bool Isolate() override { return CutLoose(); }
+
+ protected:
+  std::optional<geometry::Curve> Compute(const Values& values) const override;
+  Handle<Element> Copy(Features inputs) const override;
+
+ private:
+  Journaled<Joints> _joints;
+};
+
+}  // namespace model

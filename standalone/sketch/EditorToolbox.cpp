@@ -1,0 +1,51 @@
+#include "host/frame.h"
+#include "standalone/part/Part.h"
+
+namespace {
+
+// Null while no document is open.
+ZAXPathSet* SetOf(ZAXElementSet set) {
+  ZAXFrmEditor* const editor = ZAXFrmEditor::GetCurrentEditor();
+  if (!editor) return nullptr;
+  return set == ZAXElementSet::Selection ? static_cast<ZAXPathSet*>(&editor->GetCSO()) : &editor->GetHSO();
+}
+
+}  // namespace
+
+ZAXISketch_var ZAXSktEditorToolbox::GetActiveSketch() {
+  const model::Part& part = model::Part::Current();
+  return part.IsSketchActive() ? &part.GetSketch() : nullptr;
+}
+
+bool ZAXSktEditorToolbox::IsInActiveSketch(const ZAXBaseUnknown_var& element) {
+  return ZAXSketchDataToolbox::IsOwner(element, GetActiveSketch());
+}
+
+ZAXPathElement_var ZAXSktEditorToolbox::BuildPath(const ZAXBaseUnknown_var& object) {
+  if (object.IsNull()) return nullptr;
+  ZAXListValZAXBaseUnknown_var objects{object};
+  const auto feature = object.As<ZAXISpecObject>();
+  const auto cell = object.As<ZAXIBRepAccess>();
+  ZAXISpecObject_var father = feature ? feature->GetFather() : cell ? cell->GetFeature() : nullptr;
+  for (; father; father = father->GetFather()) objects.push_back(father);
+  std::ranges::reverse(objects);
+  return Make<ZAXPathElement>(std::move(objects));
+}
+
+void ZAXSktEditorToolbox::EmptySO() {
+  for (const ZAXElementSet set : {ZAXElementSet::Selection, ZAXElementSet::Highlight}) {
+    if (ZAXPathSet* paths = SetOf(set)) paths->Empty();
+  }
+}
+
+void ZAXSktEditorToolbox::PutElemInSO(const ZAXBaseUnknown_var& element, ZAXElementSet set) {
+  if (ZAXPathSet* paths = SetOf(set); paths && !element.IsNull()) paths->AddElement(BuildPath(element));
+}
+
+void ZAXSktEditorToolbox::RemoveElemFromSO(const ZAXBaseUnknown_var& element, ZAXElementSet set) {
+  if (ZAXPathSet* paths = SetOf(set); paths) paths->RemoveLeaf(element);
+}
+
+void ZAXSktEditorToolbox::ChangePickMode(const ZAXBaseUnknown_var& element, bool pickable) {
+  if (const auto look = element.As<ZAXIVisProperties>()) look->SetPickable(pickable);
+}

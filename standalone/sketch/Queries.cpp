@@ -1,0 +1,114 @@
+// What a sketch finds by position and by connection.
+#include "host/constraint/Constraint.h"
+#include "standalone/geometry/Intersection.h"
+#include "standalone/sketch/Sketch.h"
+
+namespace model {
+namespace {
+
+// Null for anything else, the axes and the tangent lines of splines among it.
+Curve* AsDrawnCurve(Feature* feature) {
+  Element* const element = feature ? feature->AsElement() : nullptr;
+  const bool drawn = element && element->IsCurve() && !element->IsOfAxisSystem() && element->GetKind() != Kind::Tangent;
+  return drawn ? static_cast<Curve*>(element) : nullptr;
+}
+
+ZAXList<ZAXI2DCurve_var> OldestFirst(std::vector<Curve*> curves) {
+  std::ranges::sort(curves, {}, &Curve::Id);
+  return {curves.begin(), std::unique(curves.begin(), curves.end())};
+}
+
+bool HoldsOnCurve(Feature& user) {
+  const auto* constraint = QueryPointer<ZAXI2DConstraint>(&user);
+  return constraint &&
+         (constraint->GetCreationCode() == Cst::Coincident || constraint->GetCreationCode() == Cst::Midpoint);
+}
+
+bool IsIncident(const Curve& curve, const Point* point, ZAXIncidence incidence) {
+  return incidence == ZAXIncidence::Connected || curve.EndPoint(Side::Start) == point ||
+         curve.EndPoint(Side::End) == point ||
+         (incidence == ZAXIncidence::EndingOrCentered && curve.CenterPoint() == point);
+}
+
+}  // namespace
+
+std::vector<Element*> Sketch::Pick(ZAXMathPoint2D position, double reach) const {
+  struct Hit {
+    Element* element;
+    double distance;
+    // Rounded, so that noise does not decide between elements that lie on one another.
+    auto Rank() const {
+      return std::tuple(element->IsCurve(), element->IsOfAxisSystem(), std::round(distance / geometry::kTouch),
+                        ~element->Id());
+    }
+  };
+  std::vector<Hit> hits;
+  for (Element* element : ElementsIn(ZAXMathBox2D::Around(position, reach))) {
+    if (!element->IsShown() || !element->IsPickable()) continue;
+    if (const double distance = element->DistanceTo(position); distance <= reach) hits.push_back({element, distance});
+  }
+  std::ranges::sort(hits, {}, &Hit::Rank);
+  std::vector<Element*> elements;
+  std::ranges::transform(hits, std::back_inserter(elements), &Hit::element);
+  return elements;
+}
+
+std::vector<ZAXCurveIntersection> Sketch::Intersect(const IDMCurve2D_var& first, const IDMCurve2D_var& second,
+                                                    ZAXCurveExtent extent) const {
+  const auto a = ShapeOf(first);
+  const auto b = ShapeOf(second);
+  if (!a || !b) return {};
+  const auto found =
+      extent == ZAXCurveExtent::Limits ? geometry::Intersect(*a, *b) : geometry::Intersect(a->Support(), b->Support());
+
+  const auto convert = [&](const geometry::Crossing& crossing, ZAXIntersectionKind kind) {
+    if (extent == ZAXCurveExtent::Limits || kind != ZAXIntersectionKind::Point) {
+      return ZAXCurveIntersection{crossing.point, crossing.first, crossing.second, kind};
+    }
+    return ZAXCurveIntersection{crossing.point, a->Unwrap(crossing.first), b->Unwrap(crossing.second), kind};
+  };
+  std::vector<ZAXCurveIntersection> intersections;
+  for (const auto& overlap : found.overlaps) {
+    intersections.push_back(convert(overlap.start, ZAXIntersectionKind::OverlapStart));
+    intersections.push_back(convert(overlap.end, ZAXIntersectionKind::OverlapEnd));
+  }
+  for (const auto& crossing : found.points) intersections.push_back(convert(crossing, ZAXIntersectionKind::Point));
+  std::ranges::stable_sort(intersections, {}, &ZAXCurveIntersection::onFirst);
+  return intersections;
+}
+
+ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesIn(const ZAXMathBox2D& box) const {
+  std::vector<Curve*> curves;
+  for (Element* element : ElementsIn(box.Inflated(geometry::kResolution))) {
+    if (Curve* curve = AsDrawnCurve(element)) curves.push_back(curve);
+  }
+  return OldestFirst(std::move(curves));
+}
+
+ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesThrough(ZAXMathPoint2D position) const {
+  auto curves = GetCurvesIn({position, position});
+  std::erase_if(curves, [&](const ZAXI2DCurve_var& curve) {
+    return !curve->IsShown() || curve->Project(position, ZAXCurveExtent::Limits).distance > geometry::kResolution;
+  });
+  return curves;
+}
+
+ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIncidence incidence) const {
+  const Point* const own = Own<Point>(point);
+  if (!own) return {};
+  if (incidence == ZAXIncidence::Passing) return GetCurvesThrough(own->GetPosition());
+
+  std::vector<Curve*> curves;
+  own->ForEachUser([&](Feature& user) {
+    if (Curve* curve = AsDrawnCurve(&user)) {
+      if (IsIncident(*curve, own, incidence)) curves.push_back(curve);
+    } else if (incidence == ZAXIncidence::Connected && HoldsOnCurve(user)) {
+      for (const auto& input : user.Inputs()) {
+        if (Curve* holder = AsDrawnCurve(input.Get())) curves.push_back(holder);
+      }
+    }
+  });
+  return OldestFirst(std::move(curves));
+}
+
+}  // namespace model

@@ -1,0 +1,54 @@
+#include "standalone/sketch/Sketch.h"
+
+using model::Feature;
+
+ZAXISketch_var ZAXSketchDataToolbox::GetSketchOnGeometry(const ZAXBaseUnknown_var& element) {
+  const auto feature = element.As<Feature>();
+  return feature.IsNull() ? nullptr : feature->GetSketch();
+}
+
+bool ZAXSketchDataToolbox::IsOwner(const ZAXBaseUnknown_var& element, const ZAXISketch_var& sketch) {
+  return sketch && sketch->Contains(element);
+}
+
+bool ZAXSketchDataToolbox::IsInsideSketch(const ZAXBaseUnknown_var& element, const ZAXISketch_var& sketch) {
+  return IsOwner(element, sketch) && element != sketch->GetAxisSystem() && !sketch->GetAxisSystem()->Contains(element);
+}
+
+bool ZAXSkmRestrictedServices::Delete(const ZAXBaseUnknown_var& element) {
+  const auto feature = element.As<Feature>();
+  return feature && feature->Delete();
+}
+
+ZAXString ZAXSkmRestrictedServices::GetName(const ZAXBaseUnknown_var& element) {
+  const auto feature = element.As<ZAXISpecObject>();
+  return feature ? feature->GetName() : ZAXString();
+}
+
+// An output has what it publishes among its inputs.
+ZAXList<ZAXI2DOutput_var> ZAXSkmRestrictedServices::SearchOutputs(const ZAXI2DWFGeometry_var& geometry,
+                                                                  ZAXOutputKind kind) {
+  if (geometry.IsNull()) return {};
+  auto outputs = geometry->GetDependants().OfType<ZAXI2DOutput>();
+  std::erase_if(outputs, [&](const ZAXI2DOutput_var& output) {
+    return kind != ZAXOutputKind::Any && output.Is<ZAXI2DProfile>() != (kind == ZAXOutputKind::Profile);
+  });
+  return outputs;
+}
+
+ZAX3DBackground ZAXSkmRestrictedServices::Get3DBackground(const ZAXISketch_var& sketch) {
+  return sketch ? sketch.As<model::Sketch>()->GetBackground() : ZAX3DBackground::Usual;
+}
+
+void ZAXSkmRestrictedServices::Set3DBackground(const ZAXISketch_var& sketch, ZAX3DBackground background) {
+  if (sketch) sketch.As<model::Sketch>()->SetBackground(background);
+}
+
+ZAXList<ZAXI2DCurve_var> QOV_SearchIncidentCrvs(const ZAXI2DCurve_var& curve) {
+  if (curve.IsNull() || curve->IsClosed()) return {};
+  const model::Sketch& sketch = curve.As<Feature>()->Owner();
+  auto incident = sketch.GetCurvesThrough(curve->GetStartPosition());
+  for (const auto& other : sketch.GetCurvesThrough(curve->GetEndPosition())) incident.AppendUnique(other);
+  incident.RemoveValue(curve);
+  return incident;
+}

@@ -1,0 +1,134 @@
+#include "standalone/sketch/Sketch.h"
+
+#include "standalone/sketch/AxisSystem.h"
+
+namespace model {
+
+Sketch::Sketch(ZAXISpecObject& part, const ZAXString& name, const ZAXMathPlane& plane)
+    : _part(part), _name(name), _plane(plane) {
+  const Journal::Mark mark = Journal::Get().Size();
+  _axes = Add<AxisSystem>().Get();
+  _axes->SetAlias("AbsoluteAxis");
+  // No undo takes the axes away.
+  Journal::Get().Take(mark);
+  _solver = MakeSketchSolver(*this);
+}
+
+Sketch::~Sketch() = default;
+
+const ZAXMetaClass* Sketch::GetLateType() const {
+  static const ZAXMetaClass& type = fct_RetrieveMetaObject("PRTSketch", &fct_FindMetaObject("Sketch"));
+  return &type;
+}
+
+Sketch::State& Sketch::EditState() {
+  ++_revision;
+  return _state.Edit(*this);
+}
+
+std::optional<Features> Sketch::OwnAll(std::initializer_list<ZAXBaseUnknown_var> objects) const {
+  Features features;
+  for (const auto& object : objects) {
+    features.push_back(Own(object));
+    if (object && !features.back()) return std::nullopt;
+  }
+  return features;
+}
+
+ZAXList<ZAXISpecObject_var> Sketch::GetAllChildren() const {
+  const auto features = AllFeatures();
+  return {features.begin(), features.end()};
+}
+
+ZAXI2DAxis_var Sketch::GetAxisSystem() const { return _axes; }
+
+bool Sketch::SetAxis(const ZAXI2DLine_var& line) {
+  if (!Own<Line>(line) || !line->SetEltType(EltType::Axis)) return false;
+  const ZAXI2DLine_var former = std::exchange(EditState().axis, line);
+  if (former && former != line && former->GetEltType() == EltType::Axis) former->SetEltType(EltType::Construction);
+  return true;
+}
+
+bool Sketch::Evaluate() {
+  updating();
+  return _solver->Solve();
+}
+
+bool Sketch::Solve(const ZAXList<ZAXI2DWFGeometry_var>& elements) {
+  for (const auto& element : elements) {
+    if (Element* own = Own<Element>(element)) _solver->Include(*own);
+  }
+  return Solve();
+}
+
+bool Sketch::Transform(const std::vector<ZAXElementMove>& moves) {
+  const auto isSize = [](std::optional<double> radius) { return !radius || (*radius > 0 && std::isfinite(*radius)); };
+  const auto isSound = [&](const ZAXElementMove& move) {
+    const auto& [first, second, translation] = move.transformation;
+    return Own<Element>(move.element) && isSize(move.radius) && isSize(move.minorRadius) &&
+           IsFinite(first + second + translation);
+  };
+  return std::ranges::all_of(moves, isSound) && _solver->Transform(moves);
+}
+
+void Sketch::Enter(Feature& feature) {
+  _features.emplace_hint(_features.end(), feature.Id(), &feature);
+  _names.Add(feature, feature._stem, feature._number, feature._record->alias);
+  if (Element* element = feature.AsElement()) _index.Touch(*element);
+}
+
+void Sketch::Leave(Feature& feature) {
+  if (Element* element = feature.AsElement()) _index.Remove(*element);
+  _names.Remove(feature, feature._stem, feature._number, feature._record->alias);
+  _features.erase(feature.Id());
+}
+
+void Sketch::Announce(Feature& feature, Change change) {
+  ++_revision;
+  changed(feature, change);
+}
+
+std::vector<Feature*> Sketch::Invalidate(std::vector<Feature*> features) {
+  for (Feature* feature : features) feature->_visited = true;
+  for (std::size_t i = 0; i < features.size(); ++i) {
+    features[i]->ForEachUser([&](Feature& user) {
+      if (!std::exchange(user._visited, true)) features.push_back(&user);
+    });
+  }
+  for (Feature* feature : features) {
+    feature->_visited = false;
+    feature->Invalidate();
+    if (Element* element = feature->AsElement(); element && !element->IsNull()) _index.Touch(*element);
+  }
+  return features;
+}
+
+void Sketch::Propagate(Feature& feature) {
+  if (feature.IsNull()) return;
+  for (Feature* affected : Invalidate({&feature})) Announce(*affected, Change::Modified);
+}
+
+void Sketch::BeginRestore(Feature& feature) {
+  ++_stillRestoring;
+  _restored.push_back({&feature, !feature.IsNull(), feature.Inputs()});
+}
+
+// Listeners hear nothing until the last feature is linked again.
+void Sketch::EndRestore() {
+  if (--_stillRestoring > 0) return;
+  const std::vector<Restored> restored = std::exchange(_restored, {});
+  std::vector<Feature*> features;
+  for (const Restored& entry : restored) features.push_back(entry.feature.Get());
+  features = Invalidate(std::move(features));
+
+  for (const auto& [feature, existed, inputs] : restored) {
+    if (!existed && feature->IsNull()) continue;
+    Announce(*feature, feature->IsNull() ? Change::Removed : existed ? Change::Modified : Change::Added);
+    if (existed && !feature->IsNull() && inputs == feature->Inputs()) continue;
+    feature->NotifyInputs(inputs);
+    feature->NotifyInputs(feature->Inputs());
+  }
+  for (Feature* user : features | std::views::drop(restored.size())) Announce(*user, Change::Modified);
+}
+
+}  // namespace model
