@@ -44,8 +44,7 @@ class ConicProblem {
 
   // Whether the inputs form one of the definitions, be it solvable or not.
   ZAXDefinitionStatus Form() const {
-    const std::size_t tangents =
-        Has(kStartTangent) + Has(kEndTangent) + Has(kPassingTangent1) + Has(kPassingTangent2);
+    const std::size_t tangents = Has(kStartTangent) + Has(kEndTangent) + Has(kPassingTangent1) + Has(kPassingTangent2);
     if (!Has(kStart) || !Has(kEnd)) return ZAXDefinitionStatus::Incomplete;
     const std::size_t conditions = _points.size() - 2 + tangents + (Has(kApex) ? 2 : 0);
     if (conditions > kConditions || (Has(kApex) && tangents > 0)) return ZAXDefinitionStatus::OverDefined;

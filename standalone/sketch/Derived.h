@@ -29,7 +29,9 @@ class DerivedCurve : public Curve {
   // Leaves it nothing but its ends.
   bool CutLoose();
 
-  Point* NaturalEnd(Side side) const override { return Input<Point>(side == Side::Start ? kOwnStartSlot : kOwnEndSlot); }
+  Point* NaturalEnd(Side side) const override {
+    return Input<Point>(side == Side::Start ? kOwnStartSlot : kOwnEndSlot);
+  }
   void KeepShape() override { Keep(BuildSupport(Values())); }
 
  private:
