@@ -1,40 +1,19 @@
 #include "standalone/visualization/HandleDriver.h"
 
 #include "host/visualization/Handles.h"
+#include "standalone/visualization/Recording.h"
 
 namespace {
 
-double DistanceToSegment(ZAXMathPoint2D point, ZAXMathPoint2D from, ZAXMathPoint2D to) {
-  const ZAXMathLine2D line(from, to);
-  return Distance(point, line.EvalPoint(std::clamp(line.ParameterOf(point), 0.0, Distance(from, to))));
+// Labels do not count: they would hide the geometry below them from the pointer.
+double PixelsTo(ZAXVisuHandle& handle, ZAXMathPoint2D pixel, const ZAXViewer& viewer) {
+  double nearest = ZAXMathInfinite;
+  const Recording figure = Recording::Of(*handle.BuildRep(), &viewer);
+  for (const auto& stroke : figure.strokes) {
+    if (stroke.attributes.pickable) nearest = std::min(nearest, stroke.PixelsTo(pixel, viewer.GetMainViewpoint()));
+  }
+  return nearest;
 }
-
-// How many pixels lie between the pointer and the nearest thing drawn. Captions do not count: they would hide the
-// geometry below them from the pointer.
-class Proximity : public ZAXRenderTarget {
- public:
-  Proximity(const ZAXViewpoint& viewpoint, ZAXMathPoint2D pixel) : _viewpoint(viewpoint), _pixel(pixel) {}
-
-  double GetDistance() const { return _distance; }
-
-  void DrawPolyline(std::span<const ZAXMathPoint> points, const ZAXGraphicAttributeSet& attributes) override {
-    for (std::size_t i = 1; i < points.size(); ++i) Measure(points[i - 1], points[i], attributes);
-  }
-  void DrawMarker(const ZAXMathPoint& at, ZAXMarkerSymbol, const ZAXGraphicAttributeSet& attributes) override {
-    Measure(at, at, attributes);
-  }
-  void DrawText(const ZAXMathPoint&, const std::string&, ZAXTextAnchor, const ZAXGraphicAttributeSet&) override {}
-
- private:
-  void Measure(const ZAXMathPoint& from, const ZAXMathPoint& to, const ZAXGraphicAttributeSet& attributes) {
-    if (!attributes.pickable) return;
-    _distance = std::min(_distance, DistanceToSegment(_pixel, _viewpoint.PixelOf(from), _viewpoint.PixelOf(to)));
-  }
-
-  const ZAXViewpoint& _viewpoint;
-  ZAXMathPoint2D _pixel;
-  double _distance = ZAXMathInfinite;
-};
 
 // Any event may end the manipulator, even in the middle of a drag.
 bool IsLive(const ZAXVisuHandle_var& handle) { return handle && !handle->IsDestructionRequested(); }
@@ -51,10 +30,9 @@ ZAXVisuHandle_var HandleDriver::Pick(ZAXMathPoint2D position) const {
   for (const auto& member : _set) {
     const auto handle = member.As<ZAXVisuHandle>();
     if (!IsLive(handle)) continue;
-    Proximity proximity(_viewer.GetMainViewpoint(), _viewer.PixelOf(position));
-    handle->BuildRep()->Draw(ZAXRender(proximity, &_viewer));
-    const std::pair rank(!handle->IsDraggable(), proximity.GetDistance());
-    if (proximity.GetDistance() > kReach || (best && bestRank <= rank)) continue;
+    const double pixels = PixelsTo(*handle, _viewer.PixelOf(position), _viewer);
+    const std::pair rank(!handle->IsDraggable(), pixels);
+    if (pixels > kReach || (best && bestRank <= rank)) continue;
     best = handle;
     bestRank = rank;
   }

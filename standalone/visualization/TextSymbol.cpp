@@ -1,24 +1,13 @@
 #include "host/visualization/TextSymbol.h"
 
+#include "standalone/visualization/Recording.h"
+
 namespace {
 
-// Finds the middle of the first thing drawn.
-class Locator : public ZAXRenderTarget {
- public:
-  void DrawPolyline(std::span<const ZAXMathPoint> points, const ZAXGraphicAttributeSet&) override {
-    const ZAXMathPoint& before = points[(points.size() - 1) / 2];
-    Find(before + (points[points.size() / 2] - before) / 2);
-  }
-  void DrawMarker(const ZAXMathPoint& at, ZAXMarkerSymbol, const ZAXGraphicAttributeSet&) override { Find(at); }
-  void DrawText(const ZAXMathPoint& at, const std::string&, ZAXTextAnchor, const ZAXGraphicAttributeSet&) override {
-    Find(at);
-  }
-
-  std::optional<ZAXMathPoint> found;
-
- private:
-  void Find(const ZAXMathPoint& point) { found = found.value_or(point); }
-};
+ZAXMathPoint MiddleOf(const std::vector<ZAXMathPoint>& points) {
+  const ZAXMathPoint& before = points[(points.size() - 1) / 2];
+  return before + (points[points.size() / 2] - before) / 2;
+}
 
 // A text at the end of a short leader that rises to the right, whatever the view.
 class CaptionGP : public ZAXDynamicGP {
@@ -48,8 +37,8 @@ void ZAXGuiTextSymbol::Dispose() { _set->RemoveElement(this); }
 ZAXRep_var ZAXGuiTextSymbol::BuildRep() {
   const auto visu = _element.As<ZAXI3DGeoVisu>();
   const auto rep = visu.IsNull() ? nullptr : visu->BuildRep();
-  Locator locator;
-  if (rep) rep->Draw(ZAXRender(locator, nullptr));
-  if (!locator.found) return nullptr;
-  return Make<ZAXCustomRep>(Make<CaptionGP>(*locator.found, _text), ZAXGraphicAttributeSet{.color = _color});
+  const Recording drawn = rep ? Recording::Of(*rep, nullptr) : Recording();
+  if (drawn.strokes.empty()) return nullptr;
+  const auto caption = Make<CaptionGP>(MiddleOf(drawn.strokes.front().points), _text);
+  return Make<ZAXCustomRep>(caption, ZAXGraphicAttributeSet{.color = _color});
 }

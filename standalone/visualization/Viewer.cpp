@@ -1,32 +1,8 @@
 #include "host/visualization/Viewer.h"
 
-namespace {
+#include "standalone/visualization/Recording.h"
 
-ZAXViewer* currentViewer = nullptr;
-
-// The box around all that is drawn, in the coordinates of a plane.
-class Extent : public ZAXRenderTarget {
- public:
-  explicit Extent(const ZAXMathPlane& plane) : _plane(plane) {}
-
-  const ZAXMathBox2D& GetBox() const { return _box; }
-
-  void DrawPolyline(std::span<const ZAXMathPoint> points, const ZAXGraphicAttributeSet&) override {
-    for (const ZAXMathPoint& point : points) Add(point);
-  }
-  void DrawMarker(const ZAXMathPoint& at, ZAXMarkerSymbol, const ZAXGraphicAttributeSet&) override { Add(at); }
-  void DrawText(const ZAXMathPoint& at, const std::string&, ZAXTextAnchor, const ZAXGraphicAttributeSet&) override {
-    Add(at);
-  }
-
- private:
-  void Add(const ZAXMathPoint& point) { _box.Add(_plane.Project(point)); }
-
-  ZAXMathPlane _plane;
-  ZAXMathBox2D _box;
-};
-
-}  // namespace
+static ZAXViewer* currentViewer = nullptr;
 
 void ZAXViewpoint::Set(const ZAXMathPlane& screen, double zoom) {
   if (screen == _screen && zoom == _zoom) return;
@@ -57,9 +33,8 @@ void ZAXViewer::Reframe() {
   constexpr int kRounds = 6;
   for (int round = 0; round < kRounds; ++round) {
     ZAXMathPlane screen = _viewpoint.GetScreenPlane();
-    Extent extent(screen);
-    for (const auto& rep : _reps) rep->Draw(ZAXRender(extent, this));
-    const ZAXMathBox2D& box = extent.GetBox();
+    ZAXMathBox2D box;
+    for (const auto& rep : _reps) box.Add(Recording::Of(*rep, this).GetBox(screen));
     if (box.IsEmpty()) return;
     screen.origin = screen.EvalPoint(box.Center());
     const double modelPerPixel = std::max(box.Size().x / _size.x, box.Size().y / _size.y);
