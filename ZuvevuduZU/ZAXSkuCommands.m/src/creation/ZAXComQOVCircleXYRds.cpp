@@ -1,0 +1,52 @@
+#include "creation/ZAXComQOVByCoordinates.h"
+#include "foundation/ZAXPanel2DCircle.h"
+#include "host/constraint.h"
+#include "host/settings.h"
+
+// A circle from a typed centre and radius.
+class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
+  ZAX_CLASS(ZAXComQOVCircleXYRds, ZAXComQOVByCoordinates)
+  ZAX_RESOURCES(ZAXComQOVCircleXYRds)
+
+  ZAXComQOVCircleXYRds() : Super("ZAXComQOVCircleXYRds", Agent::GlobalUndo) {}
+
+  void BuildGraph() override {
+    if (!GetSketch()) return;
+    _panel = MakeOwned<ZAXPanel2DCircle>(this, _lastValues);
+    _panel->Build();
+    BuildPanelGraph("CircleData", _panel, Action(&Self::CreateCircleFromPanel));
+    _refAgent->SetElementType<ZAXI2DCircle>();
+  }
+
+ private:
+  // A circle stands for its centre.
+  void SelectReferencePoint() override {
+    const auto circle = _refAgent->GetElementValue<ZAXI2DCircle>();
+    if (!circle) return Super::SelectReferencePoint();
+
+    _refPoint = circle->GetOrCreateCenterPoint();
+    ZAXSktEditorToolbox::RemoveElemFromSO(circle, ZAXElementSet::Selection);
+    ZAXSktEditorToolbox::RemoveElemFromSO(circle, ZAXElementSet::Highlight);
+    ZAXSktEditorToolbox::PutElemInSO(_refPoint, ZAXElementSet::Highlight);
+  }
+
+  void CreateCircleFromPanel() {
+    const auto values = _panel->GetValues();
+    if (values.radius <= ZAXZuvevuduZUTolerance::GetResolution()) return;
+    const auto circle = GetSketch()->CreateCircle(GetPosition(values.centre), values.radius);
+    if (!circle) return;
+    _lastValues = values;
+
+    if (ZAXSketcherSettings::GetSketcherSettings()->GetCircleGrip()) circle->GetOrCreateCenterPoint();
+    if (MakesDimensions()) {
+      Dimension(circle->GetOrCreateCenterPoint(), _panel->GetCenterEditorPage());
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Radius, circle);
+    }
+    SelectAlone(circle);
+  }
+
+  static inline ZAXPanel2DCircle::Values _lastValues{ZAXMathO2D, 10};
+  Owned<ZAXPanel2DCircle> _panel;
+};
+
+ZAX_COMMAND(ZAXComQOVCircleXYRds)

@@ -1,0 +1,91 @@
+#include "ZAXComGenericEditPanel.h"
+
+#include "foundation/ZAXSkuElementPanel.h"
+#include "foundation/ZAXSkuManipNotifications.h"
+#include "host/settings.h"
+
+ZAXComGenericEditPanel::ZAXComGenericEditPanel(ZAXString name, ZAXI2DWFGeometry_var element)
+    : Super(std::move(name), Agent::GlobalUndo), _element(std::move(element)) {
+  GeneratesOutputLists();
+}
+
+ZAXComGenericEditPanel::~ZAXComGenericEditPanel() = default;
+
+void ZAXComGenericEditPanel::BuildGraph() {
+  if (!_element.IsNull()) Initialize();
+  auto* state = GetInitialState("PanelState", {_okAgent, _cancelAgent, _closeAgent, _updateAgent, _beginManipulateAgent});
+  const auto show = [this] { ShowPanel(true); };
+  const auto hide = [this] { ShowPanel(false); };
+  state->SetEnterAction({show, hide, show});
+  state->SetLeaveAction({hide, show, hide});
+
+  AddTransition(state, state, IsOutputSetCondition(_updateAgent), Action(&Self::UpdatePanel));
+  AddTransition(state, state, IsOutputSetCondition(_beginManipulateAgent), Action(&Self::BeginManipulateAction));
+  AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), Action(&Self::ApplyPanelValues));
+  AddTransition(state, GetCancelState(),
+                OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
+}
+
+void ZAXComGenericEditPanel::Initialize() {
+  _panel = CreatePanel();
+  if (_element->IsStandardOrConstruction()) _panel->CreateElementTypeFrame(_element->GetEltType());
+  InitPanel();
+  _panel->SetEditOutputVisible(!_outputProfiles.empty() || !_otherOutputs.empty());
+
+  _okAgent = MakeListener({"_OK"}, _panel, ZAXDlgDialog::GetDiaOKNotification());
+  _cancelAgent = MakeListener({"_Cancel"}, _panel, ZAXDlgDialog::GetDiaCANCELNotification());
+  _closeAgent = MakeListener({"_Close"}, _panel, ZAXDlgDialog::GetWindCloseNotification());
+  if (!ZAXSkuFLAGS::QOV_SKU_CONIC_MANIPULATION) return;
+  _updateAgent = MakeListener({.suffix = "_pUpdateDialogAgent", .behavior = Agent::Option}, nullptr,
+                              ZAXSkuManipulateNotification::MetaObject());
+  _beginManipulateAgent = MakeListener({.suffix = "_pBeginManipulateAgent", .behavior = Agent::Option}, nullptr,
+                                       ZAXSkuBeginManipulateNotification::MetaObject());
+}
+
+void ZAXComGenericEditPanel::GeneratesOutputLists() {
+  const auto selected = CurrentSelection().GetLeaves<ZAXI2DWFGeometry>();
+  if (selected.size() != 1) return;
+  _otherOutputs = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::NonProfile);
+  _outputProfiles = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::Profile);
+}
+
+void ZAXComGenericEditPanel::Activate(ZAXActivation activation) {
+  if (activation == ZAXActivation::Resume) ShowPanel(true);
+}
+
+void ZAXComGenericEditPanel::Desactivate() { ShowPanel(false); }
+
+void ZAXComGenericEditPanel::Cancel(ZAXCancelKind /*kind*/) { ZAXSktEditorToolbox::EmptySO(); }
+
+void ZAXComGenericEditPanel::ShowPanel(bool shown) {
+  if (_panel) _panel->SetVisibility(shown);
+}
+
+std::optional<unsigned> ZAXComGenericEditPanel::GetFixedLockMask(unsigned geometryBits, unsigned typeBit) const {
+  if (!ZAXSktEditorToolbox::IsInActiveSketch(_element)) return geometryBits | typeBit;
+  if (!_element->IsModifiable() || _element->IsPhantom()) return geometryBits;
+  return std::nullopt;
+}
+
+ZAXFreedoms ZAXComGenericEditPanel::Diagnose(const ZAXI2DWFGeometry_var& geometry) const {
+  GetSketch()->Update();
+  const auto diagnostic = geometry.As<ZAXI2DCstDiagnostic>();
+  if (!diagnostic || diagnostic->GetDiagnostic() == ZAXElementStatus::OverDefined) return {};
+  return diagnostic->GetFreedoms();
+}
+
+bool ZAXComGenericEditPanel::ApplyElementType() {
+  const EltType type = _panel->GetElementType();
+  return _element->IsStandardOrConstruction() && _element->GetEltType() != type && _element->SetEltType(type);
+}
+
+void ZAXComGenericEditPanel::WarningRadiusValueNotVerified() {
+  ZAXDlgNotify(Box::Information)
+      .DisplayMessage("ZuvevuduZU", "ZuvevuduZU.ZAXComGenericEditPanel.WarningRadiusValueNotVerified");
+}
+
+void ZAXComGenericEditPanel::YesNoResponseWarning() {
+  const auto answer = ZAXDlgNotify(Box::Information | Box::YesNo)
+                          .DisplayMessage("ZuvevuduZU", "ZuvevuduZU.ZAXComGenericEditPanel.WarningGeometryPartialModif");
+  if (answer == ZAXDlgAnswer::No) ExecuteUndoAtEnd();
+}

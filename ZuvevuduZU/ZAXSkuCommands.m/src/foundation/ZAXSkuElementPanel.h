@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/ZAXEditor2DElementType.h"
+
+// A dialog about one element, which may show an element-type frame below its other controls.
+class ZAXSkuElementPanel : public ZAXDlgDialog {
+ public:
+  using ZAXDlgDialog::ZAXDlgDialog;
+
+  // Comes before the panel is built.
+  void CreateElementTypeFrame(EltType current) { _typeFrame = Add<ZAXEditor2DElementType>("EltType", current); }
+  // Null without one.
+  ZAXEditor2DElementType* GetElementTypeFrame() const { return _typeFrame; }
+  EltType GetElementType() const { return _typeFrame ? _typeFrame->GetElementType() : EltType::Standard; }
+  void SetEditOutputVisible(bool visible) {
+    if (_typeFrame) _typeFrame->SetEditOutputVisible(visible);
+  }
+
+ protected:
+  void PlaceElementTypeFrame(const ZAXDlgGridConstraints& cell, bool locked = false) {
+    if (!_typeFrame) return;
+    _typeFrame->SetGridConstraints(cell);
+    _typeFrame->SetLocked(locked);
+  }
+
+ private:
+  ZAXEditor2DElementType* _typeFrame = nullptr;
+};
