@@ -13,7 +13,8 @@ ZAXComGenericEditPanel::~ZAXComGenericEditPanel() = default;
 
 void ZAXComGenericEditPanel::BuildGraph() {
   if (!_element.IsNull()) Initialize();
-  auto* state = GetInitialState("PanelState", {_okAgent, _cancelAgent, _closeAgent, _updateAgent, _beginManipulateAgent});
+  auto* state =
+      GetInitialState("PanelState", {_okAgent, _cancelAgent, _closeAgent, _updateAgent, _beginManipulateAgent});
   const auto show = [this] { ShowPanel(true); };
   const auto hide = [this] { ShowPanel(false); };
   state->SetEnterAction({show, hide, show});
@@ -85,7 +86,8 @@ void ZAXComGenericEditPanel::WarningRadiusValueNotVerified() {
 }
 
 void ZAXComGenericEditPanel::YesNoResponseWarning() {
-  const auto answer = ZAXDlgNotify(Box::Information | Box::YesNo)
-                          .DisplayMessage("ZuvevuduZU", "ZuvevuduZU.ZAXComGenericEditPanel.WarningGeometryPartialModif");
+  const auto answer =
+      ZAXDlgNotify(Box::Information | Box::YesNo)
+          .DisplayMessage("ZuvevuduZU", "ZuvevuduZU.ZAXComGenericEditPanel.WarningGeometryPartialModif");
   if (answer == ZAXDlgAnswer::No) ExecuteUndoAtEnd();
 }

@@ -35,7 +35,8 @@ Owned<ZAXPanel3DViewer> ZAXPanel3DViewer::Create(const ZAXUnicodeString& title, 
                                                  const ZAXRep_var& rep, const ZAXBaseUnknown_var& element) {
   auto sketch = element.As<ZAXISketch>();
   if (!sketch) sketch = ZAXSketchDataToolbox::GetSketchOnGeometry(element);
-  auto panel = MakeOwned<ZAXPanel3DViewer>(owner, title, sketch ? sketch->GetPlane() : ZAXMathPlane(), Closing::ByOwner);
+  auto panel =
+      MakeOwned<ZAXPanel3DViewer>(owner, title, sketch ? sketch->GetPlane() : ZAXMathPlane(), Closing::ByOwner);
   panel->AddRep(rep);
   panel->Draw();
   return panel;
