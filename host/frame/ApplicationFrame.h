@@ -7,7 +7,6 @@
 #include "host/math.h"
 #include "host/system.h"
 
-class ZAXDlgWindow;
 class ZAXFrmEditor;
 class ZAXViewer;
 
@@ -17,9 +16,6 @@ class ZAXApplicationFrame : public virtual ZAXBaseUnknown {
 
   // Never null.
   static ZAXApplicationFrame* GetFrame();
-
-  // The parent of dialogs and message boxes.
-  ZAXDlgWindow* GetMainWindow();
 
   // The cursor stays busy until the event in hand has been dealt with.
   void SetBusyCursor() const { becameBusy(); }
@@ -55,8 +51,6 @@ class ZAXFrmWindow {
   // Where the pointer was last, in sketch coordinates.
   std::optional<ZAXMathPoint2D> GetMousePosition() const { return _mousePosition; }
   void SetMousePosition(std::optional<ZAXMathPoint2D> position) { _mousePosition = position; }
-  bool IsRotationLocked() const { return _rotationLocked; }
-  void SetRotationLocked(bool locked) { _rotationLocked = locked; }
   // What lies in front of this plane is not drawn.
   const std::optional<ZAXMathPlane>& GetClippingPlane() const { return _clippingPlane; }
   void SetClippingPlane(std::optional<ZAXMathPlane> plane) { _clippingPlane = plane; }
@@ -66,7 +60,6 @@ class ZAXFrmWindow {
   ZAXFrmEditor* _editor;
   ZAXViewer* _viewer;
   std::optional<ZAXMathPoint2D> _mousePosition;
-  bool _rotationLocked = false;
 };
 
 // The host has one window at most.

@@ -4,7 +4,7 @@
 
 #include "host/system.h"
 
-class ZAXISO;
+ZAX_HANDLE(ZAXISO)
 
 // Paths in the order of their adding, one for each leaf. A deleted object counts as gone at once.
 class ZAXPathSet {
@@ -75,7 +75,7 @@ class ZAXFrmEditor {
   ZAXHSO& GetHSO() { return _highlighted; }
   ZAXPSO& GetPSO() { return _prehighlighted; }
   // The temporary graphics.
-  ZAXISO& GetISO();
+  ZAXISO& GetISO() { return *_interactive; }
 
   // The path of what is being worked in.
   ZAXPathElement_var GetUIActiveObject() const;
@@ -90,6 +90,7 @@ class ZAXFrmEditor {
   ZAXCSO _selection;
   ZAXHSO _highlighted;
   ZAXPSO _prehighlighted;
+  ZAXISO_var _interactive;
   ZAXString _repeatedHeader;
 };
 

@@ -52,6 +52,9 @@ class ZAXCommandHeader : public virtual ZAXBaseUnknown {
   ZAXFrmState GetAvailability(ZAXFrmMode mode) const;
   void SetAvailability(ZAXFrmMode mode, ZAXFrmState state);
 
+  // Only a check header ever is.
+  virtual bool IsChecked() const { return false; }
+
   // A hidden header is left out of toolbars and of the menu bar; it can still be started.
   bool IsVisible() const { return _visible; }
   void SetVisibility(bool visible) { _visible = visible; }
@@ -100,7 +103,7 @@ class ZAXCheckHeader : public ZAXCommandHeader {
 
   explicit ZAXCheckHeader(ZAXString id) : ZAXCommandHeader(std::move(id)) {}
 
-  bool IsChecked() const { return _checked; }
+  bool IsChecked() const override { return _checked; }
   // Sets the mark; with `notify`, then calls SetChecked or SetUnChecked.
   virtual void SetCheck(bool checked, bool notify);
   virtual void SetChecked() {}

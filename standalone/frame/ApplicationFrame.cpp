@@ -1,5 +1,7 @@
 #include "host/frame/ApplicationFrame.h"
 
+#include "host/visualization/Viewer.h"
+
 ZAXApplicationFrame* ZAXApplicationFrame::GetFrame() {
   static auto* frame = new ZAXApplicationFrame;  // Never destroyed: its extensions belong to a library.
   return frame;
@@ -25,7 +27,7 @@ std::optional<ZAXMathPoint2D> QOV_GetMousePositionInCurrentModel() {
 }
 
 bool QOV_LockCurrentViewPoint(bool locked) {
-  auto* window = ZAXFrmLayout::GetCurrentLayout()->GetCurrentWindow();
-  if (window) window->SetRotationLocked(locked);
-  return window != nullptr;
+  auto* viewer = ZAXFrmLayout::GetCurrentLayout()->GetCurrentViewer();
+  if (viewer) viewer->GetMainViewpoint().rotationLocked = locked;
+  return viewer != nullptr;
 }
