@@ -1,5 +1,9 @@
 #include "host/frame/Editor.h"
 
+#include "host/sketch.h"
+#include "host/visualization/Sets.h"
+#include "standalone/part/Part.h"
+
 namespace {
 
 ZAXFrmEditor* currentEditor = nullptr;
@@ -72,10 +76,19 @@ void ZAXPathSet::DispatchChange() {
 
 ZAXFrmEditor* ZAXFrmEditor::GetCurrentEditor() { return currentEditor; }
 
-ZAXFrmEditor::ZAXFrmEditor() { currentEditor = this; }
+ZAXFrmEditor::ZAXFrmEditor() : _interactive(Make<ZAXISO>()) { currentEditor = this; }
 
 ZAXFrmEditor::~ZAXFrmEditor() {
   if (currentEditor == this) currentEditor = nullptr;
+}
+
+ZAXPathElement_var ZAXFrmEditor::GetUIActiveObject() const {
+  const auto sketch = ZAXSktEditorToolbox::GetActiveSketch();
+  return sketch ? ZAXSktEditorToolbox::BuildPath(sketch) : Make<ZAXPathElement>(ZAXBaseUnknown_var(&model::Part::Current()));
+}
+
+void ZAXFrmEditor::SetUIActiveObject(const ZAXPathElement_var& path) {
+  model::Part::Current().SetSketchActive(path->GetLeaf().Is<ZAXISketch>());
 }
 
 ZAXCSO& CurrentSelection() {

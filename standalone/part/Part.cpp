@@ -1,11 +1,21 @@
 #include "standalone/part/Part.h"
 
 namespace model {
+namespace {
 
-Part& Part::Current() {
-  static Part& part = *new Part;  // Never destroyed: the journal and the library's statics hold its features.
+Handle<Part>& OpenPart() {
+  static auto& part = *new Handle<Part>;  // Never destroyed: the journal and the library's statics hold its features.
   return part;
 }
+
+}  // namespace
+
+Part& Part::Current() {
+  if (!OpenPart()) OpenPart() = Make<Part>();
+  return *OpenPart();
+}
+
+void Part::Renew() { OpenPart() = nullptr; }
 
 Part::Part() : _sketch(Make<Sketch>(*this, "Sketch.1", ZAXMathPlane())) {}
 

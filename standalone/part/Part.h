@@ -1,14 +1,17 @@
 #pragma once
 
+#include "host/frame/Editor.h"
 #include "host/part.h"
 #include "standalone/sketch/Sketch.h"
 
 namespace model {
 
 // The one document. It starts with one empty sketch on the XY plane, which is being edited.
-class Part : public virtual ZAXIPrtPart {
+class Part : public virtual ZAXIPrtPart, public virtual ZAXIUIActivate {
  public:
   static Part& Current();
+  // Closes the document and opens an empty one. Handles to the old features must not be used any more.
+  static void Renew();
   Part();
 
   Sketch& GetSketch() const { return *_sketch; }

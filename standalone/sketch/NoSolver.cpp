@@ -7,6 +7,7 @@ class NoSolver : public SketchSolver {
   void Include(Element&) override {}
   bool Solve() override { return true; }
   ZAXSolvingStatus GetStatus() override { return ZAXSolvingStatus::UnderDefined; }
+  int GetFreedoms() override { return 0; }
   bool Transform(const std::vector<ZAXElementMove>&) override { return false; }
 };
 

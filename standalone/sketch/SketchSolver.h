@@ -14,6 +14,8 @@ class SketchSolver {
 
   // The next solve takes the element in, changed or not.
   virtual void Include(Element& element) = 0;
+  // The degrees of freedom that the constraints leave to the whole sketch.
+  virtual int GetFreedoms() = 0;
   // These three as ZAXISketch describes them.
   virtual bool Solve() = 0;
   virtual ZAXSolvingStatus GetStatus() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZAXSkuCSOServices.h"
+#include "constraints/ZAXComQOVEqualDimension.h"
 #include "host/constraint.h"
 #include "host/frame/Headers.h"
 #include "host/part.h"
@@ -195,6 +196,7 @@ void ZAXSketcherExtIContextualSubMenu::Fill(SubMenu& menu) const {
     menu.AddActivitySwitches(GetSelectionActivity(sketch));
   }
   AddShapeEntries(menu, selection);
+  menu.AddIf(ZAXComQOVEqualDimension::IsAvailable(sketch), "2DEqualDimension");
   menu.AddIf(!profileOffset, "Replace");
 
   menu.AddIf(ZAXSkuFLAGS::QOV_ADD_CTRL_PT && RecordContextualMenuPoint(), "2DAddControlPoint");

@@ -1,0 +1,73 @@
+#include "constraints/ZAXSkuAlignPointsServices.h"
+#include "host/frame.h"
+#include "host/settings.h"
+
+// Turns the selected lines and ellipses along one of the sketch's axes or, when there are none, lines up the points.
+class ZAXComQOVAxisDirection : public ZAXStateCommand {
+  ZAX_CLASS(ZAXComQOVAxisDirection, ZAXStateCommand)
+  using Services = ZAXSkuAlignPointsServices;
+  using Direction = Services::Direction;
+
+  ZAXComQOVAxisDirection(ZAXString name, Direction direction) : Super(std::move(name)), _direction(direction) {}
+
+  void Activate(ZAXActivation activation) override;
+
+ private:
+  void ConstrainCurve(const ZAXI2DCurve_var& curve);
+  void AlignPoints(Services::Points points);
+
+  Direction _direction;
+  ZAXISketch_var _sketch;
+};
+
+void ZAXComQOVAxisDirection::Activate(ZAXActivation) {
+  RequestDelayedDestruction();
+  _sketch = ZAXSktEditorToolbox::GetActiveSketch();
+  if (!_sketch) return;
+
+  auto curves = CurrentSelection().GetLeaves<ZAXI2DCurve>();
+  std::erase_if(curves, [](const ZAXI2DCurve_var& curve) { return !curve.Is<ZAXI2DLine>() && !curve.Is<ZAXI2DEllipse>(); });
+  for (const auto& curve : curves) ConstrainCurve(curve);
+  const auto points = CurrentSelection().GetLeaves<ZAXI2DPoint>();
+  if (curves.empty() && !points.empty()) AlignPoints(points);
+  _sketch->Update();
+}
+
+void ZAXComQOVAxisDirection::ConstrainCurve(const ZAXI2DCurve_var& curve) {
+  const auto block = curve.As<ZAXIBloc>();
+  if (!block) return;
+  const auto axes = _sketch->GetAxisSystem();
+  const auto otherAxis = _direction == Direction::Horizontal ? axes->GetVDirection() : axes->GetHDirection();
+  for (const auto& constraint : block->ListConstraints()) {
+    if (constraint->GetCstType() == ZAXCstType::Parallel && constraint->GetElement(2) == otherAxis) {
+      ZAXSkmRestrictedServices::Delete(constraint);
+    }
+  }
+  ZAXSketchFactoryToolbox::CreateConstraint(Services::ConstraintOf(_direction), curve);
+}
+
+void ZAXComQOVAxisDirection::AlignPoints(Services::Points points) {
+  Services::DisplayEmptyAlignWarning(Services::FilterAlignablePoints(points), *this);
+  if (points.empty()) return;
+  if (const auto line = Services::CreateHVLine(_sketch, points.front(), _direction)) {
+    const bool keep = ZAXSketcherSettings::GetSketcherSettings()->GetCreateCstCplt();
+    Services::CreateAlignConstraints(_sketch, line, points, keep, /*deleteLine=*/true);
+  }
+}
+
+class ZAXComQOVHorizontal : public ZAXComQOVAxisDirection {
+  ZAX_CLASS(ZAXComQOVHorizontal, ZAXComQOVAxisDirection)
+  ZAX_RESOURCES(ZAXComQOVHorizontal)
+
+  ZAXComQOVHorizontal() : Super("ZAXComQOVHorizontalImpl", Direction::Horizontal) {}
+};
+
+class ZAXComQOVVertical : public ZAXComQOVAxisDirection {
+  ZAX_CLASS(ZAXComQOVVertical, ZAXComQOVAxisDirection)
+  ZAX_RESOURCES(ZAXComQOVVertical)
+
+  ZAXComQOVVertical() : Super("ZAXComQOVVerticalImpl", Direction::Vertical) {}
+};
+
+ZAX_COMMAND(ZAXComQOVHorizontal)
+ZAX_COMMAND(ZAXComQOVVertical)

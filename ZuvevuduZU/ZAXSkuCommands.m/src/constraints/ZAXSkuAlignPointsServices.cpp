@@ -1,0 +1,49 @@
+#include "constraints/ZAXSkuAlignPointsServices.h"
+
+#include "ZAXSkuCom2DServices.h"
+#include "host/settings.h"
+
+using Services = ZAXSkuAlignPointsServices;
+
+ZAXI2DLine_var Services::CreateHVLine(const ZAXISketch_var& sketch, const ZAXI2DPoint_var& point, Direction direction) {
+  if (!sketch || !point) return nullptr;
+  const auto along = direction == Direction::Horizontal ? ZAXMathI2D : ZAXMathJ2D;
+  const auto line = sketch->CreateUnlimitedLine(point->GetPosition(), along);
+  if (line && ZAXSketcherSettings::GetSketcherSettings()->GetCreateCstCplt()) {
+    ZAXSketchFactoryToolbox::CreateConstraint(ConstraintOf(direction), line);
+  }
+  return line;
+}
+
+ZAXI2DLine_var Services::CreateLineThroughPoints(const ZAXISketch_var& sketch, ZAXMathPoint2D first,
+                                                 ZAXMathPoint2D second) {
+  return sketch ? sketch->CreateUnlimitedLine(first, second - first) : nullptr;
+}
+
+Services::Rejection Services::FilterAlignablePoints(Points& points) {
+  const auto rejected = std::erase_if(points, [](const auto& point) { return !point->GetDependants().empty(); });
+  if (points.empty()) return Rejection::Complete;
+  return rejected > 0 ? Rejection::Partial : Rejection::None;
+}
+
+void Services::DisplayEmptyAlignWarning(Rejection rejection, const ZAXCommand& command) {
+  if (rejection == Rejection::None) return;
+  const bool contextual = rejection == Rejection::CompleteContextual || command.GetName() == "ZAXComQOVHorizontalImpl" ||
+                          command.GetName() == "ZAXComQOVVerticalImpl";
+  const ZAXString complete = contextual ? "CompleteEmptyAlignPointsContextual" : "CompleteEmptyAlignPoints";
+  const ZAXString message = rejection == Rejection::Partial ? "PartialEmptyAlignPoints" : complete;
+  ZAXSkuCom2DServices::Warn("ZAXCom2DAlignPoints", {"AlignPoints", message});
+}
+
+void Services::CreateAlignConstraints(const ZAXISketch_var& sketch, const ZAXI2DLine_var& line, const Points& points,
+                                      bool keep, bool deleteLine) {
+  ZAXList<ZAXI2DConstraint_var> constraints;
+  for (const auto& point : points) {
+    constraints.push_back(ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, point, line));
+    // One at a time, so that each point goes to the line and the line stays.
+    sketch->Solve();
+  }
+  if (keep) return;
+  ZAXSkmRestrictedServices::DeleteAll(constraints);
+  if (deleteLine) ZAXSkmRestrictedServices::Delete(line);
+}

@@ -1,0 +1,190 @@
+// The pointer's road: handles first, then the running command and, when none runs, the selection.
+
+#include "host/constraint.h"
+#include "host/dialog.h"
+#include "host/frame/Extensions.h"
+#include "host/sketch.h"
+#include "host/visualization.h"
+#include "standalone/command/Engine.h"
+#include "standalone/frame/Application.h"
+#include "standalone/visualization/HandleDriver.h"
+
+namespace {
+
+using Kind = ZAXPointerEvent::Kind;
+
+constexpr double kReachPixels = 5;
+// A hand that shakes by less than this still clicks.
+constexpr double kDragThresholdPixels = 2;
+
+bool IsIdle() { return !Engine::Get().GetRunningCommand(); }
+
+bool Send(ZAXPointerEvent event, Kind kind) {
+  event.kind = kind;
+  return Engine::Get().Pointer(event);
+}
+
+ZAXPathElement_var BestPick(const ZAXPointerEvent& event) {
+  return event.picks.empty() ? nullptr : event.picks.front();
+}
+
+ZAXPointerEvent InTree(const ZAXPathElement_var& path, Modifiers keys = {}) {
+  ZAXFrmLayout::GetCurrentLayout()->GetCurrentWindow()->SetMousePosition(std::nullopt);
+  return {.picks = path.IsNull() ? ZAXPathList() : ZAXPathList{path}, .shift = keys.shift, .ctrl = keys.ctrl};
+}
+
+void SelectOnly(ZAXPathSet& set, const ZAXPathElement_var& path) {
+  if (path && set.GetSize() == 1 && set.Contains(path->GetLeaf())) return;
+  set.Empty();
+  set.AddElement(path);
+}
+
+void Toggle(ZAXPathSet& set, const ZAXPathElement_var& path) {
+  if (path && set.Contains(path->GetLeaf())) {
+    set.RemoveElement(path);
+  } else {
+    set.AddElement(path);
+  }
+}
+
+void OpenEditor(const ZAXPathElement_var& path) {
+  // Linked geometry is edited through the operator that makes it.
+  const auto result = path->GetLeaf<ZAXI2DOutParameters>();
+  const auto operatorEdit = result ? result->GetOperator().As<ZAXIEdit>() : nullptr;
+  if (const auto edit = operatorEdit ? operatorEdit : path->GetLeaf<ZAXIEdit>()) {
+    edit->Activate(path);
+  } else if (path->GetLeaf<ZAXIDimCst>()) {
+    ZAXCommandHeader::StartCommand(kDimensionEditor);
+  } else if (path->GetLeaf<ZAXISketch>()) {
+    ZAXFrmEditor::GetCurrentEditor()->SetUIActiveObject(path);
+  }
+}
+
+}  // namespace
+
+ZAXPointerEvent Application::Locate(ZAXMathPoint2D position, Modifiers keys) {
+  _window.SetMousePosition(position);
+  _viewer->SetLastMouseEvent({_viewer->PixelOf(position), keys.shift, keys.ctrl});
+  const double reach = kReachPixels / _viewer->GetMainViewpoint().GetZoom();
+  return {.position = position,
+          .picks = _picker.Pick(position, reach),
+          .reach = reach,
+          .shift = keys.shift,
+          .ctrl = keys.ctrl};
+}
+
+void Application::Move(ZAXMathPoint2D position, Modifiers keys) {
+  Engine::Get().Dispatch([&] {
+    const auto event = Locate(position, keys);
+    if (!_button && _handles->Move(position)) {
+      _editor.GetPSO().Empty();
+    } else if (!_button) {
+      Hover(event);
+    } else if (_button->onHandle) {
+      _handles->Move(position);
+    } else {
+      DragTo(event);
+    }
+  });
+}
+
+void Application::Hover(const ZAXPointerEvent& event) {
+  if (!IsIdle()) Send(event, Kind::Move);
+  SelectOnly(_editor.GetPSO(), IsIdle() ? BestPick(event) : Engine::Get().GetPrehighlight());
+}
+
+void Application::DragTo(const ZAXPointerEvent& event) {
+  if (!_button->dragging) {
+    const auto& pressed = _button->event;
+    if (Distance(*pressed.position, *event.position) < event.reach * kDragThresholdPixels / kReachPixels) return;
+    _button->dragging = true;
+    Send(pressed, Kind::BeginDrag);
+  }
+  if (!Send(event, Kind::Drag)) Hover(event);
+}
+
+void Application::Press(ZAXMathPoint2D position, Modifiers keys) {
+  Engine::Get().Dispatch([&] { _button = {.event = Locate(position, keys), .onHandle = _handles->Press(position)}; });
+}
+
+void Application::Release(ZAXMathPoint2D position, Modifiers keys) {
+  const auto button = std::exchange(_button, std::nullopt);
+  if (!button) return;
+  _lastClickSelected = false;
+  Engine::Get().Dispatch([&] {
+    const auto event = Locate(position, keys);
+    if (button->onHandle) {
+      _handles->Release();
+    } else if (!button->dragging || !Send(event, Kind::EndDrag)) {  // A drag that means nothing to anyone is a click.
+      SendClick(event);
+    }
+  });
+}
+
+void Application::Click(ZAXMathPoint2D position, Modifiers keys) {
+  Move(position, keys);
+  Press(position, keys);
+  Release(position, keys);
+}
+
+void Application::SendClick(const ZAXPointerEvent& event) {
+  _lastClickSelected = IsIdle();
+  _editor.GetPSO().Empty();
+  if (!IsIdle()) {
+    Send(event, Kind::Click);
+  } else if (event.ctrl) {
+    Toggle(_editor.GetCSO(), BestPick(event));
+  } else {
+    SelectOnly(_editor.GetCSO(), BestPick(event));
+  }
+}
+
+void Application::DoubleClick(ZAXMathPoint2D position, Modifiers keys) {
+  Engine::Get().Dispatch([&] {
+    if (!_handles->Pick(position)) SendDoubleClick(Locate(position, keys));
+  });
+}
+
+void Application::SendDoubleClick(const ZAXPointerEvent& event) {
+  const auto path = BestPick(event);
+  if (!IsIdle()) {
+    Send(event, Kind::DoubleClick);
+  } else if (path && _lastClickSelected) {  // A first click that ended a command was not meant to edit its result.
+    SelectOnly(_editor.GetCSO(), path);
+    OpenEditor(path);
+  }
+}
+
+void Application::RightClick(ZAXMathPoint2D position, Modifiers keys) {
+  Move(position, keys);
+  SendRightClick(Locate(position, keys));
+}
+
+void Application::SendRightClick(ZAXPointerEvent event) {
+  Menu menu;
+  Engine::Get().Dispatch([&] {
+    if (IsIdle()) return;
+    _commandMenu = MakeOwned<ZAXDlgContextualMenu>("ViewerMenu");
+    event.menu = _commandMenu.Get();
+    Send(event, Kind::Context);
+  });
+  Engine::Get().Dispatch([&] {
+    if (event.menu) menu = BuildItemMenu(*event.menu);
+    const auto path = BestPick(event);
+    if (!menu.empty() || path.IsNull()) return;
+    if (!_editor.GetCSO().Contains(path->GetLeaf())) SelectOnly(_editor.GetCSO(), path);
+    menu = BuildObjectMenu(path->GetLeaf(), _library);
+  });
+  OpenMenu(std::move(menu));
+}
+
+void Application::ClickInTree(const ZAXPathElement_var& path, Modifiers keys) {
+  Engine::Get().Dispatch([&] { SendClick(InTree(path, keys)); });
+}
+
+void Application::DoubleClickInTree(const ZAXPathElement_var& path) {
+  ClickInTree(path);
+  Engine::Get().Dispatch([&] { SendDoubleClick(InTree(path)); });
+}
+
+void Application::RightClickInTree(const ZAXPathElement_var& path) { SendRightClick(InTree(path)); }

@@ -1,0 +1,54 @@
+#include "standalone/frame/Picker.h"
+
+#include "host/frame/Headers.h"
+#include "host/sketch.h"
+#include "standalone/sketch/Sketch.h"
+
+namespace {
+
+ZAXPathList PickGeometry(ZAXMathPoint2D position, double reach) {
+  ZAXPathList paths;
+  if (const auto sketch = ZAXSktEditorToolbox::GetActiveSketchForm<model::Sketch>()) {
+    for (auto* element : sketch->Pick(position, reach)) paths.push_back(ZAXSktEditorToolbox::BuildPath(element));
+  }
+  return paths;
+}
+
+// None while no type filter is checked.
+std::optional<ZAXList<ZAXString>> GetAdmittedTypes() {
+  std::vector modes{ZAXSelectionMode::Feature, ZAXSelectionMode::Geometry};
+  std::vector<const ZAXAfrSelectionTypeHeader*> filters;
+  for (const auto* header : ZAXCommandHeader::GetHeaderList()) {
+    if (!header->IsChecked()) continue;
+    if (const auto* filter = dynamic_cast<const ZAXAfrSelectionTypeHeader*>(header)) filters.push_back(filter);
+    if (const auto* mode = dynamic_cast<const ZAXAfrSelectionModeHeader*>(header)) modes = {mode->GetMode()};
+  }
+  if (filters.empty()) return std::nullopt;
+
+  ZAXList<ZAXString> types;
+  for (const auto* filter : filters) {
+    for (const auto mode : modes) types.Append(filter->GetTypeList(mode));
+  }
+  return types;
+}
+
+// The path down to the object nearest its leaf that is of one of the types; null without one.
+ZAXPathElement_var Admit(const ZAXPathElement& path, const ZAXList<ZAXString>& types) {
+  for (auto objects = path.GetObjects(); !objects.empty(); objects.pop_back()) {
+    const auto isOfType = [&](const ZAXString& type) { return objects.back()->QueryInterface(type) != nullptr; };
+    if (std::ranges::any_of(types, isOfType)) return Make<ZAXPathElement>(objects);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ZAXPathList Picker::Pick(ZAXMathPoint2D position, double reach) const {
+  ZAXPathList paths = PickGeometry(position, reach);
+  for (const auto& source : _sources) paths.Append(source(position, reach));
+  if (const auto types = paths.empty() ? std::nullopt : GetAdmittedTypes()) {
+    for (auto& path : paths) path = Admit(*path, *types);
+    std::erase(paths, nullptr);
+  }
+  return paths;
+}

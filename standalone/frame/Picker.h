@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/math.h"
+#include "host/system.h"
+
+// Finds what lies under the pointer.
+class Picker {
+ public:
+  // What lies within `reach` of a position in the sketch's plane, the best first.
+  using Source = std::function<ZAXPathList(ZAXMathPoint2D position, double reach)>;
+
+  // For what is not the sketch's geometry, such as dimensions and the part's solids. The geometry wins over every
+  // source, and an earlier source over a later one.
+  void AddSource(Source source) { _sources.push_back(std::move(source)); }
+
+  // What the user's selection filters let through.
+  ZAXPathList Pick(ZAXMathPoint2D position, double reach) const;
+
+ private:
+  std::vector<Source> _sources;
+};
