@@ -84,7 +84,8 @@ ZAXFrmEditor::~ZAXFrmEditor() {
 
 ZAXPathElement_var ZAXFrmEditor::GetUIActiveObject() const {
   const auto sketch = ZAXSktEditorToolbox::GetActiveSketch();
-  return sketch ? ZAXSktEditorToolbox::BuildPath(sketch) : Make<ZAXPathElement>(ZAXBaseUnknown_var(&model::Part::Current()));
+  return sketch ? ZAXSktEditorToolbox::BuildPath(sketch)
+                : Make<ZAXPathElement>(ZAXBaseUnknown_var(&model::Part::Current()));
 }
 
 void ZAXFrmEditor::SetUIActiveObject(const ZAXPathElement_var& path) {

@@ -16,7 +16,8 @@ std::filesystem::path HostFolder() {
 
 }  // namespace
 
-Library::Library(const std::string& name) : _handle(dlopen((HostFolder() / ("lib" + name + ".so")).c_str(), RTLD_LAZY)) {
+Library::Library(const std::string& name)
+    : _handle(dlopen((HostFolder() / ("lib" + name + ".so")).c_str(), RTLD_LAZY)) {
   if (!_handle) throw ZAXError("cannot load the commands: " + std::string(dlerror()));
 }
 

@@ -77,7 +77,8 @@ Menu BuildItemMenu(const ZAXDlgContextualMenu& items) {
   Menu menu;
   for (const auto& child : items.GetChildren()) {
     if (const auto item = child.As<ZAXDlgPushButton>()) {
-      menu.push_back({item->GetName(), item->GetTitle().GetText(), item->IsSensitive(), [item] { user::Press(*item); }});
+      menu.push_back(
+          {item->GetName(), item->GetTitle().GetText(), item->IsSensitive(), [item] { user::Press(*item); }});
     } else {
       AddSeparator(menu);
     }

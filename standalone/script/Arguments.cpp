@@ -28,14 +28,15 @@ std::optional<double> ParseNumber(std::string_view word) {
 }  // namespace
 
 Refusal::Refusal(const std::string& reason, const std::vector<std::string>& choices)
-    : std::runtime_error(reason +
-                         (choices.empty() ? "; there is none now" : "; valid choices: " + Join(choices, kMostChoices))) {}
+    : std::runtime_error(
+          reason + (choices.empty() ? "; there is none now" : "; valid choices: " + Join(choices, kMostChoices))) {}
 
 bool IsNumber(std::string_view word) { return ParseNumber(word).has_value(); }
 
 std::string Quote(std::string_view text) {
   std::string shown(text.substr(0, kLongestQuote));
-  std::ranges::replace_if(shown, [](unsigned char c) { return c < ' '; }, '?');
+  std::ranges::replace_if(
+      shown, [](unsigned char c) { return c < ' '; }, '?');
   return "'" + shown + (text.size() > kLongestQuote ? "...'" : "'");
 }
 

@@ -80,7 +80,8 @@ const PrintKey kState("state", [](Script&) {
   return state ? Json(*state) : Json();
 });
 
-const PrintKey kElements("elements", [](Script& script) { return ToJsonArray(SurveyElements(script.App().GetSketch())); });
+const PrintKey kElements("elements",
+                         [](Script& script) { return ToJsonArray(SurveyElements(script.App().GetSketch())); });
 
 const PrintKey kConstraints("constraints",
                             [](Script& script) { return ToJsonArray(SurveyConstraints(script.App().GetSketch())); });

@@ -16,7 +16,8 @@ void ZAXSkt2DCurvilinearCstServices::CreateRepForCurvilinearCst(ZAXModelForRep_v
   const ZAXGraphicAttributeSet attributes{.color = ZAXPalette::kHighlight, .thickness = 2};
   const auto heading = curve->EvalTangent(end) * (end < start ? -1 : 1);
   const auto figure = Make<ZAXCustomRep>(Make<ZAX2DFixedArrowGP>(to->GetPosition(), heading), attributes);
-  ZAXSktGraphicRepToolbox::Update2DRepForCurve(curve, *figure, {std::min(start, end), std::max(start, end)}, attributes);
+  ZAXSktGraphicRepToolbox::Update2DRepForCurve(curve, *figure, {std::min(start, end), std::max(start, end)},
+                                               attributes);
   rep = Make<ZAXModelForRep>(Make<ZAX2DTo3DRep>(figure, curve->GetSketch()->GetPlane()));
   ZAXFrmEditor::GetCurrentEditor()->GetISO().AddElement(rep);
 }

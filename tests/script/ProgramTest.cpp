@@ -18,7 +18,8 @@ class ProgramTest : public testing::Test {
   void Write(const std::string& name, const std::string& text) { std::ofstream(_folder / name) << text; }
 
   int Run(const std::string& arguments) {
-    const int status = std::system(("cd '" + _folder.string() + "' && '" SKETCHER_RUN "' " + arguments + " 2>errors").c_str());
+    const int status =
+        std::system(("cd '" + _folder.string() + "' && '" SKETCHER_RUN "' " + arguments + " 2>errors").c_str());
     std::getline(std::ifstream(_folder / "errors"), _errors = {}, '\0');
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -83,7 +83,9 @@ TEST_F(ScriptTest, AnExpectationFailsOnANearMissAndTellsWhatThereIs) {
 }
 
 TEST_F(ScriptTest, PrintWritesTheStateAsOneLineOfJson) {
-  Play("\"the hole\" = circle 5 5 2  # a comment\n constrain diameter \"the hole\" 6\n S = spline 0 0 4 3 9 0\n select S");
+  Play(
+      "\"the hole\" = circle 5 5 2  # a comment\n constrain diameter \"the hole\" 6\n S = spline 0 0 4 3 9 0\n select "
+      "S");
   const std::string printed = Print();
   EXPECT_EQ(printed.find('\n'), printed.size() - 1);
 
@@ -97,7 +99,8 @@ TEST_F(ScriptTest, PrintWritesTheStateAsOneLineOfJson) {
   EXPECT_EQ(element("S")["samples"].size(), 65u);
   EXPECT_EQ(element("S")["samples"].back(), "[9, 0]"_json);
   state["constraints"][0].erase("name");
-  EXPECT_EQ(state["constraints"], R"([{"type": "diameter", "elements": ["the hole"], "value": 6, "driving": true}])"_json);
+  EXPECT_EQ(state["constraints"],
+            R"([{"type": "diameter", "elements": ["the hole"], "value": 6, "driving": true}])"_json);
   EXPECT_EQ(state["command"], nullptr);
   EXPECT_EQ(state["dof"], 8);
   EXPECT_EQ(state["selection"], R"(["S"])"_json);

@@ -37,7 +37,8 @@ void ZAXComChgCstMode::Activate(ZAXActivation) {
 bool ZAXComChgCstMode::ToggleModes(const Constraints& constraints) {
   if (constraints.empty()) return false;
   const bool measured = constraints.front()->GetMode() == ZAXCstMode::Measured;
-  for (const auto& constraint : constraints) constraint->SetMode(measured ? ZAXCstMode::Constrained : ZAXCstMode::Measured);
+  for (const auto& constraint : constraints)
+    constraint->SetMode(measured ? ZAXCstMode::Constrained : ZAXCstMode::Measured);
   return true;
 }
 

@@ -93,9 +93,8 @@ Owned<ZAXPathElementAgent> ZAXComQOVAddSymmetryCst::MakePickAgent(const ZAXStrin
 
 Elements ZAXComQOVAddSymmetryCst::GetElements() const {
   Elements elements;
-  std::ranges::transform(_agents, elements.begin(), [](const auto& agent) {
-    return agent->template GetElementValue<ZAXISpecObject>();
-  });
+  std::ranges::transform(_agents, elements.begin(),
+                         [](const auto& agent) { return agent->template GetElementValue<ZAXISpecObject>(); });
   return elements;
 }
 

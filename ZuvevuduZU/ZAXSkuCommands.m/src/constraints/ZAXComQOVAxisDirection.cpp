@@ -26,7 +26,8 @@ void ZAXComQOVAxisDirection::Activate(ZAXActivation) {
   if (!_sketch) return;
 
   auto curves = CurrentSelection().GetLeaves<ZAXI2DCurve>();
-  std::erase_if(curves, [](const ZAXI2DCurve_var& curve) { return !curve.Is<ZAXI2DLine>() && !curve.Is<ZAXI2DEllipse>(); });
+  std::erase_if(curves,
+                [](const ZAXI2DCurve_var& curve) { return !curve.Is<ZAXI2DLine>() && !curve.Is<ZAXI2DEllipse>(); });
   for (const auto& curve : curves) ConstrainCurve(curve);
   const auto points = CurrentSelection().GetLeaves<ZAXI2DPoint>();
   if (curves.empty() && !points.empty()) AlignPoints(points);

@@ -35,7 +35,9 @@ bool AreTied(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& seco
   return false;
 }
 
-bool NeedsEquality(const Group& group) { return std::ranges::adjacent_find(group, std::not_fn(AreTied)) != group.end(); }
+bool NeedsEquality(const Group& group) {
+  return std::ranges::adjacent_find(group, std::not_fn(AreTied)) != group.end();
+}
 
 // False when it made none.
 bool CreateEqualities(const Group& group) {

@@ -20,7 +20,8 @@ class ZAXComSelectGeomsInside2DFixTogether : public ZAXStateCommand {
 };
 
 void ZAXComSelectGeomsInside2DFixTogether::BuildGraph() {
-  _featureAgent = MakeAgent<ZAXPathElementAgent>({.suffix = "_FeatureAgent", .behavior = Agent::Pick | Agent::MultiPick});
+  _featureAgent =
+      MakeAgent<ZAXPathElementAgent>({.suffix = "_FeatureAgent", .behavior = Agent::Pick | Agent::MultiPick});
   _featureAgent->SetElementType<ZAXI2DFixTogether>();
   AddCSOClient(_featureAgent);
 

@@ -28,7 +28,8 @@ class ZAXComToggleCurvCst : public ZAXStateCommand {
 };
 
 ZAXComToggleCurvCst::ZAXComToggleCurvCst(const ZAXCommandArgument& argument)
-    : ZAXComToggleCurvCst(argument.Get<ZAXBaseUnknown_var>(), argument.Get<ZAXBaseUnknown_var>() || ZAXSkuFLAGS::QOV_CURV_CST_ORIENT_MANIP) {}
+    : ZAXComToggleCurvCst(argument.Get<ZAXBaseUnknown_var>(),
+                          argument.Get<ZAXBaseUnknown_var>() || ZAXSkuFLAGS::QOV_CURV_CST_ORIENT_MANIP) {}
 
 ZAXComToggleCurvCst::ZAXComToggleCurvCst(const ZAXBaseUnknown_var& constraint, bool oneShot)
     : Super("ZAXComToggleCurvCstImpl", 0, oneShot ? ZAXCommandMode::Shared : ZAXCommandMode::Exclusive),

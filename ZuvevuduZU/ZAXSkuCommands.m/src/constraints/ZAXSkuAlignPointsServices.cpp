@@ -28,7 +28,8 @@ Services::Rejection Services::FilterAlignablePoints(Points& points) {
 
 void Services::DisplayEmptyAlignWarning(Rejection rejection, const ZAXCommand& command) {
   if (rejection == Rejection::None) return;
-  const bool contextual = rejection == Rejection::CompleteContextual || command.GetName() == "ZAXComQOVHorizontalImpl" ||
+  const bool contextual = rejection == Rejection::CompleteContextual ||
+                          command.GetName() == "ZAXComQOVHorizontalImpl" ||
                           command.GetName() == "ZAXComQOVVerticalImpl";
   const ZAXString complete = contextual ? "CompleteEmptyAlignPointsContextual" : "CompleteEmptyAlignPoints";
   const ZAXString message = rejection == Rejection::Partial ? "PartialEmptyAlignPoints" : complete;
