@@ -18,6 +18,7 @@ Application::Application()
   ZAXFrmLayout::GetCurrentLayout()->SetCurrentWindow(&_window);
 
   Engine& engine = Engine::Get();
+  engine.Dispatch([] {});  // Closes the step in which the part was made, which nobody may undo.
   engine.ClearHistory();
   _subscriptions.AddCallback(engine.eventDone, [this] { AfterEvent(); });
   _subscriptions.AddCallback(engine.failed, [this](const std::string& error) {

@@ -25,7 +25,8 @@ const Verb kType("type", [](Script&, Arguments& arguments) {
   arguments.End();
   const auto& [agent, field] = *FindField(fields, id);
   if (!field.sensitive) throw Refusal("the field " + Quote(id) + " is insensitive");
-  if (!agent->EnterField(id, value)) throw Refusal("the field " + Quote(id) + " does not take " + Format(value));
+  // A value that the command has no use for, such as a radius of zero, is typed all the same and ignored.
+  agent->EnterField(id, value);
 });
 
 const Expectation kField("field", [](Script&, Arguments& arguments) -> Finding {

@@ -6,8 +6,8 @@
 
 #include "host/sketch.h"
 #include "standalone/command/Engine.h"
+#include "standalone/part/Part.h"
 #include "standalone/script/Registry.h"
-#include "standalone/sketch/Sketch.h"
 
 namespace script {
 namespace {
@@ -37,8 +37,11 @@ ZAXBaseUnknown_var FindAxisElement(const ZAXISketch& sketch, const std::string& 
   return nullptr;
 }
 
-ZAXList<ZAXISpecObject_var> ListFeatures(const ZAXISketch_var& sketch) {
-  return ZAXSktEditorToolbox::BuildPath(sketch)->Search<ZAXIPrtPart>()->GetAllChildren();
+std::optional<std::string> PointSuffixOf(const std::string& name) {
+  for (const std::string which : {"start", "end", "center"}) {
+    if (name.ends_with("." + which)) return which;
+  }
+  return std::nullopt;
 }
 
 ZAXI2DPoint_var PointOf(const ZAXBaseUnknown_var& element, const std::string& which) {
@@ -50,8 +53,7 @@ ZAXI2DPoint_var PointOf(const ZAXBaseUnknown_var& element, const std::string& wh
 
 // A name must not read as a number, as an axis or as another element's point.
 void RequireUsableName(const std::string& name) {
-  const bool isPoint = name.ends_with(".start") || name.ends_with(".end") || name.ends_with(".center");
-  if (name.empty() || IsNumber(name) || isPoint || name == "H" || name == "V" || name == "O") {
+  if (name.empty() || IsNumber(name) || PointSuffixOf(name) || name == "H" || name == "V" || name == "O") {
     throw Refusal(Quote(name) + " cannot be a name");
   }
 }
@@ -153,20 +155,21 @@ void Script::ChangeModel(const std::function<void()>& change) {
 }
 
 ZAXBaseUnknown_var Script::Find(const std::string& name) {
+  const auto which = PointSuffixOf(name);
+  if (!which) return FindObject(name);
+  const auto owner = name.substr(0, name.size() - which->size() - 1);
+  if (const auto point = PointOf(FindObject(owner), *which)) return point;
+  throw Refusal(Quote(owner) + " has no " + *which + " point");
+}
+
+ZAXBaseUnknown_var Script::FindObject(const std::string& name) {
   const auto& sketch = App().GetSketch();
   if (const auto named = _named.find(name); named != _named.end() && !named->second.IsNull()) return named->second;
   if (const auto element = FindAxisElement(*sketch, name)) return element;
-
-  const auto dot = name.rfind('.');
-  const auto which = dot == name.npos ? "" : name.substr(dot + 1);
-  if (which == "start" || which == "end" || which == "center") {
-    if (const auto point = PointOf(Find(name.substr(0, dot)), which)) return point;
-    throw Refusal(Quote(name.substr(0, dot)) + " has no " + which + " point");
-  }
-
   if (auto* feature = sketch.As<model::Sketch>()->Find(name)) return feature;
+
   std::vector<std::string> names{"H", "V", "O"};
-  for (const auto& feature : ListFeatures(sketch)) {
+  for (const auto& feature : model::Part::Current().GetAllChildren()) {
     if (feature->GetName() == name) return feature;
     if (!sketch->GetAxisSystem()->Contains(feature)) names.push_back(feature->GetName());
   }

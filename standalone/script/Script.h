@@ -9,6 +9,7 @@
 
 #include "host/system.h"
 #include "standalone/frame/Application.h"
+#include "standalone/script/Arguments.h"
 
 namespace script {
 
@@ -55,7 +56,8 @@ class Script {
   void HoldKeys(Modifiers keys) { _heldKeys = keys; }
 
  private:
-  void Dispatch(class Arguments& arguments);
+  void Dispatch(Arguments& arguments);
+  ZAXBaseUnknown_var FindObject(const std::string& name);
   void MakeObject(const std::optional<std::string>& name, const std::function<ZAXBaseUnknown_var()>& making);
 
   std::ostream& _out;

@@ -58,7 +58,8 @@ TEST_F(ApplicationTest, PicksReachFivePixelsAtAnyZoom) {
 TEST(ApplicationLifetimeTest, ALaterApplicationStartsEmpty) {
   for (int run = 0; run < 2; ++run) {
     script::Script script(std::cout);
-    for (const char* line : {"undo", "expect count line 0", "A = line 0 0 1 1", "select A", "run PointOrFailure"}) {
+    for (const char* line : {"undo", "select H", "expect selected 1", "expect count line 0", "A = line 0 0 1 1",
+                             "select A", "run PointOrFailure"}) {
       EXPECT_EQ(script.PlayLine(line).message, "") << line;
     }
   }

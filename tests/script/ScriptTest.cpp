@@ -32,6 +32,7 @@ TEST_F(ScriptTest, ABadLineSaysWhyAndChangesNothing) {
       {"select \"A", "not closed"},
       {"select C B", "nothing is named 'B'; valid choices: H, V, O"},
       {"select A.center", "has no center point"},
+      {"select A.start.start", "nothing is named 'A.start'"},
       {"constrain straight A", "valid choices: distance, angle"},
       {"constrain radius A", "does not suit"},
       {"constrain horizontal A 5", "takes no value"},
