@@ -15,6 +15,7 @@ ZAX_HANDLE(ZAXI2DConicCurve)
 ZAX_HANDLE(ZAXI2DConnectCurve)
 ZAX_HANDLE(ZAXI2DOffset)
 ZAX_HANDLE(ZAXI2DOffsetCurve)
+ZAX_HANDLE(ZAXIVqeParm)
 
 // The setters of the three conics carry the end points along, at the parameters they had.
 class ZAXI2DEllipse : public virtual ZAXI2DCenteredCurve {
@@ -119,6 +120,8 @@ class ZAXI2DConicCurve : public virtual ZAXI2DCurve, public virtual ZAXIIsolate 
   // Takes a faulty definition too, and keeps its last shape then. Refuses inputs that are built on the curve itself.
   virtual bool SetDefinition(const ZAXConicDefinition& definition) = 0;
   virtual ZAXDefinitionStatus GetDefinitionStatus() const = 0;
+  // The definition's parameter, for an editor: each follows the other.
+  virtual ZAXIVqeParm_var GetLiteralParameter() const = 0;
 };
 
 enum class ZAXContinuity { Point = 0, Tangency = 1, Curvature = 2 };
@@ -142,6 +145,8 @@ class ZAXI2DConnectCurve : public virtual ZAXI2DCurve, public virtual ZAXIIsolat
   // Refuses a tension that is not positive and inputs that are built on the curve itself.
   virtual bool SetDefinition(const ZAXConnectDefinition& definition) = 0;
   virtual ZAXDefinitionStatus GetDefinitionStatus() const = 0;
+  // The two tensions, for editors: they and the definition follow each other.
+  virtual std::array<ZAXIVqeParm_var, 2> GetTensionParameters() const = 0;
 };
 
 class ZAXI2DOffset : public virtual ZAXBaseUnknown {
@@ -153,6 +158,8 @@ class ZAXI2DOffset : public virtual ZAXBaseUnknown {
   // Positive to the left of the element.
   virtual double GetOffsetValue() const = 0;
   virtual bool SetOffsetValue(double offset) = 0;
+  // The value, for an editor: each follows the other.
+  virtual ZAXIVqeParm_var GetOffsetParameter() const = 0;
 };
 
 class ZAXI2DOffsetCurve : public virtual ZAXI2DCurve, public virtual ZAXI2DOffset {

@@ -93,6 +93,15 @@ Numbers Line::WithPoints(Numbers numbers, const Values& values) const {
   return numbers;
 }
 
+geometry::Curve Line::BuildShape(const Values& values) const {
+  if (Limit(Side::Start) && Limit(Side::End)) {
+    const geometry::Point start = values.PositionOf(*Limit(Side::Start));
+    const geometry::Point end = values.PositionOf(*Limit(Side::End));
+    if (start != end) return geometry::Curve::Segment(start, end);
+  }
+  return AnalyticCurve::BuildShape(values);
+}
+
 ZAXMathLine2D Line::GetLineData() const {
   const Numbers numbers = GetNumbers();
   return {numbers.origin, numbers.axis};

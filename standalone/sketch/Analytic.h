@@ -54,6 +54,7 @@ class Line : public AnalyticCurve, public virtual ZAXI2DLine {
  public:
   Line(Sketch& sketch, const Numbers& numbers, Features inputs = {});
 
+  geometry::Curve BuildShape(const Values& values) const override;
   ZAXMathLine2D GetLineData() const override;
   bool SetLineData(ZAXMathPoint2D origin, ZAXMathVector2D direction) override;
 

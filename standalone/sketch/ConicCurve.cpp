@@ -101,7 +101,15 @@ Handle<ConicCurve> ConicCurve::Create(Sketch& sketch, const ZAXConicDefinition& 
 }
 
 ConicCurve::ConicCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double parameter)
-    : DerivedCurve(sketch, Kind::Conic, kConicType, "Conic", shape, std::move(inputs)), _parameter(parameter) {}
+    : DerivedCurve(sketch, Kind::Conic, kConicType, "Conic", shape, std::move(inputs)), _parameter(parameter),
+ _literal(*this, ZAXVqeType::Real, "Parameter", [this] { return *_parameter; }, [this](double value) { SetParameter(value); }) {}
+
+void ConicCurve::SetParameter(double parameter) {
+  if (!CanChange() || parameter == *_parameter) return;
+  KeepShape();
+  Assign(_parameter, parameter);
+  _literal.Refresh();
+}
 
 std::optional<geometry::Curve> ConicCurve::Compute(const Values& values) const {
   return ConicProblem(OwnInputs(), *_parameter, values).Solve();
@@ -130,8 +138,7 @@ ZAXConicDefinition ConicCurve::GetDefinition() const {
 bool ConicCurve::SetDefinition(const ZAXConicDefinition& definition) {
   const auto inputs = InputsOf(Owner(), definition);
   if (!inputs || !std::isfinite(definition.parameter) || !SetOwnInputs(*inputs)) return false;
-  if (definition.parameter != *_parameter) KeepShape();
-  Assign(_parameter, definition.parameter);
+  SetParameter(definition.parameter);
   return true;
 }
 

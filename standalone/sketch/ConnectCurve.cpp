@@ -53,7 +53,17 @@ Handle<ConnectCurve> ConnectCurve::Create(Sketch& sketch, const ZAXConnectDefini
 }
 
 ConnectCurve::ConnectCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, const Joints& joints)
-    : DerivedCurve(sketch, Kind::Connect, kConnectType, "Connect", shape, std::move(inputs)), _joints(joints) {}
+    : DerivedCurve(sketch, Kind::Connect, kConnectType, "Connect", shape, std::move(inputs)), _joints(joints), _tensions{TensionLiteral(0), TensionLiteral(1)} {}
+
+Literal ConnectCurve::TensionLiteral(std::size_t end) {
+  const auto read = [this, end] { return (*_joints)[end].tension; };
+  const auto write = [this, end](double tension) {
+    ZAXConnectDefinition definition = GetDefinition();
+    definition[end].tension = tension;
+    SetDefinition(definition);
+  };
+  return {*this, ZAXVqeType::Real, "Tension" + std::to_string(end + 1), read, write};
+}
 
 std::optional<geometry::Curve> ConnectCurve::Compute(const Values& values) const {
   return Blend(OwnInputs(), *_joints, values);
@@ -77,6 +87,7 @@ bool ConnectCurve::SetDefinition(const ZAXConnectDefinition& definition) {
   const auto inputs = InputsOf(Owner(), definition);
   if (!inputs || !SetOwnInputs(*inputs)) return false;
   Assign(_joints, JointsOf(definition));
+  for (Literal& tension : _tensions) tension.Refresh();
   return true;
 }
 

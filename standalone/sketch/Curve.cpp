@@ -95,7 +95,11 @@ void Curve::OnInputDeleted(Feature& input) {
 void Curve::OnDeleted() {
   // No longer a user, it will not hear of changes: it reads as it is now.
   Shape();
-  for (const auto& input : Inputs()) {
+  DropUnusedPoints(Inputs());
+}
+
+void Curve::DropUnusedPoints(const Features& inputs) {
+  for (const auto& input : inputs) {
     if (auto* point = dynamic_cast<Point*>(input.Get())) point->DropIfUnused();
   }
 }

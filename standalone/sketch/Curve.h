@@ -30,7 +30,7 @@ class Curve : public Element, public virtual ZAXI2DCurve {
 
   // Within its limits. Cached; valid until the sketch changes.
   const geometry::Curve& Shape() const;
-  geometry::Curve BuildShape(const Values& values) const;
+  virtual geometry::Curve BuildShape(const Values& values) const;
   virtual geometry::Curve BuildSupport(const Values& values) const = 0;
   // Anything but valid only for a conic or a connect curve.
   virtual ZAXDefinitionStatus DefinitionStatus() const { return ZAXDefinitionStatus::Valid; }
@@ -80,6 +80,7 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   virtual Point* NaturalEnd(Side /*side*/) const { return nullptr; }
   // An input is about to go: its own numbers must hold what that told.
   virtual void KeepShape() {}
+  static void DropUnusedPoints(const Features& inputs);
   // Puts the point, or none, in a slot.
   bool SetPointInput(std::size_t slot, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced);
   // Runs `reshape` and, if that succeeds, takes the limits to the parameters that they had.

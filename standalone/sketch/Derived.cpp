@@ -22,6 +22,13 @@ geometry::Curve Stretched(const geometry::Curve& shape, geometry::Point start, g
 
 }  // namespace
 
+Literal::Literal(Feature& owner, ZAXVqeType type, ZAXString name, std::function<double()> read,
+                 std::function<void(double)> write)
+    : _read(std::move(read)), _parameter(owner, type, std::move(name), _read(), {[this, write] {
+                                           write(_parameter->GetStoredValue());
+                                           _parameter->SetStoredValueQuietly(_read());
+                                         }}) {}
+
 DerivedCurve::DerivedCurve(Sketch& sketch, Kind kind, const ZAXMetaClass& type, std::string_view stem,
                            const geometry::Curve& shape, Features inputs)
     : Curve(sketch, kind, type, stem, std::move(inputs)), _kept(std::make_shared<const geometry::Curve>(shape)) {}
@@ -50,7 +57,12 @@ bool DerivedCurve::SetOwnInputs(const Features& own) {
   return true;
 }
 
-bool DerivedCurve::CutLoose() { return SetOwnInputs({NaturalEnd(Side::Start), NaturalEnd(Side::End)}); }
+bool DerivedCurve::CutLoose() {
+  const Features former = Inputs();
+  if (!SetOwnInputs({NaturalEnd(Side::Start), NaturalEnd(Side::End)})) return false;
+  DropUnusedPoints(former);
+  return true;
+}
 
 CompositeCurve::CompositeCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs)
     : DerivedCurve(sketch, Kind::Composite, kCompositeType, "Curve", shape, std::move(inputs)) {}
@@ -74,7 +86,8 @@ Handle<Element> Polyline::Copy(Features inputs) const {
 }
 
 OffsetCurve::OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double offset)
-    : DerivedCurve(sketch, Kind::Offset, kOffsetType, "OffsetCurve", shape, std::move(inputs)), _offset(offset) {}
+    : DerivedCurve(sketch, Kind::Offset, kOffsetType, "OffsetCurve", shape, std::move(inputs)), _offset(offset),
+ _literal(*this, ZAXVqeType::Length, "Offset", [this] { return *_offset; }, [this](double value) { SetOffsetValue(value); }) {}
 
 std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
   return Base() ? values.ShapeOf(*Base()).Offset(*_offset) : std::nullopt;
@@ -101,15 +114,19 @@ bool OffsetCurve::SetOffsetElement(const ZAXBaseUnknown_var& element) {
 
 bool OffsetCurve::SetOffsetValue(double offset) {
   if (!CanChange() || !Base() || !std::isfinite(offset) || !Base()->Shape().Offset(offset)) return false;
-  return offset == *_offset || CarryLimits([&] {
-           Assign(_offset, offset);
-           return true;
-         });
+  if (offset == *_offset) return true;
+  CarryLimits([&] {
+    Assign(_offset, offset);
+    return true;
+  });
+  _literal.Refresh();
+  return true;
 }
 
 void OffsetCurve::TransformOwn(const ZAXMathTransformation2D& similarity) {
   DerivedCurve::TransformOwn(similarity);
   Assign(_offset, *_offset * (similarity.IsMirroring() ? -similarity.Scale() : similarity.Scale()));
+  _literal.Refresh();
 }
 
 Handle<Element> OffsetCurve::Copy(Features inputs) const {

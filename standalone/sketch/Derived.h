@@ -2,9 +2,25 @@
 #pragma once
 
 #include "standalone/geometry/FreeForms.h"
+#include "standalone/knowledge/Parameter.h"
 #include "standalone/sketch/Curve.h"
 
 namespace model {
+
+// A number of a feature, offered as a parameter. A value that the feature refuses is taken back.
+class Literal {
+ public:
+  Literal(Feature& owner, ZAXVqeType type, ZAXString name, std::function<double()> read,
+          std::function<void(double)> write);
+
+  ZAXIVqeParm_var Get() const { return _parameter.Get(); }
+  // The number has changed.
+  void Refresh() { _parameter->SetStoredValue(_read()); }
+
+ private:
+  const std::function<double()> _read;
+  ModelParameter _parameter;
+};
 
 // When its inputs give no curve it falls back on the shape that it kept, stretched between its two own ends.
 class DerivedCurve : public Curve {
@@ -67,6 +83,7 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve {
   bool SetOffsetElement(const ZAXBaseUnknown_var& element) override;
   double GetOffsetValue() const override { return *_offset; }
   bool SetOffsetValue(double offset) override;
+  ZAXIVqeParm_var GetOffsetParameter() const override { return _literal.Get(); }
   void TransformOwn(const ZAXMathTransformation2D& similarity) override;
 
  protected:
@@ -75,6 +92,7 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve {
 
  private:
   Journaled<double> _offset;
+  Literal _literal;
 };
 
 class ConicCurve : public DerivedCurve, public virtual ZAXI2DConicCurve {
@@ -87,6 +105,7 @@ class ConicCurve : public DerivedCurve, public virtual ZAXI2DConicCurve {
 
   ZAXConicDefinition GetDefinition() const override;
   bool SetDefinition(const ZAXConicDefinition& definition) override;
+  ZAXIVqeParm_var GetLiteralParameter() const override { return _literal.Get(); }
   ZAXDefinitionStatus GetDefinitionStatus() const override { return DefinitionStatus(); }
   bool Isolate() override { return CutLoose(); }
 
@@ -95,7 +114,10 @@ class ConicCurve : public DerivedCurve, public virtual ZAXI2DConicCurve {
   Handle<Element> Copy(Features inputs) const override;
 
  private:
+  void SetParameter(double parameter);
+
   Journaled<double> _parameter;
+  Literal _literal;
 };
 
 class ConnectCurve : public DerivedCurve, public virtual ZAXI2DConnectCurve {
@@ -116,6 +138,9 @@ class ConnectCurve : public DerivedCurve, public virtual ZAXI2DConnectCurve {
 
   ZAXConnectDefinition GetDefinition() const override;
   bool SetDefinition(const ZAXConnectDefinition& definition) override;
+  std::array<ZAXIVqeParm_var, 2> GetTensionParameters() const override {
+    return {_tensions[0].Get(), _tensions[1].Get()};
+  }
   ZAXDefinitionStatus GetDefinitionStatus() const override { return DefinitionStatus(); }
   bool Isolate() override { return CutLoose(); }
 
@@ -124,7 +149,10 @@ class ConnectCurve : public DerivedCurve, public virtual ZAXI2DConnectCurve {
   Handle<Element> Copy(Features inputs) const override;
 
  private:
+  Literal TensionLiteral(std::size_t end);
+
   Journaled<Joints> _joints;
+  std::array<Literal, 2> _tensions;
 };
 
 }  // namespace model

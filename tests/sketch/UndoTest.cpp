@@ -1,0 +1,131 @@
+#include <random>
+#include <sstream>
+
+#include "tests/sketch/SketchFixture.h"
+
+namespace {
+
+class Undo : public SketchFixture {
+ protected:
+  // All that can be told about the sketch, to the last bit. On the way it checks what is derived from the records.
+  std::string Snapshot() const {
+    std::ostringstream out;
+    out << std::hexfloat;
+    for (const auto& feature : _model.AllFeatures()) {
+      out << feature.Get() << feature->GetName() << feature->IsShown();
+      EXPECT_TRUE(_model.Find(feature->GetName()));
+      for (const auto& input : feature->Inputs()) {
+        out << " <" << input.Get();
+        EXPECT_FALSE(input && input.IsNull()) << feature->GetName() << " is built on something deleted";
+      }
+      for (const auto& user : feature->Users()) out << " >" << user.Get();
+      if (model::Element* element = feature->AsElement()) {
+        const ZAXMathBox2D box = element->Box();
+        out << int(element->GetEltType()) << box.low.x << box.low.y << box.high.x << box.high.y;
+        EXPECT_THAT(_model.ElementsIn({box.high, box.high}), testing::Contains(element));
+      }
+      out << '\n';
+    }
+    EXPECT_EQ(_model.ElementsIn(ZAXMathBox2D::Around({}, ZAXMathInfinite)).size(),
+              _sketch->GetChildren<ZAXI2DWFGeometry>().size());
+    return out.str();
+  }
+
+  At Somewhere() { return {Number(), Number()}; }
+  double Number() { return std::uniform_real_distribution(-50.0, 50.0)(_random); }
+  template <class T>
+  Handle<T> Any() {
+    const auto all = _sketch->GetChildren<T>();
+    return all.empty() ? nullptr : all[_random() % all.size()];
+  }
+  template <class T>
+  void OnAny(const std::function<void(T&)>& edit) {
+    if (const auto element = Any<T>()) edit(*element);
+  }
+
+  void EditAtRandom() {
+    const auto point = [this] { return Any<ZAXI2DPoint>(); };
+    const auto curve = [this] { return Any<ZAXI2DCurve>(); };
+    const std::function<void()> edits[] = {
+        [&] { _sketch->CreateLine(Somewhere(), Somewhere()); },
+        [&] { _sketch->CreateLineBetween(point(), point()); },
+        [&] { _sketch->CreateArcThrough(Somewhere(), Somewhere(), Somewhere()); },
+        [&] { _sketch->CreateEllipse({Somewhere(), {Number(), Number()}, 0.5}); },
+        [&] { SplineThrough({Somewhere(), Somewhere(), Somewhere()}); },
+        [&] { _sketch->CreateConicCurve({point(), point(), point()}); },
+        [&] { _sketch->CreateConnectCurve({{{curve(), point()}, {curve(), point()}}}); },
+        [&] { _sketch->CreateOffsetCurve(curve(), 1); },
+        [&] { _sketch->CreatePolyline({Somewhere(), Somewhere(), Somewhere()}); },
+        [&] { point()->SetPosition(Somewhere()); },
+        [&] { curve()->SetStartPoint(point()); },
+        [&] { curve()->SetEndPoint(nullptr); },
+        [&] { curve()->Duplicate(); },
+        [&] { curve()->SetShown(false); },
+        [&] { curve()->SetAlias(std::to_string(_random() % 5)); },
+        [&] { _sketch->SetAxis(Any<ZAXI2DLine>()); },
+        [&] { OnAny<ZAXI2DCenteredCurve>([](auto& round) { round.GetOrCreateCenterPoint(); }); },
+        [&] { OnAny<ZAXI2DCstPoint>([&](auto& control) { control.SetTangent({Number(), Number()}); }); },
+        [&] { OnAny<ZAXI2DSplineCurve>([&](auto& spline) { spline.AddControlPoint(Any<ZAXI2DCstPoint>()); }); },
+        [&] { OnAny<ZAXI2DOffset>([&](auto& offset) { offset.SetOffsetElement(curve()); }); },
+        [&] { OnAny<ZAXIIsolate>([](auto& derived) { derived.Isolate(); }); },
+        [&] { Delete(point()); },
+        [&] { Delete(curve()); },
+        [&] { Delete(Any<ZAXISketchElement>()); },
+    };
+    edits[_random() % std::size(edits)]();
+  }
+
+  std::mt19937 _random{7};
+};
+
+TEST_F(Undo, RandomEditsAreUndoneAndRedoneExactly) {
+  std::vector<std::string> states{Snapshot()};
+  std::vector<Journal::Changes> steps;
+  for (int step = 0; step < 100; ++step) {
+    for (int edit = 0; edit < 4; ++edit) EditAtRandom();
+    steps.push_back(_journal.Take(0));
+    states.push_back(Snapshot());
+  }
+  for (std::size_t step = steps.size(); step-- > 0;) {
+    _journal.Exchange(steps[step]);
+    ASSERT_EQ(Snapshot(), states[step]) << "undoing step " << step;
+  }
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    _journal.Exchange(steps[step]);
+    ASSERT_EQ(Snapshot(), states[step + 1]) << "redoing step " << step;
+  }
+}
+
+TEST_F(Undo, PreviewsLeaveNothingBehind) {
+  const auto anchor = _sketch->CreateLine({0, 0}, {5, 5})->GetEndPoint();
+  const std::string before = Snapshot();
+  const Journal::Mark mark = _journal.SetMark();
+  for (int move = 0; move < 3; ++move) {
+    const auto preview = _sketch->CreateLine({5, 5}, Somewhere());
+    preview->SetStartPoint(anchor);
+    _journal.SetMark();
+    preview->PlaceEndPoint(Somewhere());
+    Delete(preview);
+  }
+  _journal.Compact(mark);
+  EXPECT_EQ(_journal.Size(), mark);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(_sketch->CreateLine({0, 0}, {1, 1})->GetName(), "Line.2");
+}
+
+TEST_F(Undo, ListenersHearOfWhatUndoChangesIndirectly) {
+  const auto line = _sketch->CreateLine({0, 0}, {5, 5});
+  _journal.Take(0);
+  line->GetEndPoint()->SetPosition({9, 9});
+  _sketch->CreateCircle({0, 0}, 1);
+
+  std::map<ZAXString, model::Change> heard;
+  const auto subscription =
+      _model.changed.Subscribe([&](model::Feature& feature, model::Change change) { heard[feature.GetName()] = change; });
+  _journal.Exchange(_journal.Take(0));
+  EXPECT_EQ(heard, (decltype(heard){{"Circle.1", model::Change::Removed},
+                                    {"Line.1", model::Change::Modified},
+                                    {"Point.2", model::Change::Modified}}));
+}
+
+}  // namespace
