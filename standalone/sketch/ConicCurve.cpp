@@ -101,8 +101,11 @@ Handle<ConicCurve> ConicCurve::Create(Sketch& sketch, const ZAXConicDefinition& 
 }
 
 ConicCurve::ConicCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double parameter)
-    : DerivedCurve(sketch, Kind::Conic, kConicType, "Conic", shape, std::move(inputs)), _parameter(parameter),
- _literal(*this, ZAXVqeType::Real, "Parameter", [this] { return *_parameter; }, [this](double value) { SetParameter(value); }) {}
+    : DerivedCurve(sketch, Kind::Conic, kConicType, "Conic", shape, std::move(inputs)),
+      _parameter(parameter),
+      _literal(
+          *this, ZAXVqeType::Real, "Parameter", [this] { return *_parameter; },
+          [this](double value) { SetParameter(value); }) {}
 
 void ConicCurve::SetParameter(double parameter) {
   if (!CanChange() || parameter == *_parameter) return;

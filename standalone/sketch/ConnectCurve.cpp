@@ -53,7 +53,9 @@ Handle<ConnectCurve> ConnectCurve::Create(Sketch& sketch, const ZAXConnectDefini
 }
 
 ConnectCurve::ConnectCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, const Joints& joints)
-    : DerivedCurve(sketch, Kind::Connect, kConnectType, "Connect", shape, std::move(inputs)), _joints(joints), _tensions{TensionLiteral(0), TensionLiteral(1)} {}
+    : DerivedCurve(sketch, Kind::Connect, kConnectType, "Connect", shape, std::move(inputs)),
+      _joints(joints),
+      _tensions{TensionLiteral(0), TensionLiteral(1)} {}
 
 Literal ConnectCurve::TensionLiteral(std::size_t end) {
   const auto read = [this, end] { return (*_joints)[end].tension; };

@@ -86,8 +86,11 @@ Handle<Element> Polyline::Copy(Features inputs) const {
 }
 
 OffsetCurve::OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double offset)
-    : DerivedCurve(sketch, Kind::Offset, kOffsetType, "OffsetCurve", shape, std::move(inputs)), _offset(offset),
- _literal(*this, ZAXVqeType::Length, "Offset", [this] { return *_offset; }, [this](double value) { SetOffsetValue(value); }) {}
+    : DerivedCurve(sketch, Kind::Offset, kOffsetType, "OffsetCurve", shape, std::move(inputs)),
+      _offset(offset),
+      _literal(
+          *this, ZAXVqeType::Length, "Offset", [this] { return *_offset; },
+          [this](double value) { SetOffsetValue(value); }) {}
 
 std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
   return Base() ? values.ShapeOf(*Base()).Offset(*_offset) : std::nullopt;

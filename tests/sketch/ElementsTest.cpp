@@ -136,15 +136,15 @@ TEST_F(Elements, PicksPreferPointsThenCurvesThenTheAxes) {
 
 TEST_F(Elements, IntersectionKnowsLimitsSupportsAndOverlaps) {
   const auto arc = _sketch->CreateArcThrough({-5, 0}, {0, 5}, {5, 0});
-  const auto stub = _sketch->CreateLine({3, 0}, {3, 1});
-  EXPECT_TRUE(_sketch->Intersect(stub, arc, ZAXCurveExtent::Limits).empty());
-  const auto crossings = _sketch->Intersect(stub, arc, ZAXCurveExtent::Support);
+  const auto upright = _sketch->CreateLine({3, 0}, {3, 1});
+  EXPECT_TRUE(_sketch->Intersect(upright, arc, ZAXCurveExtent::Limits).empty());
+  const auto crossings = _sketch->Intersect(upright, arc, ZAXCurveExtent::Support);
   ASSERT_EQ(crossings.size(), 2u);
-  EXPECT_THAT(stub->EvalPoint(crossings[0].onFirst), IsAt(3, -4));
+  EXPECT_THAT(upright->EvalPoint(crossings[0].onFirst), IsAt(3, -4));
   EXPECT_THAT(arc->EvalPoint(crossings[1].onSecond), IsAt(3, 4));
   EXPECT_TRUE(arc->GetRange().start < crossings[1].onSecond && crossings[1].onSecond < arc->GetRange().end);
 
-  const auto overlap = _sketch->Intersect(stub, _sketch->CreateLine({3, 9}, {3, 0.5}), ZAXCurveExtent::Limits);
+  const auto overlap = _sketch->Intersect(upright, _sketch->CreateLine({3, 9}, {3, 0.5}), ZAXCurveExtent::Limits);
   ASSERT_EQ(overlap.size(), 2u);
   EXPECT_EQ(overlap[0].kind, ZAXIntersectionKind::OverlapStart);
   EXPECT_THAT(overlap[0].point, IsAt(3, 0.5));

@@ -7,7 +7,9 @@
 
 using At = ZAXMathPoint2D;
 
-inline void PrintTo(const ZAXMathPoint2D& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+inline void PrintTo(const ZAXMathPoint2D& point, std::ostream* out) {
+  *out << '(' << point.x << ", " << point.y << ')';
+}
 
 inline auto IsAt(double x, double y) {
   return testing::ResultOf([=](At point) { return Distance(point, {x, y}); }, testing::Lt(1e-6));

@@ -50,12 +50,22 @@ class Undo : public SketchFixture {
         [&] { _sketch->CreateLine(Somewhere(), Somewhere()); },
         [&] { _sketch->CreateLineBetween(point(), point()); },
         [&] { _sketch->CreateArcThrough(Somewhere(), Somewhere(), Somewhere()); },
-        [&] { _sketch->CreateEllipse({Somewhere(), {Number(), Number()}, 0.5}); },
-        [&] { SplineThrough({Somewhere(), Somewhere(), Somewhere()}); },
-        [&] { _sketch->CreateConicCurve({point(), point(), point()}); },
-        [&] { _sketch->CreateConnectCurve({{{curve(), point()}, {curve(), point()}}}); },
+        [&] {
+          _sketch->CreateEllipse({Somewhere(), {Number(), Number()}, 0.5});
+        },
+        [&] {
+          SplineThrough({Somewhere(), Somewhere(), Somewhere()});
+        },
+        [&] {
+          _sketch->CreateConicCurve({point(), point(), point()});
+        },
+        [&] {
+          _sketch->CreateConnectCurve({{{curve(), point()}, {curve(), point()}}});
+        },
         [&] { _sketch->CreateOffsetCurve(curve(), 1); },
-        [&] { _sketch->CreatePolyline({Somewhere(), Somewhere(), Somewhere()}); },
+        [&] {
+          _sketch->CreatePolyline({Somewhere(), Somewhere(), Somewhere()});
+        },
         [&] { point()->SetPosition(Somewhere()); },
         [&] { curve()->SetStartPoint(point()); },
         [&] { curve()->SetEndPoint(nullptr); },
@@ -64,7 +74,9 @@ class Undo : public SketchFixture {
         [&] { curve()->SetAlias(std::to_string(_random() % 5)); },
         [&] { _sketch->SetAxis(Any<ZAXI2DLine>()); },
         [&] { OnAny<ZAXI2DCenteredCurve>([](auto& round) { round.GetOrCreateCenterPoint(); }); },
-        [&] { OnAny<ZAXI2DCstPoint>([&](auto& control) { control.SetTangent({Number(), Number()}); }); },
+        [&] { OnAny<ZAXI2DCstPoint>([&](auto& control) {
+                control.SetTangent({Number(), Number()});
+              }); },
         [&] { OnAny<ZAXI2DSplineCurve>([&](auto& spline) { spline.AddControlPoint(Any<ZAXI2DCstPoint>()); }); },
         [&] { OnAny<ZAXI2DOffset>([&](auto& offset) { offset.SetOffsetElement(curve()); }); },
         [&] { OnAny<ZAXIIsolate>([](auto& derived) { derived.Isolate(); }); },
@@ -120,8 +132,8 @@ TEST_F(Undo, ListenersHearOfWhatUndoChangesIndirectly) {
   _sketch->CreateCircle({0, 0}, 1);
 
   std::map<ZAXString, model::Change> heard;
-  const auto subscription =
-      _model.changed.Subscribe([&](model::Feature& feature, model::Change change) { heard[feature.GetName()] = change; });
+  const auto subscription = _model.changed.Subscribe(
+      [&](model::Feature& feature, model::Change change) { heard[feature.GetName()] = change; });
   _journal.Exchange(_journal.Take(0));
   EXPECT_EQ(heard, (decltype(heard){{"Circle.1", model::Change::Removed},
                                     {"Line.1", model::Change::Modified},
