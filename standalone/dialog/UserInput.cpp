@@ -68,13 +68,17 @@ bool IsEnabled(const ZAXDialog& control) {
   return IsSensitive(control);
 }
 
+bool IsEnabled(const ZAXDlgDialog& dialog, ZAXDlgStyle button) {
+  return dialog.IsSensitive() && (button != Dlg::OK || dialog.IsOKSensitive());
+}
+
 Refused Press(ZAXDlgPushButton& button) {
   return Give(button, {}, [&] { button.Press(); });
 }
 
 Refused Press(ZAXDlgDialog& dialog, ZAXDlgStyle button) {
   if (button != Dlg::Close && !dialog.HasStyle(button)) return "the dialog has no such button";
-  return Give(dialog, Unless(button != Dlg::OK || dialog.IsOKSensitive(), "it is insensitive"),
+  return Give(dialog, Unless(IsEnabled(dialog, button), "it is insensitive"),
               [&] { dialog.Press(button); });
 }
 

@@ -12,8 +12,8 @@ using Refused = std::optional<std::string>;
 bool IsShown(const ZAXDialog& control);
 // An editor that only displays is not enabled.
 bool IsEnabled(const ZAXDialog& control);
+bool IsEnabled(const ZAXDlgDialog& dialog, ZAXDlgStyle button);
 
-// Also an item of a menu.
 Refused Press(ZAXDlgPushButton& button);
 // One of the dialog's own buttons. Dlg::Close is also the window's close box, which every dialog has.
 Refused Press(ZAXDlgDialog& dialog, ZAXDlgStyle button);

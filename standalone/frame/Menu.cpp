@@ -6,7 +6,7 @@
 #include "host/frame/Extensions.h"
 #include "host/frame/Headers.h"
 #include "host/sketch.h"
-#include "standalone/dialog/UserInput.h"
+#include "host/dialog.h"
 #include "standalone/frame/Library.h"
 
 namespace {
@@ -78,7 +78,7 @@ Menu BuildItemMenu(const ZAXDlgContextualMenu& items) {
   for (const auto& child : items.GetChildren()) {
     if (const auto item = child.As<ZAXDlgPushButton>()) {
       menu.push_back(
-          {item->GetName(), item->GetTitle().GetText(), item->IsSensitive(), [item] { user::Press(*item); }});
+          {item->GetName(), item->GetTitle().GetText(), item->IsSensitive(), [item] { item->Press(); }});
     } else {
       AddSeparator(menu);
     }

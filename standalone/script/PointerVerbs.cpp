@@ -2,6 +2,8 @@
 
 #include "host/sketch.h"
 #include "host/visualization.h"
+#include "standalone/dialog/UserInput.h"
+#include "standalone/script/Controls.h"
 #include "standalone/script/Registry.h"
 
 namespace script {
@@ -73,12 +75,25 @@ const Verb kDrag("drag", [](Script& script, Arguments& arguments) {
   application.Release(way.back(), keys);
 });
 
+// False when the line names no list of an open dialog.
+bool RightClickList(Script& script, Arguments arguments) {
+  const auto name = arguments.Word("NAME");
+  const auto list = LookUpControl(name, IsA<ZAXDlgSelectorList>).As<ZAXDlgSelectorList>();
+  if (!list) return false;
+  arguments.End();
+  if (!user::IsShown(*list) || !user::IsEnabled(*list)) throw Refusal(Quote(name) + " is hidden or insensitive");
+  const auto menu = user::OpenMenu(*list);
+  script.App().OpenMenu(menu ? BuildItemMenu(*menu) : Menu());
+  return true;
+}
+
 const Verb kRightClick("rightclick", [](Script& script, Arguments& arguments) {
   if (arguments.NextIsNumber()) {
     const auto position = ReadLastPoint(arguments);
     script.App().RightClick(position, script.HeldKeys());
     return;
   }
+  if (RightClickList(script, arguments)) return;
   const auto path = ReadTreeItem(script, arguments);
   script.App().RightClickInTree(path);
 });

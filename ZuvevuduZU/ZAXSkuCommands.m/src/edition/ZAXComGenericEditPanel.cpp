@@ -1,5 +1,6 @@
 #include "ZAXComGenericEditPanel.h"
 
+#include "ZAXSkuCom2DServices.h"
 #include "foundation/ZAXSkuElementPanel.h"
 #include "foundation/ZAXSkuManipNotifications.h"
 #include "host/settings.h"
@@ -81,13 +82,9 @@ bool ZAXComGenericEditPanel::ApplyElementType() {
 }
 
 void ZAXComGenericEditPanel::WarningRadiusValueNotVerified() {
-  ZAXDlgNotify(Box::Information)
-      .DisplayMessage("ZuvevuduZU", "ZuvevuduZU.ZAXComGenericEditPanel.WarningRadiusValueNotVerified");
+  ZAXSkuCom2DServices::Warn(ClassName(), "WarningRadiusValueNotVerified");
 }
 
 void ZAXComGenericEditPanel::YesNoResponseWarning() {
-  const auto answer =
-      ZAXDlgNotify(Box::Information | Box::YesNo)
-          .DisplayMessage("ZuvevuduZU", "ZuvevuduZU.ZAXComGenericEditPanel.WarningGeometryPartialModif");
-  if (answer == ZAXDlgAnswer::No) ExecuteUndoAtEnd();
+  if (!ZAXSkuCom2DServices::Ask(ClassName(), "WarningGeometryPartialModif")) ExecuteUndoAtEnd();
 }

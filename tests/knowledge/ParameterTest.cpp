@@ -1,0 +1,70 @@
+#include "standalone/knowledge/Parameter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "standalone/command/Engine.h"
+
+namespace {
+
+class Feature : public virtual ZAXBaseUnknown {
+ public:
+  explicit Feature(double value) : parameter(*this, ZAXVqeType::Length, "Length", value, {[this] { valuated(); }}) {}
+  bool IsNull() const override { return deleted; }
+
+  ModelParameter parameter;
+  ZAXEvent<> valuated;
+  bool deleted = false;
+};
+
+TEST(Parameter, KeepsBothUnitsAndTellsOfRealChangesOnly) {
+  const auto angle = ZAXExtremeScaleServices::CreateVolatileAngle("A", std::numbers::pi / 2);
+  int events = 0;
+  const auto subscription = angle->valueChanged.Subscribe([&] { ++events; });
+  EXPECT_EQ(angle->Show().GetText(), "90 deg");
+
+  angle->SetStoredValue(37.3);
+  angle->Valuate(angle->GetValue());
+  angle->SetStoredValue(NAN);
+  EXPECT_EQ(angle->GetStoredValue(), 37.3);
+  EXPECT_EQ(events, 1);
+  EXPECT_DOUBLE_EQ(ZAXExtremeScaleServices::CreateVolatileLength("L", 20)->GetValue(), 0.02);
+  EXPECT_FALSE(Journal::Get().HasChanges(0));
+}
+
+TEST(Parameter, EquivalentOnesFollowEachOtherThroughUndo) {
+  const auto a = Make<Feature>(10), b = Make<Feature>(20), gone = Make<Feature>(30);
+  Engine& engine = Engine::Get();
+  engine.Dispatch([&] {
+    const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
+    for (const auto& feature : {a, b, gone}) relation->AddParameter(feature->parameter.Get());
+    EXPECT_FALSE(relation->AddParameter(ZAXExtremeScaleServices::CreateVolatileAngle("A", 1)));
+  });
+  EXPECT_EQ(b->parameter->GetStoredValue(), 10);
+
+  // A solve started by one of them must see the new value in all.
+  double seen = 0;
+  const auto subscription = b->valuated.Subscribe([&] { seen = a->parameter->GetStoredValue(); });
+  gone->deleted = true;
+  engine.Dispatch([&] { b->parameter->SetStoredValue(15); });
+  EXPECT_EQ(seen, 15);
+  EXPECT_EQ(gone->parameter->GetStoredValue(), 10);
+
+  engine.Undo();
+  engine.Undo();
+  EXPECT_EQ(b->parameter->GetStoredValue(), 20);
+  EXPECT_FALSE(b->parameter->GetEquivalentDimensions());
+  engine.Redo();
+  engine.Dispatch([&] { a->parameter->SetStoredValue(7); });
+  EXPECT_EQ(b->parameter->GetStoredValue(), 7);
+}
+
+TEST(Parameter, OutlivesItsFeature) {
+  const auto parameter = Make<Feature>(10)->parameter.Get();
+  parameter->SetStoredValue(5);
+  EXPECT_FALSE(parameter->GetFather());
+}
+
+}  // namespace
