@@ -78,8 +78,7 @@ Refused Press(ZAXDlgPushButton& button) {
 
 Refused Press(ZAXDlgDialog& dialog, ZAXDlgStyle button) {
   if (button != Dlg::Close && !dialog.HasStyle(button)) return "the dialog has no such button";
-  return Give(dialog, Unless(IsEnabled(dialog, button), "it is insensitive"),
-              [&] { dialog.Press(button); });
+  return Give(dialog, Unless(IsEnabled(dialog, button), "it is insensitive"), [&] { dialog.Press(button); });
 }
 
 Refused Check(ZAXDlgToggle& toggle, bool checked) {

@@ -6,7 +6,6 @@
 #include "host/frame/Extensions.h"
 #include "host/frame/Headers.h"
 #include "host/sketch.h"
-#include "host/dialog.h"
 #include "standalone/frame/Library.h"
 
 namespace {
@@ -77,8 +76,7 @@ Menu BuildItemMenu(const ZAXDlgContextualMenu& items) {
   Menu menu;
   for (const auto& child : items.GetChildren()) {
     if (const auto item = child.As<ZAXDlgPushButton>()) {
-      menu.push_back(
-          {item->GetName(), item->GetTitle().GetText(), item->IsSensitive(), [item] { item->Press(); }});
+      menu.push_back({item->GetName(), item->GetTitle().GetText(), item->IsSensitive(), [item] { item->Press(); }});
     } else {
       AddSeparator(menu);
     }
