@@ -52,8 +52,20 @@ bool Curve::SetPointInput(std::size_t slot, const ZAXI2DPoint_var& point, ZAXRep
   return true;
 }
 
+bool Curve::ShareNaturalEnd(Side side, Point* point) {
+  const Handle<Point> former = Limit(side) ? nullptr : NaturalEnd(side);
+  if (!CanChange() || !former || !point || Uses(*point) || !CanBeDefinedBy(*point) ||
+      point->DistanceTo(former->GetPosition()) > geometry::kResolution) {
+    return false;
+  }
+  ReplaceInput(*former, *point);
+  former->YieldTo(*point);
+  return true;
+}
+
 bool Curve::SetEnd(Side side, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced) {
   if (GetKind() == Kind::Tangent) return false;
+  if (replaced == ZAXReplacedPoint::Drop && ShareNaturalEnd(side, Owner().Own<Point>(point))) return true;
   const bool natural = point && point == ZAXI2DPoint_var(NaturalEnd(side));
   const Handle<Point> former = Limit(side);
   if (!SetPointInput(SlotOf(side), natural ? nullptr : point, replaced)) return false;

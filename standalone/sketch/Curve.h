@@ -78,6 +78,7 @@ class Curve : public Element, public virtual ZAXI2DCurve {
 
   static std::size_t SlotOf(Side side) { return side == Side::Start ? kStartSlot : kEndSlot; }
   virtual Point* NaturalEnd(Side /*side*/) const { return nullptr; }
+  virtual bool CanBeDefinedBy(const Point& /*point*/) const { return true; }
   // An input is about to go: its own numbers must hold what that told.
   virtual void KeepShape() {}
   static void DropUnusedPoints(const Features& inputs);
@@ -91,6 +92,8 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   void Invalidate() override { _shape.reset(); }
 
  private:
+  // A point at the very end of the support takes over from the one there; as a limit it could slide along the curve.
+  bool ShareNaturalEnd(Side side, Point* point);
   bool SetEnd(Side side, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced);
   ZAXI2DPoint_var PlaceEnd(Side side, ZAXMathPoint2D position);
 

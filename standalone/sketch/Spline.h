@@ -75,6 +75,7 @@ class Spline : public Curve, public virtual ZAXI2DSplineCurve {
 
  protected:
   Point* NaturalEnd(Side side) const override;
+  bool CanBeDefinedBy(const Point& point) const override { return dynamic_cast<const ControlPoint*>(&point); }
   void OnInputDeleted(Feature& input) override;
   Handle<Element> Copy(Features inputs) const override;
 

@@ -170,4 +170,47 @@ TEST_F(Curves, PiecesAreConcatenatedInAnyOrderAndSense) {
   EXPECT_THAT(triangle->GetVertices(), testing::ElementsAre(IsAt(0, 0), IsAt(4, 0), IsAt(4, 3)));
 }
 
+TEST_F(Curves, AFreeShapeSharesItsEndInsteadOfBeingCutThere) {
+  const auto corner = _sketch->CreateLine({-5, 0}, {0, 0})->GetEndPoint();
+  const auto polyline = _sketch->CreatePolyline({{0, 0}, {5, 5}, {10, 0}});
+  polyline->SetStartPoint(corner);
+  EXPECT_EQ(Count<ZAXI2DPoint>(), 3);
+  corner->SetPosition({-10, 0});
+  EXPECT_NEAR(Gap(polyline, {0, 10}), 0, 1e-6);
+}
+
+TEST_F(Curves, TransformingEveryElementTransformsEveryKindOfCurve) {
+  const auto arc = _sketch->CreateArcThrough({0, 0}, {3, 2}, {6, 0});
+  const auto spline = SplineThrough({{10, 0}, {15, 5}, {20, 1}});
+  spline->GetControlPoints().At(2)->SetTangent({2, 1});
+  spline->GetControlPoints().At(2)->SetCurvature(ZAXMathVector2D{0.1, -0.2});
+  const auto ellipse = _model.AddCurve(geometry::Curve(geometry::Ellipse{{1, 2}, {0, 1}, 5, 2, -1}).Trimmed(1, 3));
+  const ZAXI2DCurve_var curves[] = {
+      arc,
+      spline,
+      ellipse,
+      _sketch->CreateParabola({{0, 0}, {1, 0}, 1}, {4, 4}, {1, -2}),
+      _sketch->CreateHyperbola({{0, 0}, {1, 0}, 4, 3}, {4, 0}, {5, 2.25}),
+      _sketch->CreateConicCurve({arc->GetStartPoint(), arc->GetEndPoint(), spline->GetControlPoints().At(2)}),
+      _sketch->CreateConnectCurve({{{arc, arc->GetEndPoint()}, {spline, spline->GetStartPoint()}}}),
+      _sketch->CreateOffsetCurve(ellipse, 0.5),
+      _sketch->CreatePolyline({{0, 0}, {4, 0}, {4, 3}}),
+      _sketch->CreatePolyline({{0, 0}, {4, 0}, {4, 3}, {0, 0}}),
+  };
+  const auto map = ZAXMathTransformation2D::Scaling({3, 1}, 2) *
+                   ZAXMathTransformation2D::Symmetry({At{1, 7}, ZAXMathVector2D{2, 1}});
+  const auto aThirdAlong = [](const ZAXI2DCurve_var& curve) {
+    return curve->EvalPoint(*curve->GetParameterAtLength(curve->GetRange().start, curve->GetLength() / 3));
+  };
+  std::vector<At> images;
+  for (const auto& curve : curves) images.push_back(map * aThirdAlong(curve));
+
+  for (const auto& element : _sketch->GetChildren<model::Element>()) {
+    if (element->IsModifiable()) element->TransformOwn(map);
+  }
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    EXPECT_NEAR(Distance(aThirdAlong(curves[i]), images[i]), 0, 1e-4) << curves[i]->GetName();
+  }
+}
+
 }  // namespace
