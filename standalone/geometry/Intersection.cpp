@@ -141,7 +141,9 @@ std::vector<Crossing> SelfIntersections(const Curve& curve) {
   // A span may make a loop, but a third of one cannot.
   constexpr int kCuts = 3;
   std::vector<std::pair<Curve, ZAXMathBox2D>> pieces;
-  for (const auto& [span, box] : BoxedSpans(curve)) {
+  const std::vector<double> breaks = curve.Breaks();
+  for (std::size_t i = 1; i < breaks.size(); ++i) {
+    const Interval span{breaks[i - 1], breaks[i]};
     for (int k = 0; k < kCuts; ++k) {
       const Curve piece = curve.Trimmed(span.At(double(k) / kCuts), span.At(double(k + 1) / kCuts));
       pieces.emplace_back(piece, piece.Box());

@@ -1,8 +1,9 @@
 // Three ways to find where curves meet: formulas for lines and circles, the zeros of a conic's equation along the
-// other curve, and a general search for two free forms.
+// other curve, and for two free forms the zeros of the distance between their nearly straight pieces.
 #include "standalone/geometry/Meetings.h"
 
-#include "standalone/geometry/GeneralCurves.h"
+#include <array>
+
 #include "standalone/geometry/Overloaded.h"
 #include "standalone/geometry/Roots.h"
 
@@ -103,57 +104,83 @@ std::vector<double> ZerosAlong(Curve curve, const Curve& analytic) {
   return Roots([&](double t) { return std::ranges::binary_search(touches, t) ? 0 : value(t); }, stops);
 }
 
-// Newton's method on the two points.
-Crossing PolishedCrossing(const Curve& a, const Curve& b, Crossing at) {
-  constexpr int kMaxSteps = 30;
-  for (int i = 0; i < kMaxSteps; ++i) {
-    const Jet onA = a.Evaluate(at.first);
-    const Jet onB = b.Evaluate(at.second);
-    const Vector gap = onB.point - onA.point;
-    const double determinant = Cross(onA.d1, onB.d1);
-    if (gap.Norm() <= 1e-13 || onA.d1.IsParallel(onB.d1, 1e-9)) break;
-    at.first += Cross(gap, onB.d1) / determinant;
-    at.second += Cross(gap, onA.d1) / determinant;
+// The stretch of a curve between two of its samples: it hardly turns.
+struct Piece {
+  Interval span;
+  ZAXMathBox2D box;
+};
+
+std::vector<Piece> Pieces(const Curve& curve) {
+  constexpr double kGreatestSag = 0.15;  // as a share of the chord
+  const std::vector<double> samples = curve.Samples();
+  std::vector<Piece> pieces;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    const auto box = ZAXMathBox2D::Of(curve.PointAt(samples[i - 1]), curve.PointAt(samples[i]));
+    pieces.push_back({{samples[i - 1], samples[i]}, box.Inflated(kGreatestSag * box.Size().Norm() + kTouch)});
   }
-  return at;
+  return pieces;
 }
 
-// Newton's method on the two directions, for curves that are nearly tangent.
-Crossing PolishedTouch(const Curve& a, const Curve& b, Crossing at) {
-  constexpr int kMaxSteps = 8;
-  for (int i = 0; i < kMaxSteps; ++i) {
-    const Jet onA = a.Evaluate(at.first);
-    const Jet onB = b.Evaluate(at.second);
-    const double way = Dot(onA.d1, onB.d1) < 0 ? -1 : 1;
-    const double turnRate = (onA.Curvature() - way * onB.Curvature()) * onA.d1.Norm();
-    if (std::abs(turnRate) < 1e-12) break;
-    at.first = a.Limits().Clamp(at.first + way * Cross(onA.Tangent(), onB.Tangent()) / turnRate);
-    at.second = b.ProjectFrom(a.PointAt(at.first), at.second).parameter;
-  }
-  return at;
+double FootOnPiece(const Curve& curve, Interval span, Point p) {
+  const auto slope = [&](double t) {
+    const Jet jet = curve.Evaluate(t);
+    return Dot(jet.point - p, jet.d1);
+  };
+  const double atFirst = slope(span.first);
+  if (atFirst >= 0) return span.first;
+  const double atLast = slope(span.last);
+  return atLast <= 0 ? span.last : RootBetween(slope, span.first, atFirst, span.last, atLast);
+}
+
+// The meetings of two free forms, by how exactly they stand for a contact that is found more than once.
+struct RankedMeetings {
+  std::vector<Crossing> touches;
+  std::vector<Crossing> crossings;
+  std::vector<Crossing> atSamples;
+};
+
+// The signed distance to the other piece is monotonic between the places where the two run parallel.
+void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, RankedMeetings& meetings) {
+  const auto facing = [&](Point p) { return b.Evaluate(FootOnPiece(b, ofB, p)); };
+  const auto sine = [&](double t) {
+    const Jet jet = a.Evaluate(t);
+    return Cross(jet.Tangent(), facing(jet.point).Tangent());
+  };
+  const auto distance = [&](double t) {
+    const Point p = a.PointAt(t);
+    const Jet foot = facing(p);
+    return Dot(p - foot.point, foot.Normal());
+  };
+  const auto keepTrue = [&](std::span<const double> candidates, std::vector<Crossing>& found) {
+    for (const double t : candidates) {
+      const Point p = a.PointAt(t);
+      const double onB = FootOnPiece(b, ofB, p);
+      if (Distance(p, b.PointAt(onB)) <= kTouch) found.push_back({p, t, onB});
+    }
+  };
+  // Past the ends of the other piece its tangent stops turning, which changes the course of both functions.
+  std::array samples{ofA.first, ofA.Middle(), ofA.last, FootOnPiece(a, ofA, b.PointAt(ofB.first)),
+                     FootOnPiece(a, ofA, b.PointAt(ofB.last))};
+  std::ranges::sort(samples);
+  const std::vector<double> parallel = Roots(sine, samples);
+  std::vector<double> stops;
+  std::ranges::merge(samples, parallel, std::back_inserter(stops));
+  keepTrue(parallel, meetings.touches);
+  keepTrue(Roots(distance, stops), meetings.crossings);
+  keepTrue(samples, meetings.atSamples);
 }
 
 std::vector<Crossing> FreeFormMeetings(const Curve& a, const Curve& b) {
-  constexpr double kNearlyTangent = 0.01;
-  std::vector<Crossing> meetings;
-  const auto accept = [&](Crossing at) {
-    at.first = a.Limits().Clamp(a.Unwrap(at.first));
-    at.second = b.Limits().Clamp(b.Unwrap(at.second));
-    at.point = a.PointAt(at.first);
-    const bool meets = Distance(at.point, b.PointAt(at.second)) <= kTouch;
-    if (meets) meetings.push_back(at);
-    return meets;
-  };
-  const std::vector<BoxedSpan> spansOfB = BoxedSpans(b);
-  for (const BoxedSpan& ofA : BoxedSpans(a)) {
-    for (const BoxedSpan& ofB : spansOfB) {
-      if (!ofA.box.IsIntersecting(ofB.box, kOnCurve)) continue;
-      for (const Crossing& rough : RoughCrossings(a, ofA.span, b, ofB.span, kOnCurve)) {
-        const bool mayTouch = a.TangentAt(rough.first).IsParallel(b.TangentAt(rough.second), kNearlyTangent);
-        if (!(mayTouch && accept(PolishedTouch(a, b, rough))) && !accept(PolishedCrossing(a, b, rough))) accept(rough);
-      }
+  RankedMeetings ranked;
+  const std::vector<Piece> piecesOfB = Pieces(b);
+  for (const Piece& ofA : Pieces(a)) {
+    for (const Piece& ofB : piecesOfB) {
+      if (ofA.box.IsIntersecting(ofB.box)) AddMeetings(a, ofA.span, b, ofB.span, ranked);
     }
   }
+  std::vector<Crossing> meetings = std::move(ranked.touches);
+  std::ranges::copy(ranked.crossings, std::back_inserter(meetings));
+  std::ranges::copy(ranked.atSamples, std::back_inserter(meetings));
   return meetings;
 }
 
@@ -181,15 +208,6 @@ std::vector<Crossing> OrderedMeetings(const Curve& simple, const Curve& other) {
 }
 
 }  // namespace
-
-std::vector<BoxedSpan> BoxedSpans(const Curve& curve) {
-  const std::vector<double> breaks = curve.Breaks();
-  std::vector<BoxedSpan> spans;
-  for (std::size_t i = 1; i < breaks.size(); ++i) {
-    spans.push_back({{breaks[i - 1], breaks[i]}, curve.Trimmed(breaks[i - 1], breaks[i]).Box()});
-  }
-  return spans;
-}
 
 std::vector<Crossing> Meetings(const Curve& first, const Curve& second) {
   if (first.GetShape().index() <= second.GetShape().index()) return OrderedMeetings(first, second);

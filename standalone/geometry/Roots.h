@@ -1,8 +1,11 @@
 // Zeros of functions of a curve's parameter.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace geometry {
@@ -29,16 +32,48 @@ double RootBetween(const Function& f, double a, double fa, double b, double fb) 
   return b;
 }
 
-// The samples at which `f` is zero, and one root between any two at which its sign differs.
+// A place between `a` and `b` where `f` has the other sign than at `middle`, which is nearer to zero than they are.
+template <class Function>
+std::optional<double> Dip(const Function& f, double a, double middle, double value, double b) {
+  constexpr int kSteps = 24;
+  constexpr double kGoldenSection = 0.382;
+  for (int step = 0; step < kSteps; ++step) {
+    if (std::abs(a - middle) > std::abs(b - middle)) std::swap(a, b);
+    const double t = std::lerp(middle, b, kGoldenSection);
+    const double ft = f(t);
+    if (ft * value < 0) return t;
+    if (std::abs(ft) < std::abs(value)) {
+      a = std::exchange(middle, t);
+      value = ft;
+    } else {
+      b = t;
+    }
+  }
+  return std::nullopt;
+}
+
+// In rising order: the samples at which `f` is zero, a root between any two at which its sign differs, and the pairs of
+// roots that hide where it only comes near zero at the samples.
 template <class Function>
 std::vector<double> Roots(const Function& f, std::span<const double> samples) {
+  std::vector<double> values(samples.size());
+  std::ranges::transform(samples, values.begin(), f);
   std::vector<double> roots;
-  double before = 0;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double value = f(samples[i]);
+    const double value = values[i];
     if (value == 0) roots.push_back(samples[i]);
+    if (i == 0 || value == 0) continue;
+    const double before = values[i - 1];
     if (before * value < 0) roots.push_back(RootBetween(f, samples[i - 1], before, samples[i], value));
-    before = value;
+    if (i + 1 == samples.size()) continue;
+    const double after = values[i + 1];
+    const double fall = before / value;
+    const double rise = after / value;
+    if (fall <= 1 || rise < 1 || fall + rise < 2.5) continue;
+    if (const auto dip = Dip(f, samples[i - 1], samples[i], value, samples[i + 1])) {
+      roots.push_back(RootBetween(f, samples[i - 1], before, *dip, f(*dip)));
+      roots.push_back(RootBetween(f, *dip, f(*dip), samples[i + 1], after));
+    }
   }
   return roots;
 }

@@ -1,8 +1,8 @@
 // Cutting a curve into pieces, and what is measured piece by piece.
 #include "standalone/geometry/Curve.h"
 #include "standalone/geometry/FreeForms.h"
-#include "standalone/geometry/GeneralCurves.h"
 #include "standalone/geometry/Roots.h"
+#include "standalone/geometry/SpanLength.h"
 
 namespace geometry {
 namespace {
@@ -37,17 +37,25 @@ std::vector<double> BreaksOfSupport(const Curve& curve) {
 struct Sample {
   double t;
   Vector tangent;
+  double curvature;
 };
+
+Sample SampleAt(const Curve& curve, double t) {
+  const Jet jet = curve.Evaluate(t);
+  return {t, jet.Tangent(), jet.Curvature()};
+}
 
 // Adds the samples after `a`, up to and with `b`.
 void AddSamples(const Curve& curve, const Sample& a, const Sample& b, int halvings, std::vector<double>& samples) {
   constexpr double kLeastCosine = 1 - kMaxTurnBetweenSamples * kMaxTurnBetweenSamples / 2;
-  if (halvings == 0 || Dot(a.tangent, b.tangent) >= kLeastCosine || a.tangent == b.tangent) {
+  const bool turns = Dot(a.tangent, b.tangent) < kLeastCosine && a.tangent != b.tangent;
+  // Across an inflection the tangent may turn and come back.
+  const bool inflects = a.curvature * b.curvature < -1 / (kFar * kFar) && halvings > kMaxSampleHalvings / 2;
+  if (halvings == 0 || !(turns || inflects)) {
     samples.push_back(b.t);
     return;
   }
-  const double t = (a.t + b.t) / 2;
-  const Sample middle{t, curve.TangentAt(t)};
+  const Sample middle = SampleAt(curve, (a.t + b.t) / 2);
   AddSamples(curve, a, middle, halvings - 1, samples);
   AddSamples(curve, middle, b, halvings - 1, samples);
 }
@@ -100,10 +108,9 @@ std::vector<double> Curve::Samples() const {
   std::vector<double> samples{breaks.front()};
   for (std::size_t i = 1; i < breaks.size(); ++i) {
     const Interval span{breaks[i - 1], hasCorners ? std::lerp(breaks[i], breaks[i - 1], kJustInside) : breaks[i]};
-    Sample before{span.first, TangentAt(span.first)};
+    Sample before = SampleAt(*this, span.first);
     for (int k = 1; k <= kSamplesPerSpan; ++k) {
-      const double t = std::lerp(span.first, span.last, double(k) / kSamplesPerSpan);
-      const Sample next{t, TangentAt(t)};
+      const Sample next = SampleAt(*this, std::lerp(span.first, span.last, double(k) / kSamplesPerSpan));
       AddSamples(*this, before, next, kMaxSampleHalvings, samples);
       before = next;
     }

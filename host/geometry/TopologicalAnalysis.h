@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+
+#include "host/sketch/Operators.h"
+#include "host/sketch/Sketch.h"
+#include "host/sketch/Tolerance.h"
+
+// A place where curves end.
+struct ZAXSkmVertex {
+  ZAXMathPoint2D position;
+  ZAXList<ZAXI2DPoint_var> points;  // the end points there of all analysed curves
+};
+
+// A curve as its chain runs through it.
+struct ZAXSkmEdge {
+  ZAXI2DCurve_var curve;
+  bool reversed = false;
+};
+
+// A chain of curves that join end to end, up to a free end or a branch; a closed curve; or a lone point. Curves that
+// merely cross are not joined.
+struct ZAXSkmDomain {
+  std::vector<ZAXSkmEdge> edges;  // in order; a closed chain begins with its oldest curve
+  ZAXI2DPoint_var point;          // when there are no edges
+  bool closed = false;
+  // Of an open chain, its first and its last. The first of their points is the chain's own.
+  std::optional<std::array<ZAXSkmVertex, 2>> ends;
+
+  bool HasCurves() const { return !edges.empty(); }
+  ZAXList<ZAXI2DCurve_var> GetCurves() const;
+  // Its curves or its point.
+  ZAXList<ZAXI2DWFGeometry_var> GetGeometry() const;
+};
+
+enum class ZAXAnalysisMode { Standard = 1, WithConstruction = 2 };
+
+// The domains of some geometry as it is at construction; hidden elements and the axis system take no part. They count
+// from 1 in the order of their oldest elements, so an analysis of the same geometry numbers them the same.
+class ZAXSkmTopologicalAnalysis {
+ public:
+  explicit ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode = ZAXAnalysisMode::Standard);
+  explicit ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile);
+  // Whatever their types.
+  explicit ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements);
+
+  // Ends nearer than this are joined. Setting it analyses again; a value that is not positive is ignored.
+  double GetResolution() const { return _resolution; }
+  void SetResolution(double resolution);
+
+  int GetNbDomains() const { return _domains.Size(); }
+  const ZAXSkmDomain& GetDomain(int number) const { return _domains.At(number); }
+  // The domain of a curve; for a point, every domain that touches it.
+  ZAXRawCollint GetDomains(const ZAXBaseUnknown_var& element) const;
+
+  // Ends of curves that are standard geometry themselves.
+  const ZAXList<ZAXI2DPoint_var>& GetWrongPoints() const { return _wrongPoints; }
+  // Coincidences that do not hold.
+  ZAXList<ZAXISpecObject_var> GetWrongCoincidences() const;
+  // Curves without length, and arcs whose two ends have come together. They are in no domain.
+  const ZAXList<ZAXI2DCurve_var>& GetDegeneratedCurves() const { return _degenerated; }
+  // True when the domain crosses itself.
+  bool CheckDomain(int number) const;
+  // True when three or more curves end at one place.
+  bool CheckBody() const { return _branching; }
+  // That of its worst joint.
+  ZAXContinuity GetContinuity(int number) const;
+  // The curves of its domain that go on from this one, both ways, with kinks of at most `angle`.
+  ZAXList<ZAXI2DCurve_var> GetTangentChain(const ZAXI2DCurve_var& curve, double angle) const;
+
+  // Where the domain starts and which way it goes; none for a point.
+  std::optional<ZAXMathLine2D> GetDomainOrientationInfo(int number) const;
+  // The sketch keeps it, and undo takes it back. False for a point.
+  bool InvertDomainOrientation(int number);
+  // Makes the distinct points at the joints of these domains coincide, without solving.
+  void ConnectGeometries(const ZAXRawCollint& numbers) const;
+
+ private:
+  void Analyse();
+
+  ZAXList<ZAXI2DWFGeometry_var> _elements;
+  double _resolution = ZAXZuvevuduZUTolerance::GetResolution();
+  ZAXList<ZAXSkmDomain> _domains;
+  std::unordered_map<ZAXBaseUnknown_var, ZAXRawCollint> _domainsOf;
+  ZAXList<ZAXI2DPoint_var> _wrongPoints;
+  ZAXList<ZAXI2DCurve_var> _degenerated;
+  bool _branching = false;
+};
+
+struct ZAXCurvePortion {
+  IDMCurve2D_var curve;
+  ZAXParamRange range;  // in either direction
+};
+
+// By the odd-even rule, whatever the order of the portions. None when they leave a gap.
+std::optional<bool> QOV_IsPointInDomain(ZAXMathPoint2D point, const std::vector<ZAXCurvePortion>& boundary);

@@ -1,0 +1,222 @@
+// Finding the domains of some geometry.
+#include "host/geometry/TopologicalAnalysis.h"
+#include "standalone/sketch/Curve.h"
+#include "standalone/topology/VertexGrid.h"
+
+namespace {
+
+std::uint64_t AgeOf(const ZAXI2DWFGeometry_var& element) { return element.As<model::Feature>()->Id(); }
+
+ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
+  if (!sketch) return {};
+  auto elements = sketch->GetChildren<ZAXI2DWFGeometry>();
+  std::erase_if(elements, [mode](const ZAXI2DWFGeometry_var& element) {
+    return mode == ZAXAnalysisMode::Standard ? element->GetEltType() != EltType::Standard : element->IsPhantom();
+  });
+  return elements;
+}
+
+bool TakesPart(const ZAXI2DWFGeometry_var& element) {
+  const auto own = element.As<model::Element>();
+  return !own.IsNull() && own->IsShown() && !own->IsOfAxisSystem() && own->GetKind() != model::Kind::Tangent &&
+         own->GetKind() != model::Kind::Other;
+}
+
+bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {
+  const bool endsMeet = Distance(curve->GetStartPosition(), curve->GetEndPosition()) <= resolution;
+  if (!endsMeet) return false;
+  const auto start = curve->GetStartPoint();
+  const auto end = curve->GetEndPoint();
+  return (curve.Is<ZAXI2DCircle>() && start && end && start != end) || curve->GetLength() <= resolution;
+}
+
+// Curves as the edges of a graph whose vertices are the places where they end.
+class Graph {
+ public:
+  explicit Graph(double resolution) : _grid(resolution) {}
+
+  void Add(const ZAXI2DCurve_var& curve) {
+    Edge edge{curve};
+    if (!curve->IsClosed() || curve->GetStartPoint()) {
+      edge.vertices = {Attach(curve->GetStartPosition(), {_edges.size(), false}),
+                       Attach(curve->GetEndPosition(), {_edges.size(), true})};
+    }
+    _edges.push_back(edge);
+  }
+
+  bool HasBranches() const {
+    return std::ranges::any_of(_vertices, [](const auto& departures) { return departures.size() > 2; });
+  }
+
+  // In the order in which their first curves were added; each runs the way that curve does.
+  std::vector<ZAXSkmDomain> Chains() {
+    std::vector<ZAXSkmDomain> chains;
+    for (std::size_t edge = 0; edge < _edges.size(); ++edge) {
+      if (!_edges[edge].taken) chains.push_back(ChainThrough(edge));
+    }
+    return chains;
+  }
+
+ private:
+  struct Edge {
+    ZAXI2DCurve_var curve;
+    std::optional<std::array<std::size_t, 2>> vertices;  // none on a curve without ends
+    bool taken = false;
+  };
+  // A way along an edge.
+  struct Step {
+    std::size_t edge;
+    bool reversed;
+    Step Back() const { return {edge, !reversed}; }
+    bool operator==(const Step&) const = default;
+  };
+
+  std::size_t Attach(ZAXMathPoint2D position, Step departure) {
+    const std::size_t vertex = _grid.PlaceOf(position);
+    _vertices.resize(_grid.Size());
+    _vertices[vertex].push_back(departure);
+    return vertex;
+  }
+
+  std::size_t OriginOf(Step step) const { return (*_edges[step.edge].vertices)[step.reversed]; }
+
+  // The steps that follow, up to a free end, a branch or an edge that is taken.
+  std::vector<Step> TakeAfter(Step step) {
+    std::vector<Step> steps;
+    while (true) {
+      const std::vector<Step>& departures = _vertices[OriginOf(step.Back())];
+      if (departures.size() != 2) return steps;
+      step = departures[0] == step.Back() ? departures[1] : departures[0];
+      if (std::exchange(_edges[step.edge].taken, true)) return steps;
+      steps.push_back(step);
+    }
+  }
+
+  ZAXSkmVertex VertexAtOrigin(Step own) const {
+    const auto& curve = _edges[own.edge].curve;
+    ZAXSkmVertex vertex{own.reversed ? curve->GetEndPosition() : curve->GetStartPosition()};
+    const auto add = [&](Step step) {
+      const auto& user = _edges[step.edge].curve;
+      if (const auto point = step.reversed ? user->GetEndPoint() : user->GetStartPoint())
+        vertex.points.AppendUnique(point);
+    };
+    add(own);
+    std::ranges::for_each(_vertices[OriginOf(own)], add);
+    return vertex;
+  }
+
+  ZAXSkmDomain ChainThrough(std::size_t edge) {
+    _edges[edge].taken = true;
+    if (!_edges[edge].vertices) return {.edges = {{_edges[edge].curve}}, .closed = true};
+    const Step seed{edge, false};
+    const std::vector<Step> after = TakeAfter(seed);
+    std::vector<Step> steps = TakeAfter(seed.Back());
+    std::ranges::reverse(steps);
+    std::ranges::transform(steps, steps.begin(), &Step::Back);
+    steps.push_back(seed);
+    steps.insert(steps.end(), after.begin(), after.end());
+
+    ZAXSkmDomain chain{.closed = OriginOf(steps.front()) == OriginOf(steps.back().Back())};
+    if (chain.closed) {
+      std::ranges::rotate(steps, std::ranges::find(steps, seed));
+    } else {
+      chain.ends = {VertexAtOrigin(steps.front()), VertexAtOrigin(steps.back().Back())};
+    }
+    for (const Step step : steps) chain.edges.push_back({_edges[step.edge].curve, step.reversed});
+    return chain;
+  }
+
+  topology::VertexGrid _grid;
+  std::vector<Edge> _edges;
+  std::vector<std::vector<Step>> _vertices;  // the steps that leave each
+};
+
+// The end points of its curves, and those of other curves at its two ends.
+ZAXList<ZAXI2DPoint_var> PointsTouching(const ZAXSkmDomain& chain) {
+  ZAXList<ZAXI2DPoint_var> points;
+  for (const ZAXSkmEdge& edge : chain.edges) points.Append({edge.curve->GetStartPoint(), edge.curve->GetEndPoint()});
+  if (chain.ends) {
+    for (const ZAXSkmVertex& end : *chain.ends) points.Append(end.points);
+  }
+  std::erase(points, nullptr);
+  return points;
+}
+
+}  // namespace
+
+ZAXList<ZAXI2DCurve_var> ZAXSkmDomain::GetCurves() const {
+  ZAXList<ZAXI2DCurve_var> curves;
+  std::ranges::transform(edges, std::back_inserter(curves), &ZAXSkmEdge::curve);
+  return curves;
+}
+
+ZAXList<ZAXI2DWFGeometry_var> ZAXSkmDomain::GetGeometry() const {
+  if (HasCurves()) return GetCurves();
+  return {point};
+}
+
+ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode)
+    : ZAXSkmTopologicalAnalysis(AnalysedElements(sketch, mode)) {}
+
+ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile)
+    : ZAXSkmTopologicalAnalysis(profile ? profile->GetOutputGeometry() : ZAXList<ZAXI2DWFGeometry_var>{}) {}
+
+ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements) {
+  std::map<std::uint64_t, ZAXI2DWFGeometry_var> byAge;
+  for (auto& element : elements) {
+    if (TakesPart(element)) byAge.emplace(AgeOf(element), element);
+  }
+  std::ranges::copy(std::views::values(byAge), std::back_inserter(_elements));
+  Analyse();
+}
+
+void ZAXSkmTopologicalAnalysis::SetResolution(double resolution) {
+  if (!(resolution > 0)) return;
+  _resolution = resolution;
+  Analyse();
+}
+
+ZAXRawCollint ZAXSkmTopologicalAnalysis::GetDomains(const ZAXBaseUnknown_var& element) const {
+  const auto found = _domainsOf.find(element);
+  return found != _domainsOf.end() ? found->second : ZAXRawCollint{};
+}
+
+void ZAXSkmTopologicalAnalysis::Analyse() {
+  _degenerated.clear();
+  _wrongPoints.clear();
+  _domainsOf.clear();
+
+  Graph graph(_resolution);
+  std::unordered_set<ZAXI2DPoint_var> ends;
+  std::unordered_set<ZAXI2DPoint_var> used;
+  for (const auto& curve : _elements.OfType<ZAXI2DCurve>()) {
+    if (IsDegenerated(curve, _resolution)) {
+      _degenerated.push_back(curve);
+    } else {
+      graph.Add(curve);
+    }
+    ends.insert({curve->GetStartPoint(), curve->GetEndPoint()});
+    for (const auto& point : curve->GetPoints()) used.insert(point);
+  }
+  _branching = graph.HasBranches();
+
+  std::map<std::uint64_t, ZAXSkmDomain> byAge;
+  for (ZAXSkmDomain& chain : graph.Chains()) {
+    const std::uint64_t age =
+        std::ranges::min(chain.edges | std::views::transform([](const ZAXSkmEdge& edge) { return AgeOf(edge.curve); }));
+    byAge.emplace(age, std::move(chain));
+  }
+  for (const auto& point : _elements.OfType<ZAXI2DPoint>()) {
+    const bool standard = point->GetEltType() == EltType::Standard;
+    if (standard && ends.contains(point)) _wrongPoints.push_back(point);
+    if (!(standard ? ends : used).contains(point)) byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
+  }
+
+  _domains.clear();
+  for (ZAXSkmDomain& domain : std::views::values(byAge)) {
+    const int number = _domains.Size() + 1;
+    for (const auto& element : domain.GetGeometry()) _domainsOf[element].push_back(number);
+    for (const auto& point : PointsTouching(domain)) _domainsOf[point].AppendUnique(number);
+    _domains.push_back(std::move(domain));
+  }
+}

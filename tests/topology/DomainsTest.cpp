@@ -1,0 +1,108 @@
+#include "host/geometry.h"
+#include "tests/sketch/SketchFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Domains : public SketchFixture {
+ protected:
+  ZAXI2DCurve_var Line(At start, At end) const { return _sketch->CreateLine(start, end); }
+  ZAXSkmTopologicalAnalysis Analysis() const { return ZAXSkmTopologicalAnalysis(_sketch); }
+
+  // Out of order and sense, as a user draws.
+  ZAXList<ZAXI2DCurve_var> Slot() const {
+    return {Line({0, 0}, {30, 0}), Line({0, 10}, {30, 10}), _sketch->CreateArcThrough({0, 0}, {-5, 5}, {0, 10}),
+            _sketch->CreateArcThrough({30, 0}, {35, 5}, {30, 10})};
+  }
+};
+
+TEST_F(Domains, AreChainsClosedCurvesAndLonePointsInTheOrderOfTheirAge) {
+  const auto slot = Slot();
+  const auto lone = _sketch->CreatePoint({90, 90});
+  lone->SetEltType(EltType::Standard);
+  const auto circle = _sketch->CreateCircle({15, 5}, 8);
+  const auto middle = Line({50, 0}, {60, 0});
+  const auto before = Line({50, 0}, {50, 9});
+  const auto after = Line({60, 0.0005}, {60, 9});
+  Line({50, 9}, {60, 9})->SetEltType(EltType::Construction);
+  const auto speck = Line({70, 0}, {70, 0});
+  middle->GetStartPoint()->SetEltType(EltType::Standard);
+
+  auto analysis = Analysis();
+  ASSERT_EQ(analysis.GetNbDomains(), 4);
+  EXPECT_THAT(analysis.GetDomain(1).GetCurves(), ElementsAre(slot[0], slot[3], slot[1], slot[2]));
+  EXPECT_TRUE(analysis.GetDomain(1).closed);
+  EXPECT_EQ(analysis.GetDomain(2).point, lone);
+  EXPECT_TRUE(analysis.GetDomain(3).closed);
+  EXPECT_THAT(analysis.GetDomains(circle), ElementsAre(3));
+  const ZAXSkmDomain& open = analysis.GetDomain(4);
+  EXPECT_THAT(open.GetCurves(), ElementsAre(before, middle, after));
+  EXPECT_THAT(open.ends.value()[0].points, ElementsAre(before->GetEndPoint()));
+  EXPECT_THAT(open.ends.value()[1].position, IsAt(60, 9));
+  EXPECT_THAT(analysis.GetDegeneratedCurves(), ElementsAre(speck));
+  EXPECT_THAT(analysis.GetWrongPoints(), ElementsAre(middle->GetStartPoint()));
+  EXPECT_FALSE(analysis.CheckBody() || analysis.CheckDomain(1) || analysis.CheckDomain(4));
+
+  analysis.SetResolution(1e-4);
+  EXPECT_EQ(analysis.GetNbDomains(), 5);
+  EXPECT_TRUE(ZAXSkmTopologicalAnalysis(_sketch, ZAXAnalysisMode::WithConstruction).GetDomain(4).closed);
+}
+
+TEST_F(Domains, StopAtBranchesAndNoticeCrossings) {
+  const auto stem = Line({0, 0}, {10, 0});
+  Line({10, 0}, {20, 5});
+  Line({10, 0}, {20, -5});
+  Line({20, -5}, {15, -9});
+  Line({15, -9}, {15, 0});
+  const auto analysis = Analysis();
+  EXPECT_EQ(analysis.GetNbDomains(), 3);
+  EXPECT_TRUE(analysis.CheckBody());
+  EXPECT_THAT(analysis.GetDomains(stem->GetEndPoint()), ElementsAre(1, 2, 3));
+  EXPECT_FALSE(analysis.CheckDomain(2));
+  EXPECT_TRUE(analysis.CheckDomain(3));
+}
+
+TEST_F(Domains, TangencyPropagatesRoundTheSeamAndStopsAtKinks) {
+  const auto slot = Slot();
+  EXPECT_EQ(Analysis().GetTangentChain(slot[1], 0.01).size(), 4u);
+  Delete(slot[3]);
+  const auto flat = Line({30, 10}, {30, 0});
+  EXPECT_THAT(Analysis().GetTangentChain(slot[0], 0.01), UnorderedElementsAre(slot[0], slot[1], slot[2]));
+  EXPECT_THAT(Analysis().GetTangentChain(flat, 0.01), ElementsAre(flat));
+}
+
+TEST_F(Domains, AnInversionOutlastsEditsAndIsUndone) {
+  const auto first = Line({0, 0}, {10, 0});
+  Line({10, 8}, {10, 0});
+  const auto mark = _journal.SetMark();
+  Analysis().InvertDomainOrientation(1);
+  EXPECT_THAT(Analysis().GetDomainOrientationInfo(1)->EvalPoint(1), IsAt(10, 7));
+  EXPECT_EQ(ZAXBody::Of(_sketch)->GetWires().at(0).start, _sketch->GetPlane().EvalPoint({10, 8}));
+  Delete(first);
+  EXPECT_THAT(Analysis().GetDomainOrientationInfo(1)->EvalPoint(1), IsAt(10, 7));
+  _journal.Compact(mark);
+  _journal.Exchange(_journal.Take(mark));
+  EXPECT_THAT(Analysis().GetDomainOrientationInfo(1)->EvalPoint(1), IsAt(1, 0));
+}
+
+TEST_F(Domains, APointIsInsideByTheOddEvenRule) {
+  std::vector<ZAXCurvePortion> boundary;
+  for (const auto& curve : Slot()) boundary.push_back({curve, {curve->GetRange().end, curve->GetRange().start}});
+  const auto spine = Line({0, 5}, {30, 5});
+  for (double x = -7; x <= 37; x += 1) {
+    for (double y = -2; y <= 12; y += 1) {
+      const double depth = 5 - Gap(spine, {x, y});
+      if (std::abs(depth) > 0.01) {
+        EXPECT_EQ(QOV_IsPointInDomain({x, y}, boundary), depth > 0) << x << ", " << y;
+      }
+    }
+  }
+  // The first ray from here goes through a vertex.
+  EXPECT_EQ(QOV_IsPointInDomain(At{30, 10} - Polar(4, 1), boundary), true);
+  boundary.pop_back();
+  EXPECT_FALSE(QOV_IsPointInDomain({5, 5}, boundary).has_value());
+}
+
+}  // namespace
