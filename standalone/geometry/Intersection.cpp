@@ -117,12 +117,11 @@ Intersection Intersect(const Curve& first, const Curve& unaligned, double tolera
              StayTogether(first, second, at.point, overlap.start.point, tolerance) ||
              StayTogether(first, second, at.point, overlap.end.point, tolerance);
     };
-    const auto isSame = [&](const Crossing& known) {
-      return StayTogether(first, second, at.point, known.point, together);
-    };
-    if (std::ranges::none_of(result.overlaps, covers) && std::ranges::none_of(result.points, isSame)) {
-      result.points.push_back(at);
-    }
+    const auto nearest = std::ranges::min_element(
+        result.points, {}, [&](const Crossing& known) { return known.point.SquareDistanceTo(at.point); });
+    const bool isKnown =
+        nearest != result.points.end() && StayTogether(first, second, at.point, nearest->point, together);
+    if (!isKnown && std::ranges::none_of(result.overlaps, covers)) result.points.push_back(at);
   };
   // The first to come stands for a contact: an end right on the other curve, else a true meeting, else an end near it.
   for (const Contact& contact : contacts) {

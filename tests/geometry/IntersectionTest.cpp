@@ -95,6 +95,38 @@ TEST_P(AgainstEveryKind, PiecesOfOneCurveOverlapOrMeetAtTheirEnds) {
   EXPECT_TRUE(same.points.empty());
 }
 
+TEST_P(AgainstEveryKind, SizeDoesNotMatter) {
+  for (const Kind other : kKinds) {
+    const Curve a = _any.Make(GetParam());
+    const Curve b = _any.Make(other);
+    for (const double scale : {0.01, 1000.0}) {
+      const auto map = ZAXMathTransformation2D::Scaling({-30, 70}, scale);
+      EXPECT_EQ(Intersect(a.Transformed(map), b.Transformed(map), kTouch).points.size(),
+                Intersect(a, b, kTouch).points.size());
+    }
+  }
+}
+
+// Previews start as mere points, and a solver may pass through any of these.
+TEST_P(AgainstEveryKind, CollapsedCurvesGiveFiniteAnswers) {
+  const Curve sound = _any.Make(GetParam());
+  const Point on = sound.Middle();
+  for (const Curve& collapsed :
+       {Curve::Segment(on, on), Curve(Circle{on, 0}), Curve(Ellipse{on, {1, 0}, 5, 0}), Curve(Parabola{on, {1, 0}, 0}),
+        Curve(Hyperbola{on, {1, 0}, 0, 0}), Conic({on, on, on}), Blend({on}, {on}), Polyline(std::array{on, on}),
+        Spline(std::array<SplinePoint, 2>{{{on}, {on + Vector{3, 1}}}}, true)}) {
+    const double sum = collapsed.Length() + collapsed.Box().Size().Norm() + collapsed.Project({1, 2}).distance +
+                       collapsed.ProjectFrom({1, 2}, 0).distance + collapsed.ParameterAtLength(0, 1) +
+                       collapsed.Tessellate(0.1).back().x;
+    EXPECT_TRUE(std::isfinite(sum));
+    EXPECT_FALSE(Intersect(sound, collapsed).IsEmpty());
+    EXPECT_FALSE(Intersect(collapsed, sound).IsEmpty());
+    for (const auto& arc : {CornerOfRadius(sound, collapsed, 2, {}), CornerThrough(collapsed, sound, {1, 2})}) {
+      EXPECT_TRUE(!arc || std::isfinite(arc->Middle().x));
+    }
+  }
+}
+
 TEST(Intersection, EndsCountWithinTheToleranceAndSupportsReachFurther) {
   const Curve base = Curve::Segment({0, 0}, {10, 0});
   EXPECT_EQ(Intersect(base, Curve::Segment({5, 5}, {5, 0.0005})).points.size(), 1u);
