@@ -22,6 +22,8 @@ class Part : public virtual ZAXIPrtPart, public virtual ZAXIUIActivate {
   ZAXString GetName() const override { return "Part1"; }
   ZAXISpecObject_var GetFather() const override { return nullptr; }
   ZAXList<ZAXISpecObject_var> GetAllChildren() const override;
+  // Its direct children.
+  ZAXList<ZAXISpecObject_var> GetOwnFeatures() const { return {_sketch}; }
 
  private:
   const Handle<Sketch> _sketch;

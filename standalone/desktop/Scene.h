@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+
+#include "standalone/desktop/Canvas.h"
+#include "standalone/desktop/Figures.h"
+
+// The picture of the sketch. What stands still is kept as an image, in which only what has changed is painted anew;
+// what changes while the pointer moves is left out of the image and drawn over it. So a repaint costs what moves,
+// whatever the size of the sketch.
+class Scene {
+ public:
+  Scene(model::Sketch& sketch, const ZAXViewer& viewer);
+
+  // After an input that was no move: colours by status may have changed anywhere, and what moved may now stand still.
+  void Settle() { _settle = true; }
+  // What lies behind the sketch has changed.
+  void Invalidate() { _stale = _image.rect(); }
+
+  // False when, to keep up with the user, it only stretched the last picture; it must be asked again without `hasty`.
+  bool Paint(QPainter& painter, const Projection& projection, bool hasty);
+  // The constraints within `reach` pixels, the nearest first.
+  std::vector<model::Feature*> PickConstraints(QPointF pixel, double reach) const;
+
+ private:
+  struct Item {
+    Handle<model::Feature> feature;
+    ZAXGraphicAttributeSet style;
+    QRectF box;  // In the image; empty for what is not in it.
+  };
+  // Oldest first.
+  using Items = std::map<std::uint64_t, Item>;
+
+  void Notice(model::Feature& feature);
+  void TakeChanges();
+  void Reset(const Projection& projection, double pixelRatio);
+  void SettleItems();
+  void Place(Item& item);
+  void PaintStale();
+  void PaintBackground(QPainter& painter) const;
+  void Draw(ZAXRenderTarget& target, const Item& item) const;
+  void DrawLayers(QPainter& painter, const std::vector<const Item*>& items) const;
+
+  model::Sketch& _sketch;
+  const ZAXViewer& _viewer;
+  ZAXSubscription _subscription;
+
+  std::map<std::uint64_t, Handle<model::Feature>> _changed;
+  Items _still;
+  Items _moving;
+  std::vector<const Item*> _constraints;  // Those in the image.
+
+  std::optional<Projection> _projection;
+  QImage _image;
+  QRectF _stale;
+  bool _settle = true;
+  bool _isSlow = false;
+};

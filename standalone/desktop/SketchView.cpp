@@ -1,0 +1,185 @@
+#include "standalone/desktop/SketchView.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "host/constraint.h"
+#include "host/settings.h"
+#include "host/sketch/Display.h"
+#include "standalone/command/Engine.h"
+#include "standalone/desktop/Look.h"
+#include "standalone/desktop/PopUps.h"
+#include "standalone/visualization/Display.h"
+
+namespace {
+
+constexpr int kPauseInNavigation = 150;  // milliseconds
+constexpr int kLargeSelection = 200;
+constexpr double kFitMargin = 90;     // pixels, which leave room for dimensions
+constexpr double kEmptyExtent = 200;  // millimetres shown of an empty sketch
+
+}  // namespace
+
+SketchView::SketchView(Application& application)
+    : ViewWidget(application.GetViewer()),
+      _application(application),
+      _sketch(*application.GetSketch().As<model::Sketch>()),
+      _scene(_sketch, application.GetViewer()) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  _pause.setSingleShot(true);
+  connect(&_pause, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  _subscriptions.AddCallback(GetViewer().GetMainViewpoint().modified, [this] { _pause.start(kPauseInNavigation); });
+  _subscriptions.AddCallback(Engine::Get().eventDone, [this] { AfterEvent(); });
+  _subscriptions.AddCallback(Display::Get().changed, [this](const ZAXModelEvent&) { update(); });
+  _subscriptions.AddCallback(ZAXSketcherSettings::GetSketcherSettings()->GridModification(), [this] { _scene.Invalidate(); });
+  for (ZAXPathSet* set : std::initializer_list<ZAXPathSet*>{&application.GetEditor().GetCSO(), &application.GetEditor().GetHSO()}) {
+    _subscriptions.AddCallback(set->changed, [this] { _selectionState.reset(); });
+  }
+  application.GetPicker().AddSource([view = QPointer(this)](ZAXMathPoint2D position, double reach) {
+    return view ? view->PickConstraints(position, reach) : ZAXPathList();
+  });
+}
+
+
+void SketchView::AfterEvent() {
+  if (!_isTracking) _scene.Settle();
+  setCursor(Engine::Get().GetRunningCommand() ? Qt::CrossCursor : Qt::ArrowCursor);
+  update();
+}
+
+QPointF SketchView::PixelOf(ZAXMathPoint2D position) const {
+  return GetProjection()(_sketch.GetPlane().EvalPoint(position));
+}
+
+ZAXPathList SketchView::PickConstraints(ZAXMathPoint2D position, double reach) const {
+  ZAXPathList paths;
+  for (auto* feature : _scene.PickConstraints(PixelOf(position), reach * GetViewer().GetMainViewpoint().GetZoom())) {
+    paths.push_back(ZAXSktEditorToolbox::BuildPath(feature));
+  }
+  return paths;
+}
+
+void SketchView::Fit() {
+  ZAXViewpoint& viewpoint = GetViewer().GetMainViewpoint();
+  ZAXMathPlane screen = viewpoint.GetScreenPlane();
+  ZAXMathBox2D box;
+  for (const auto& feature : _sketch.AllFeatures()) {
+    const auto* element = feature->AsElement();
+    const ZAXMathBox2D own = element && element->IsShown() && !element->IsOfAxisSystem() ? element->Box() : ZAXMathBox2D();
+    if (own.IsEmpty() || own.Size().Norm() >= ZAXZuvevuduZUTolerance::GetInfinite()) continue;
+    for (const ZAXMathPoint2D corner : {own.low, own.high, {own.low.x, own.high.y}, {own.high.x, own.low.y}}) {
+      box.Add(screen.Project(_sketch.GetPlane().EvalPoint(corner)));
+    }
+  }
+  if (box.IsEmpty()) box.Add(screen.Project(_sketch.GetPlane().origin));
+  if (box.Size().Norm() < ZAXZuvevuduZUTolerance::GetResolution()) box = box.Inflated(kEmptyExtent / 2);
+  const auto room = [](int pixels) { return std::max(pixels - 2 * kFitMargin, pixels / 2.0); };
+  screen.origin = screen.EvalPoint(box.Center());
+  viewpoint.Set(screen, 1 / std::max(box.Size().x / room(width()), box.Size().y / room(height())));
+  _pause.stop();
+}
+
+void SketchView::FaceSketch() {
+  ZAXViewpoint& viewpoint = GetViewer().GetMainViewpoint();
+  ZAXMathPlane screen = _sketch.GetPlane();
+  screen.origin = screen.EvalPoint(screen.Project(viewpoint.GetScreenPlane().origin));
+  viewpoint.Set(screen, viewpoint.GetZoom());
+}
+
+void SketchView::DrawEmphasized(const ZAXRender& render, const ZAXPathSet& set, ZAXColor color) const {
+  const auto draw = [&](model::Feature& feature) {
+    auto style = StyleOf(feature, false);
+    style.hidden &= !(feature.AsElement() && feature.AsElement()->IsOfAxisSystem());
+    style.color = color;
+    if (feature.AsElement()) style.thickness += feature.AsElement()->IsCurve() ? 1 : 3;
+    if (!style.hidden) DrawFeature(render.Styled(style), feature);
+  };
+  for (const auto& leaf : set.GetLeaves()) {
+    auto* feature = _sketch.Own(leaf);
+    if (!feature) continue;
+    draw(*feature);
+    // What has no figure of its own shows through its geometry.
+    if (const auto source = leaf.As<ZAXI2DOperator>()) {
+      for (const auto& result : source->GetResults()) draw(*_sketch.Own(result));
+    } else if (leaf.Is<ZAXI2DOutput>() || leaf.Is<ZAXI2DFixTogether>()) {
+      for (const auto& input : feature->Inputs()) {
+        if (input) draw(*input);
+      }
+    }
+  }
+}
+
+void SketchView::PaintSelection(QPainter& painter) {
+  ZAXFrmEditor& editor = _application.GetEditor();
+  const auto draw = [&](QPainter& on) {
+    Canvas canvas(on, GetProjection());
+    DrawEmphasized(ZAXRender(canvas, &GetViewer()), editor.GetHSO(), Colors::kHighlighted);
+    DrawEmphasized(ZAXRender(canvas, &GetViewer()), editor.GetCSO(), Colors::kSelected);
+  };
+  const std::pair state(GetProjection(), _sketch.Revision());
+  if (std::exchange(_selectionState, state) != state) {
+    _selection = {};
+    if (editor.GetCSO().GetSize() + editor.GetHSO().GetSize() > kLargeSelection) {
+      _selection = QImage(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+      _selection.setDevicePixelRatio(devicePixelRatio());
+      _selection.fill(Qt::transparent);
+      QPainter onImage(&_selection);
+      draw(onImage);
+    }
+  }
+  _selection.isNull() ? draw(painter) : painter.drawImage(0, 0, _selection);
+}
+
+void SketchView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!_scene.Paint(painter, GetProjection(), _pause.isActive())) return;
+  PaintSelection(painter);
+  Canvas canvas(painter, GetProjection());
+  const ZAXRender render(canvas, &GetViewer());
+  DrawEmphasized(render, _application.GetEditor().GetPSO(), Colors::kPrehighlighted);
+  _application.GetEditor().GetISO().Draw(render);
+  GetViewer().Render(canvas);
+}
+
+void SketchView::Send(Input input, QPointF pixel, Qt::KeyboardModifiers keys) {
+  const ZAXMathPlane plane = _sketch.GetPlane();
+  const auto hit = plane.Intersect(RayAt(pixel));
+  if (!hit || Engine::Get().IsBusy()) return;
+  const ZAXMathPoint2D position = plane.Project(*hit);
+  if (std::max(std::abs(position.x), std::abs(position.y)) > ZAXZuvevuduZUTolerance::GetInfinite()) return;
+  (_application.*input)(position, {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier)});
+}
+
+void SketchView::mousePressEvent(QMouseEvent* event) {
+  ViewWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  _isPressed = true;
+  Send(&Application::Move, event->position(), event->modifiers());
+  Send(&Application::Press, event->position(), event->modifiers());
+}
+
+void SketchView::mouseMoveEvent(QMouseEvent* event) {
+  ViewWidget::mouseMoveEvent(event);
+  if (event->buttons() & Qt::MiddleButton) return;
+  const ScopedValue tracking(_isTracking, true);
+  Send(&Application::Move, event->position(), event->modifiers());
+}
+
+void SketchView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && std::exchange(_isPressed, false)) {
+    Send(&Application::Release, event->position(), event->modifiers());
+  }
+}
+
+void SketchView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) Fit();
+  if (event->button() == Qt::LeftButton) Send(&Application::DoubleClick, event->position(), event->modifiers());
+}
+
+void SketchView::contextMenuEvent(QContextMenuEvent* event) {
+  Send(&Application::RightClick, event->pos(), event->modifiers());
+  ShowMenu(this, _application.GetMenu(), event->globalPos(), [this](const MenuEntry& entry) { _application.Choose(entry); });
+}
+
+void SketchView::keyPressEvent(QKeyEvent* event) { event->setAccepted(keyPressed && keyPressed(*event)); }
