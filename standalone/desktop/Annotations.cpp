@@ -45,7 +45,8 @@ Point InsideOf(const ZAXList<Element>& elements) {
   Vector sum;
   int count = 0;
   for (const Element& element : elements) {
-    for (const auto& point : element.Is<ZAXI2DPoint>() ? ZAXList<ZAXI2DPoint_var>{element.As<ZAXI2DPoint>()} : element->GetPoints()) {
+    for (const auto& point :
+         element.Is<ZAXI2DPoint>() ? ZAXList<ZAXI2DPoint_var>{element.As<ZAXI2DPoint>()} : element->GetPoints()) {
       if (IsAxis(point)) continue;
       for (const auto& curve : point->GetDependants().OfType<ZAXI2DCurve>()) {
         sum += MiddleOf(curve) - ZAXMathO2D;
@@ -64,8 +65,9 @@ int RankOn(const Element& element, const ZAXI2DConstraint_var& constraint) {
     if (other == constraint) break;
     const Cst type = other->GetCreationCode();
     const bool standsAtContact = type == Cst::Tangent || type == Cst::Coincident;
-    const bool isAlike = constraint.Is<ZAXIDimCst>() ? type == constraint->GetCreationCode()
-                                                     : !other.Is<ZAXIDimCst>() && (!standsAtContact || element.Is<IDMPoint2D>());
+    const bool isAlike = constraint.Is<ZAXIDimCst>()
+                             ? type == constraint->GetCreationCode()
+                             : !other.Is<ZAXIDimCst>() && (!standsAtContact || element.Is<IDMPoint2D>());
     rank += isAlike;
   }
   return rank;
@@ -111,7 +113,10 @@ Strokes SymbolOf(Cst type) {
 class Annotation {
  public:
   Annotation(const ZAXRender& render, const ZAXI2DConstraint_var& constraint)
-      : _render(render), _constraint(constraint), _elements(constraint->GetElements()), _mm(render.GetMMFromModelRatio()) {}
+      : _render(render),
+        _constraint(constraint),
+        _elements(constraint->GetElements()),
+        _mm(render.GetMMFromModelRatio()) {}
 
   void Draw() const {
     if (_elements.empty() || std::ranges::all_of(_elements, [&](const Element& e) { return IsTiny(e); })) return;
@@ -124,7 +129,8 @@ class Annotation {
       case Cst::Angle:
         return DrawAngle();
       case Cst::Radius:
-        return DrawLeader(MiddleOf(First()), _constraint->GetDimensionAttribute() == ZAXCstDimension::Diameter ? "Ø" : "R");
+        return DrawLeader(MiddleOf(First()),
+                          _constraint->GetDimensionAttribute() == ZAXCstDimension::Diameter ? "Ø" : "R");
       case Cst::MajorRadius:
       case Cst::MinorRadius:
         return DrawEllipseRadius();
@@ -164,7 +170,8 @@ class Annotation {
   }
 
   void DrawValueAt(Point middle) const {
-    _render.DrawText(middle - ZAXMathJ2D * (0.62 * ZAXRenderTarget::kTextHeight * _mm), Value(), ZAXTextAnchor::BottomCenter);
+    _render.DrawText(middle - ZAXMathJ2D * (0.62 * ZAXRenderTarget::kTextHeight * _mm), Value(),
+                     ZAXTextAnchor::BottomCenter);
   }
 
   std::optional<Point> GetLabelPosition() const {
@@ -208,13 +215,17 @@ class Annotation {
     const auto line = IsUnlimited(source) ? nullptr : source.As<IDMLine2D>();
     const auto circle = source.As<IDMCircle2D>();
     const bool isApart = circle && NearestOn(target, circle->GetCenter()).DistanceTo(circle->GetCenter()) > 0;
-    const bool areConcentric = circle && target.Is<IDMCircle2D>() && target.As<IDMCircle2D>()->GetCenter().DistanceTo(circle->GetCenter()) < _mm / 10;
-    const Point start = line ? line->GetStartPosition() : isApart && !areConcentric ? circle->GetCenter() : MiddleOf(source);
+    const bool areConcentric = circle && target.Is<IDMCircle2D>() &&
+                               target.As<IDMCircle2D>()->GetCenter().DistanceTo(circle->GetCenter()) < _mm / 10;
+    const Point start = line                        ? line->GetStartPosition()
+                        : isApart && !areConcentric ? circle->GetCenter()
+                                                    : MiddleOf(source);
     const Point b = NearestOn(target, start);
     const Point a = NearestOn(source, b);
     const auto direction = _elements.size() > 2 && source.Is<IDMPoint2D>() ? _elements.back().As<IDMLine2D>() : nullptr;
     if (a.DistanceTo(b) < kSmallestAnnotated * _mm / 3) return;
-    DrawLinear(a, b, direction ? direction->GetDirection() : Direction(b - a), line ? MiddleOf(source) : InsideOf({source}));
+    DrawLinear(a, b, direction ? direction->GetDirection() : Direction(b - a),
+               line ? MiddleOf(source) : InsideOf({source}));
   }
 
   void DrawAngle() const {
@@ -257,7 +268,8 @@ class Annotation {
 
   void DrawEllipseRadius() const {
     const auto [center, major, ratio] = First().As<IDMEllipse2D>()->GetEllipseData();
-    DrawLeader(center + (_constraint->GetCreationCode() == Cst::MajorRadius ? major : Perpendicular(major) * ratio), "R");
+    DrawLeader(center + (_constraint->GetCreationCode() == Cst::MajorRadius ? major : Perpendicular(major) * ratio),
+               "R");
   }
 
   void DrawAlongCurve() const {
@@ -274,7 +286,8 @@ class Annotation {
       const bool isEnd = point == curve->GetStartPoint() || point == curve->GetEndPoint();
       if (isEnd && Second()->GetPoints().Contains(point)) return DrawSymbolAt(beside, point->GetPosition(), 0);
     }
-    const auto meetings = First()->GetSketch()->Intersect(First().As<IDMCurve2D>(), Second().As<IDMCurve2D>(), ZAXCurveExtent::Limits);
+    const auto meetings =
+        First()->GetSketch()->Intersect(First().As<IDMCurve2D>(), Second().As<IDMCurve2D>(), ZAXCurveExtent::Limits);
     DrawSymbolAt(beside, meetings.size() == 1 ? meetings.front().point : MiddleOf(beside), 0);
   }
 

@@ -111,7 +111,9 @@ BoundControl Show(const Handle<ZAXDlgColorCombo>& combo, Bound&) {
     const QColor color = QColorDialog::getColor(ToQt(combo->GetColor()), widget);
     if (!color.isValid()) return;
     const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
-    TryInput(widget, [&] { return user::Select(*combo, {byte(color.red()), byte(color.green()), byte(color.blue())}); });
+    TryInput(widget, [&] {
+      return user::Select(*combo, {byte(color.red()), byte(color.green()), byte(color.blue())});
+    });
   });
   return {combo, widget, [=] {
             QPixmap swatch(widget->iconSize());
@@ -197,7 +199,8 @@ void BindChildren(ZAXDlgFrame& frame, QWidget* surface, Bound& bound) {
     QWidget* const widget = Bind(child, bound).widget;
     if (!widget) continue;
     if (const auto& cell = child->GetGridConstraints()) {
-      grid->addWidget(widget, cell->row, cell->column, cell->rowSpan, cell->columnSpan, AlignmentOf(cell->justification));
+      grid->addWidget(widget, cell->row, cell->column, cell->rowSpan, cell->columnSpan,
+                      AlignmentOf(cell->justification));
     } else {
       unplaced.push_back(widget);
     }
@@ -209,5 +212,6 @@ void BindChildren(ZAXDlgFrame& frame, QWidget* surface, Bound& bound) {
   }
   for (const int row : frame.GetResizableRows()) grid->setRowStretch(row, 1);
   for (const int column : frame.GetResizableColumns()) grid->setColumnStretch(column, 1);
-  if (frame.GetResizableRows().empty() && !(grid->expandingDirections() & Qt::Vertical)) grid->setAlignment(Qt::AlignTop);
+  if (frame.GetResizableRows().empty() && !(grid->expandingDirections() & Qt::Vertical))
+    grid->setAlignment(Qt::AlignTop);
 }

@@ -85,7 +85,8 @@ class FeatureTree::Rows : public QAbstractItemModel {
   }
 
   QModelIndex index(int row, int column, const QModelIndex& group) const override {
-    return hasIndex(row, column, group) ? createIndex(row, column, group.isValid() ? group.row() + 1 : 0) : QModelIndex();
+    return hasIndex(row, column, group) ? createIndex(row, column, group.isValid() ? group.row() + 1 : 0)
+                                        : QModelIndex();
   }
   QModelIndex parent(const QModelIndex& row) const override {
     return row.internalId() ? createIndex(row.internalId() - 1, 0) : QModelIndex();
@@ -104,7 +105,8 @@ class FeatureTree::Rows : public QAbstractItemModel {
     if (feature.IsNull()) return {};
     if (role == Qt::DisplayRole) return DescriptionOf(feature);
     if (role == Qt::BackgroundRole && _editor.GetCSO().Contains(feature)) return ToQt(Colors::kSelected).lighter(170);
-    if (role == Qt::BackgroundRole && _editor.GetHSO().Contains(feature)) return ToQt(Colors::kHighlighted).lighter(165);
+    if (role == Qt::BackgroundRole && _editor.GetHSO().Contains(feature))
+      return ToQt(Colors::kHighlighted).lighter(165);
     const auto curve = role == Qt::ForegroundRole ? feature.As<ZAXI2DCurve>() : nullptr;
     return curve && curve->GetEltType() != EltType::Standard ? ToQt(Colors::kConstruction) : QVariant();
   }
@@ -122,7 +124,8 @@ class FeatureTree::Rows : public QAbstractItemModel {
 };
 
 FeatureTree::FeatureTree(Application& application)
-    : _application(application), _rows(new Rows(*application.GetSketch().As<model::Sketch>(), application.GetEditor(), this)) {
+    : _application(application),
+      _rows(new Rows(*application.GetSketch().As<model::Sketch>(), application.GetEditor(), this)) {
   setModel(_rows);
   setHeaderHidden(true);
   setUniformRowHeights(true);
@@ -135,7 +138,8 @@ FeatureTree::FeatureTree(Application& application)
 
 void FeatureTree::Refresh() {
   _rows->Refresh();
-  for (int group = 0; group < kGroupCount; ++group) setRowHidden(group, {}, !_rows->rowCount(_rows->index(group, 0, {})));
+  for (int group = 0; group < kGroupCount; ++group)
+    setRowHidden(group, {}, !_rows->rowCount(_rows->index(group, 0, {})));
   if (!std::exchange(_hasNewSelection, false)) return;
   const auto first = _application.GetEditor().GetCSO().GetElement(1);
   const auto feature = first ? first->GetLeaf<model::Feature>() : nullptr;
@@ -149,7 +153,8 @@ ZAXPathElement_var FeatureTree::PathAt(QPoint position) const {
 void FeatureTree::mousePressEvent(QMouseEvent* event) {
   const auto path = PathAt(event->pos());
   if (!path) return QTreeView::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) _application.ClickInTree(path, {.ctrl = event->modifiers().testFlag(Qt::ControlModifier)});
+  if (event->button() == Qt::LeftButton)
+    _application.ClickInTree(path, {.ctrl = event->modifiers().testFlag(Qt::ControlModifier)});
 }
 
 void FeatureTree::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -163,5 +168,6 @@ void FeatureTree::contextMenuEvent(QContextMenuEvent* event) {
   const auto path = PathAt(event->pos());
   if (!path) return;
   _application.RightClickInTree(path);
-  ShowMenu(this, _application.GetMenu(), event->globalPos(), [this](const MenuEntry& entry) { _application.Choose(entry); });
+  ShowMenu(this, _application.GetMenu(), event->globalPos(),
+           [this](const MenuEntry& entry) { _application.Choose(entry); });
 }

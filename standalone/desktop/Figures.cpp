@@ -5,12 +5,12 @@
 #include "host/sketch/Display.h"
 #include "standalone/desktop/Annotations.h"
 #include "standalone/desktop/Colors.h"
-#include "standalone/visualization/Display.h"
+#include "standalone/visualization/ModelDisplay.h"
 
 namespace {
 
-constexpr double kSag = 0.04;           // screen millimetres between a curve and its chords
-constexpr double kTangentLength = 12;   // screen millimetres to either side of a control point
+constexpr double kSag = 0.04;            // screen millimetres between a curve and its chords
+constexpr double kTangentLength = 12;    // screen millimetres to either side of a control point
 constexpr double kClosestGridLines = 3;  // screen millimetres
 constexpr int kMostGridLines = 1000;
 
@@ -41,7 +41,7 @@ ZAXGraphicAttributeSet StyleOfElement(model::Element& element, ZAXElementStatus 
   style.hidden = element.GetKind() == model::Kind::Other || (element.IsOfAxisSystem() && !isPoint);
   style.priority = static_cast<int>(isPoint ? Layer::Points : isStandard ? Layer::Curves : Layer::Construction);
   style.thickness = isStandard && !isPoint ? 2 : 1;
-  style.lineType = isStandard               ? ZAXLineType::Solid
+  style.lineType = isStandard                 ? ZAXLineType::Solid
                    : type == EltType::Axis    ? ZAXLineType::DotDashed
                    : type == EltType::Phantom ? ZAXLineType::Dotted
                                               : ZAXLineType::Dashed;
@@ -59,7 +59,7 @@ ZAXGraphicAttributeSet StyleOfConstraint(model::Feature& feature, const ZAXI2DCo
                  std::ranges::any_of(feature.Inputs(), isHidden);
   style.priority = static_cast<int>(Layer::Constraints);
   const bool isDimension = Get2DCstGenericType(constraint.GetCreationCode()) == ZAX2DCstGenericType::Dimension;
-  style.color = !isDimension                                  ? Colors::kRelation
+  style.color = !isDimension                                   ? Colors::kRelation
                 : constraint.GetMode() == ZAXCstMode::Measured ? Colors::kConstruction
                                                                : Colors::kDimension;
   return style;
@@ -67,7 +67,8 @@ ZAXGraphicAttributeSet StyleOfConstraint(model::Feature& feature, const ZAXI2DCo
 
 ZAXMarkerSymbol MarkerOf(const model::Element& point) {
   if (point.GetSymbol() == ZAXPointSymbol::Circle || point.IsOfAxisSystem()) return ZAXMarkerSymbol::Ring;
-  if (point.GetSymbol() == ZAXPointSymbol::Default && point.GetEltType() == EltType::Standard) return ZAXMarkerSymbol::Plus;
+  if (point.GetSymbol() == ZAXPointSymbol::Default && point.GetEltType() == EltType::Standard)
+    return ZAXMarkerSymbol::Plus;
   return ZAXMarkerSymbol::Square;
 }
 
@@ -86,14 +87,14 @@ void DrawGrid(const ZAXRender& render, const ZAXMathBox2D& box, double step) {
 ZAXGraphicAttributeSet StyleOf(model::Feature& feature, bool diagnose) {
   auto* const element = feature.AsElement();
   const auto* const constraint = element ? nullptr : dynamic_cast<ZAXI2DConstraint*>(&feature);
-  if ((!element && !constraint) || feature.IsNull() || !feature.IsShown() || Display::Get().IsLeftOut(&feature)) {
+  if ((!element && !constraint) || feature.IsNull() || !feature.IsShown() || ModelDisplay::Get().IsLeftOut(&feature)) {
     return {.hidden = true};
   }
   const bool isPreview = !feature.IsPickable();
   const auto status = diagnose && !isPreview ? StatusOf(feature) : ZAXElementStatus::UnderDefined;
   auto style = element ? StyleOfElement(*element, status) : StyleOfConstraint(feature, *constraint);
   style.color = ColorOfTrouble(status).value_or(feature.GetColor().value_or(style.color));
-  if (const auto* emphasis = Display::Get().FindEmphasis(&feature)) {
+  if (const auto* emphasis = ModelDisplay::Get().FindEmphasis(&feature)) {
     style.color = emphasis->color;
     style.thickness = emphasis->thickness;
   }
@@ -125,7 +126,8 @@ void DrawPaper(const ZAXRender& render, const ZAXMathBox2D& visible) {
     DrawGrid(render.Styled({.color = Colors::kFineGrid}), visible, step);
     DrawGrid(render.Styled({.color = Colors::kCoarseGrid}), visible, 10 * step);
   }
-  const auto axis = [&](ZAXColor color, ZAXMathPoint2D from, ZAXMathPoint2D to, ZAXMathVector2D label, const char* name) {
+  const auto axis = [&](ZAXColor color, ZAXMathPoint2D from, ZAXMathPoint2D to, ZAXMathVector2D label,
+                        const char* name) {
     const ZAXRender colored = render.Styled({.color = color});
     colored.DrawPolyline(std::vector{from, to});
     colored.DrawText(to + label * mm, name, ZAXTextAnchor::MiddleLeft);

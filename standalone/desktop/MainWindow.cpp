@@ -133,10 +133,10 @@ void MainWindow::Refresh() {
 
 void MainWindow::RefreshStatus() {
   const auto errors = _application.TakeErrors();
-  _prompt->setText(!errors.empty()                        ? WindowText("Failure", {errors.front()})
-                   : Engine::Get().GetRunningCommand()    ? ToQt(Engine::Get().GetPrompt())
+  _prompt->setText(!errors.empty()                          ? WindowText("Failure", {errors.front()})
+                   : Engine::Get().GetRunningCommand()      ? ToQt(Engine::Get().GetPrompt())
                    : ZAXSktEditorToolbox::GetActiveSketch() ? WindowText("Idle")
-                                                          : WindowText("SketchLeft"));
+                                                            : WindowText("SketchLeft"));
   const auto position = ZAXFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetMousePosition();
   const auto number = [](double value) { return QString::number(value, 'f', 3).toStdString(); };
   const bool isShown = position && ZAXSketcherSettings::GetSketcherSettings()->GetCursorCoordinates();
@@ -171,7 +171,8 @@ void MainWindow::Place(DialogWindow& dialog) const {
   }
   constexpr int kGap = 12;
   QPoint corner = _view->mapToGlobal(_view->rect().topRight()) + QPoint(-dialog.width() - kGap, kGap + kTitleBar);
-  for (const DialogWindow* other : _dialogs) corner.setY(std::max(corner.y(), other->geometry().bottom() + kGap + kTitleBar));
+  for (const DialogWindow* other : _dialogs)
+    corner.setY(std::max(corner.y(), other->geometry().bottom() + kGap + kTitleBar));
   corner.setY(std::min(corner.y(), geometry().bottom() - dialog.height()));
   dialog.move(corner);
 }

@@ -123,7 +123,8 @@ void Scene::PaintStale() {
 
 bool Scene::Paint(QPainter& painter, const Projection& projection, bool hasty) {
   const bool isNewView = _projection != projection;
-  if (const auto place = isNewView && hasty && _isSlow && _projection ? _projection->PlaceIn(projection) : std::nullopt) {
+  if (const auto place =
+          isNewView && hasty && _isSlow && _projection ? _projection->PlaceIn(projection) : std::nullopt) {
     painter.fillRect(projection.GetArea(), ToQt(Colors::kPaper));
     painter.drawImage(*place, _image);
     return false;

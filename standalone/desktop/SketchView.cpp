@@ -9,7 +9,7 @@
 #include "standalone/command/Engine.h"
 #include "standalone/desktop/Look.h"
 #include "standalone/desktop/PopUps.h"
-#include "standalone/visualization/Display.h"
+#include "standalone/visualization/ModelDisplay.h"
 
 namespace {
 
@@ -31,16 +31,17 @@ SketchView::SketchView(Application& application)
   connect(&_pause, &QTimer::timeout, this, qOverload<>(&QWidget::update));
   _subscriptions.AddCallback(GetViewer().GetMainViewpoint().modified, [this] { _pause.start(kPauseInNavigation); });
   _subscriptions.AddCallback(Engine::Get().eventDone, [this] { AfterEvent(); });
-  _subscriptions.AddCallback(Display::Get().changed, [this](const ZAXModelEvent&) { update(); });
-  _subscriptions.AddCallback(ZAXSketcherSettings::GetSketcherSettings()->GridModification(), [this] { _scene.Invalidate(); });
-  for (ZAXPathSet* set : std::initializer_list<ZAXPathSet*>{&application.GetEditor().GetCSO(), &application.GetEditor().GetHSO()}) {
+  _subscriptions.AddCallback(ModelDisplay::Get().changed, [this](const ZAXModelEvent&) { update(); });
+  _subscriptions.AddCallback(ZAXSketcherSettings::GetSketcherSettings()->GridModification(),
+                             [this] { _scene.Invalidate(); });
+  for (ZAXPathSet* set :
+       std::initializer_list<ZAXPathSet*>{&application.GetEditor().GetCSO(), &application.GetEditor().GetHSO()}) {
     _subscriptions.AddCallback(set->changed, [this] { _selectionState.reset(); });
   }
   application.GetPicker().AddSource([view = QPointer(this)](ZAXMathPoint2D position, double reach) {
     return view ? view->PickConstraints(position, reach) : ZAXPathList();
   });
 }
-
 
 void SketchView::AfterEvent() {
   if (!_isTracking) _scene.Settle();
@@ -66,7 +67,8 @@ void SketchView::Fit() {
   ZAXMathBox2D box;
   for (const auto& feature : _sketch.AllFeatures()) {
     const auto* element = feature->AsElement();
-    const ZAXMathBox2D own = element && element->IsShown() && !element->IsOfAxisSystem() ? element->Box() : ZAXMathBox2D();
+    const ZAXMathBox2D own =
+        element && element->IsShown() && !element->IsOfAxisSystem() ? element->Box() : ZAXMathBox2D();
     if (own.IsEmpty() || own.Size().Norm() >= ZAXZuvevuduZUTolerance::GetInfinite()) continue;
     for (const ZAXMathPoint2D corner : {own.low, own.high, {own.low.x, own.high.y}, {own.high.x, own.low.y}}) {
       box.Add(screen.Project(_sketch.GetPlane().EvalPoint(corner)));
@@ -179,7 +181,8 @@ void SketchView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void SketchView::contextMenuEvent(QContextMenuEvent* event) {
   Send(&Application::RightClick, event->pos(), event->modifiers());
-  ShowMenu(this, _application.GetMenu(), event->globalPos(), [this](const MenuEntry& entry) { _application.Choose(entry); });
+  ShowMenu(this, _application.GetMenu(), event->globalPos(),
+           [this](const MenuEntry& entry) { _application.Choose(entry); });
 }
 
 void SketchView::keyPressEvent(QKeyEvent* event) { event->setAccepted(keyPressed && keyPressed(*event)); }

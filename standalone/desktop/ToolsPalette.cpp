@@ -76,7 +76,8 @@ void ToolsPalette::AddCheck(const Handle<ZAXSktCheckAgent>& check) {
 
 void ToolsPalette::AddButtons(const Handle<ZAXCmdSwitchAgent>& bar) {
   for (int item = 1; item <= bar->GetItems().Size(); ++item) {
-    QAction* action = addAction(ToLabel(bar->GetItemTitle(item)), [=] { Engine::Get().Dispatch([&] { bar->Choose(item); }); });
+    QAction* action =
+        addAction(ToLabel(bar->GetItemTitle(item)), [=] { Engine::Get().Dispatch([&] { bar->Choose(item); }); });
     action->setCheckable(true);
     _refreshers.push_back([=] {
       action->setChecked(bar->GetCurrentItem() == item);

@@ -65,7 +65,8 @@ QAction* WorkshopBars::ActionOf(const ZAXString& headerId) {
 
   action = new QAction(IconOf(headerId), ToLabel(header->GetTitle()), &_window);
   action->setObjectName(ToQt(headerId));
-  action->setToolTip("<b>" + ToQt(header->GetTitle()).toHtmlEscaped() + "</b><br>" + ToQt(header->GetHelp()).toHtmlEscaped());
+  action->setToolTip("<b>" + ToQt(header->GetTitle()).toHtmlEscaped() + "</b><br>" +
+                     ToQt(header->GetHelp()).toHtmlEscaped());
   const auto check = header.As<ZAXCheckHeader>();
   action->setCheckable(check != nullptr);
   QObject::connect(action, &QAction::triggered, &_window, [this, headerId] { _application.StartHeader(headerId); });
@@ -82,7 +83,8 @@ QList<QAction*> WorkshopBars::ActionsOf(const ZAXCmdAccess_var& access) {
     for (const auto& child : group->GetChildren()) actions += ActionsOf(child);
   }
   const auto starter = access.As<ZAXCmdStarter>();
-  const Handle<ZAXCommandHeader> header = starter ? ZAXCommandHeader::GetHeaderFromList(starter->GetCommand()) : nullptr;
+  const Handle<ZAXCommandHeader> header =
+      starter ? ZAXCommandHeader::GetHeaderFromList(starter->GetCommand()) : nullptr;
   if (!header || !header->IsVisible() || header.Is<ZAXCommandHeaderWithSDOForAgent>()) return actions;
   const auto radio = header.As<ZAXFrmRadioHeader>();
   if (!radio) return {ActionOf(header->GetId())};

@@ -6,9 +6,9 @@
 #include "host/visualization/ModelEvents.h"
 
 // What model events have said about the display of the model, for those that draw and pick it.
-class Display {
+class ModelDisplay {
  public:
-  static Display& Get();
+  static ModelDisplay& Get();
 
   // Null for an object without emphasis.
   const ZAXVolatileAttributes* FindEmphasis(const ZAXBaseUnknown_var& object) const;
