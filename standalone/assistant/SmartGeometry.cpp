@@ -1,0 +1,117 @@
+#include "host/assistant/SmartGeometry.h"
+
+#include "host/sketch.h"
+
+ZAXComBaseSmartGeom::ZAXComBaseSmartGeom(ZAXString name, ZAXSmartGeomRole role)
+    : Super(std::move(name), 0, role == ZAXSmartGeomRole::Command ? ZAXCommandMode::Exclusive : ZAXCommandMode::Agent),
+      _role(role) {}
+
+void ZAXComBaseSmartGeom::BuildGraph() {
+  _smartGeometry = CreateSmartGeometry();
+  BuildGraph2();
+}
+
+void ZAXComBaseSmartGeom::Activate(ZAXActivation activation) {
+  if (activation == ZAXActivation::Start) Activate2();
+}
+
+void ZAXComBaseSmartGeom::Activate2() {
+  _created.clear();
+  if (!_smartGeometry) return;
+  _smartGeometry->Reset();
+  _smartGeometry.As<ZAXISktModelAccess>()->GetRegCstList().clear();
+}
+
+void ZAXComBaseSmartGeom::Cancel(ZAXCancelKind kind) {
+  Cancel2(kind);
+  if (kind == ZAXCancelKind::End && _role != ZAXSmartGeomRole::Piece) {
+    AutoDimCst();
+    GetSketch()->Solve();
+  } else if (QOV_IsAStateCancelNotif(kind) && _role == ZAXSmartGeomRole::Command && IsUndoAtInterruptNecessary()) {
+    ExecuteUndoAtEnd();
+  }
+}
+
+void ZAXComBaseSmartGeom::InitializeAcquisition() {
+  for (const auto& agent : _gripAgents) agent->InitializeAcquisition();
+  Super::InitializeAcquisition();
+}
+
+IDMCurve2D_var ZAXComBaseSmartGeom::GetCreatedCurve() const {
+  const auto curves = _created.OfType<IDMCurve2D>();
+  return curves.empty() ? nullptr : curves.front();
+}
+
+ZAXSketchingAssistant_var ZAXComBaseSmartGeom::MakeGripAgent(int grip, const ZAXAgentSetup& setup) {
+  return _gripAgents.emplace_back(MakePaletteAgent<ZAXSketchingAssistant>(setup, GetCurrentElement(), grip));
+}
+
+ZAXSketchingAssistant_var ZAXComBaseSmartGeom::GetActiveAgent() const {
+  return GetLastModifiedAgent().As<ZAXSketchingAssistant>();
+}
+
+int ZAXComBaseSmartGeom::GetActiveGripPoint() const {
+  const auto agent = GetActiveAgent();
+  return agent ? agent->GetGrip() : ZAXSketchingAssistant::kNoGrip;
+}
+
+bool ZAXComBaseSmartGeom::OnPrevaluation() const {
+  const auto agent = GetActiveAgent();
+  return agent && agent->IsMoving();
+}
+
+bool ZAXComBaseSmartGeom::OnValuation() const {
+  const auto agent = GetActiveAgent();
+  return agent && agent->IsIndicated();
+}
+
+bool ZAXComBaseSmartGeom::ParamsValuated() const {
+  const auto parameters = GetCurrentElement()->GetParams();
+  if (parameters.empty() || !std::ranges::all_of(parameters, [](const auto& one) { return one->IsTyped(); })) {
+    return false;
+  }
+  return OnValuation() || _smartGeometry.As<ZAXIGripPointGeometry>()->IsComplete();
+}
+
+bool ZAXComBaseSmartGeom::IsParamTyped(int position) const {
+  const auto parameters = GetCurrentElement()->GetParams();
+  return position <= parameters.Size() && parameters.At(position)->IsTyped();
+}
+
+void ZAXComBaseSmartGeom::RubberElem() {
+  if (const auto agent = GetActiveAgent()) agent->ShowFigure();
+}
+
+void ZAXComBaseSmartGeom::SetGripPoint() {
+  const auto agent = GetActiveAgent();
+  if (!agent || !agent->GetProjectedPos() || !_created.empty()) return;
+
+  const int grip = agent->GetGrip();
+  const ZAXSktGripData data{*agent->GetProjectedPos(), agent->GetCoincidentPoint(), GetGripPtCreationStatus(grip)};
+  const auto snaps = agent->TakeSnaps();
+  GiveGripPoint(grip, data, snaps);
+  if (!_smartGeometry.As<ZAXIGripPointGeometry>()->IsComplete()) {
+    MakeUndoable(grip, data, snaps);
+  } else if (IsCreateModelGeometry()) {
+    _smartGeometry.As<ZAXISktModelAccess>()->CreateModel(_created);
+  }
+}
+
+void ZAXComBaseSmartGeom::GiveGripPoint(int grip, const ZAXSktGripData& data, const ZAXListPtrZAXSktConstraint& snaps) {
+  _smartGeometry->SetStep(grip);
+  _smartGeometry->SetGripPointData(data);
+  std::ranges::copy(snaps, std::back_inserter(_smartGeometry.As<ZAXISktModelAccess>()->GetRegCstList()));
+}
+
+void ZAXComBaseSmartGeom::MakeUndoable(int grip, const ZAXSktGripData& data, const ZAXListPtrZAXSktConstraint& snaps) {
+  std::vector<std::pair<ZAXISktParameter_var, double>> typed;
+  for (const auto& parameter : GetCurrentElement()->GetParams()) {
+    if (parameter->IsTyped()) typed.emplace_back(parameter, *parameter->GetValue());
+  }
+  const Handle<ZAXComBaseSmartGeom> self(this);
+  AddToUndoStep([self, grip] { self->_smartGeometry->UnsetGripPoint(grip); },
+                [self, grip, data, snaps, typed] {
+                  for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
+                  self->GiveGripPoint(grip, data, snaps);
+                });
+}
