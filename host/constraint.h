@@ -4,5 +4,6 @@
 #include "host/constraint/Analysis.h"
 #include "host/constraint/Constraint.h"
 #include "host/constraint/Creation.h"
+#include "host/constraint/Enabled.h"
 #include "host/constraint/Groups.h"
 #include "host/constraint/Types.h"

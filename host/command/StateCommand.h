@@ -125,6 +125,12 @@ class ZAXStateCommand : public ZAXDialogAgent {
   void ExecuteUndoAtEnd();
   // The engine makes a step of every input but moves. An action adds to that step what it cannot name beforehand.
   void AddToUndoStep(std::function<void()> undo, std::function<void()> redo);
+  // Gives one of the command's fields a value that undo takes back, and redo gives again, with the step in hand.
+  template <class T>
+  void SetUndoably(T& field, std::type_identity_t<T> value) {
+    AddToUndoStep([&field, former = field] { field = former; }, [&field, value] { field = value; });
+    field = std::move(value);
+  }
 
   bool IsRunning() const;
 

@@ -1,7 +1,7 @@
 #include "standalone/assistant/Locus.h"
 
 #include "standalone/geometry/Intersection.h"
-#include "standalone/sketch/Element.h"
+#include "standalone/sketch/Curve.h"
 
 namespace {
 
@@ -13,7 +13,9 @@ geometry::Curve CurveOf(const ZAXSktLocus& locus) {
   if (const auto* circle = std::get_if<ZAXSktCircleData>(&locus)) {
     return geometry::Curve(geometry::Circle{circle->center, circle->radius});
   }
-  return KERNELCURVE(std::get<IDMCurve2D_var>(locus));
+  auto shape = model::ShapeOf(std::get<IDMCurve2D_var>(locus));
+  if (!shape) throw ZAXError("the pointer is held on a curve that was deleted");
+  return std::move(*shape);
 }
 
 }  // namespace

@@ -108,10 +108,9 @@ void ZAXComBaseSmartGeom::MakeUndoable(int grip, const ZAXSktGripData& data, con
   for (const auto& parameter : GetCurrentElement()->GetParams()) {
     if (parameter->IsTyped()) typed.emplace_back(parameter, *parameter->GetValue());
   }
-  const Handle<ZAXComBaseSmartGeom> self(this);
-  AddToUndoStep([self, grip] { self->_smartGeometry->UnsetGripPoint(grip); },
-                [self, grip, data, snaps, typed] {
+  AddToUndoStep([this, grip] { _smartGeometry->UnsetGripPoint(grip); },
+                [this, grip, data, snaps, typed] {
                   for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
-                  self->GiveGripPoint(grip, data, snaps);
+                  GiveGripPoint(grip, data, snaps);
                 });
 }

@@ -3,7 +3,7 @@
 #include "host/settings/SketcherSettings.h"
 #include "host/sketch.h"
 #include "standalone/assistant/Locus.h"
-#include "standalone/sketch/Sketch.h"
+#include "standalone/part/Part.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ Candidates Gather(ZAXISketchingElement& element, ZAXMathPoint2D at, double reach
   };
 
   const auto link = element.GetLinkElement();
-  for (const ZAXBaseUnknown_var near : PICKS(at, reach)) {
+  for (model::Element* picked : model::Part::Current().GetSketch().Pick(at, reach)) {
+    const ZAXBaseUnknown_var near(picked);
     if (!element.IsValidParent(near)) continue;
     if (near.Is<IDMPoint2D>()) {
       consider({Type::Coincident, Type::ThroughPoint}, near);

@@ -103,7 +103,7 @@ ZAXI2DConstraint_var ConstrainCurve(const ZAXSktConstraint& snap, const ZAXI2DCu
 
 ZAXBaseUnknown_var ZAXSktConstraint::CreateModel(ZAXISketchingElement& element) const {
   const auto subject = element.GetModelAccess(access, position);
-  if (subject.IsNull() || subject == parent) return nullptr;
+  if (subject.IsNull() || subject == parent || (parent && parent.IsNull())) return nullptr;
   if (const auto point = subject.As<IDMPoint2D>()) return ConstrainPoint(*this, point);
   if (const auto curve = subject.As<ZAXI2DCurve>()) return ConstrainCurve(*this, curve);
   return nullptr;

@@ -1,6 +1,7 @@
 // The interfaces that the library keeps to itself.
 #pragma once
 
+#include "host/command/Pointer.h"
 #include "host/frame/Workshop.h"
 
 class ZAXISkuConfiguration : public ZAXIWorkbench {
@@ -8,7 +9,7 @@ class ZAXISkuConfiguration : public ZAXIWorkbench {
 };
 
 // Names the decoder that turns a drag in the profile command into a tangent arc.
-class ZAXISkuContourDecoderAgent : public virtual ZAXBaseUnknown {
+class ZAXISkuContourDecoderAgent : public ZAXIDecoderAgent {
   ZAX_INTERFACE(ZAXISkuContourDecoderAgent)
 };
 
