@@ -4,6 +4,7 @@
 #include "host/settings/SketcherSettings.h"
 #include "host/sketch/Elements.h"
 #include "host/visualization.h"
+#include "host/visualization/SketchReps.h"
 #include "standalone/assistant/Texts.h"
 
 namespace {
@@ -80,7 +81,8 @@ void AssistantFeedback::ShowMarks(const ZAXSktModel& model) {
 
   int row = 0;
   if (ZAXSketcherSettings::GetSketcherSettings()->GetCursorCoordinates()) {
-    const ZAXMsgParameters coordinates{ZAXUnicodeString::BuildFromNum(at.x, 2), ZAXUnicodeString::BuildFromNum(at.y, 2)};
+    const ZAXMsgParameters coordinates{ZAXUnicodeString::BuildFromNum(at.x, 2),
+                                       ZAXUnicodeString::BuildFromNum(at.y, 2)};
     rep->AddGP(Make<CaptionGP>(at, row++, AssistantText("Snap.Position", coordinates)), kCoordinates);
   }
   ZAXList<ZAXString> named{ZAXString()};

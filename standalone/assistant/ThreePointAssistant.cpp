@@ -55,7 +55,8 @@ std::vector<ZAXSktLocus> ZAXSktAssistant3PtsCircle::GetLocks(ZAXMathPoint2D curs
 
   const double offset = std::sqrt(*radius * *radius - halfChord * halfChord);
   const auto gap = [&](ZAXMathPoint2D center) { return std::abs(Distance(center, cursor) - *radius); };
-  return {ZAXSktCircleData{std::ranges::min(centers->EvalPoint(-offset), centers->EvalPoint(offset), {}, gap), *radius}};
+  return {
+      ZAXSktCircleData{std::ranges::min(centers->EvalPoint(-offset), centers->EvalPoint(offset), {}, gap), *radius}};
 }
 
 // Only the end of an arc needs the pointer once the circle is known.

@@ -51,7 +51,9 @@ void ZAXComQOVGenericCircle3Pts::SetRadialType(ZAXSktRadialType type) {
 }
 
 // A full circle keeps none of its three points, an arc its ends.
-bool ZAXComQOVGenericCircle3Pts::GetGripPtCreationStatus(int grip) const { return IsLimited() && grip != Grip::kMiddle; }
+bool ZAXComQOVGenericCircle3Pts::GetGripPtCreationStatus(int grip) const {
+  return IsLimited() && grip != Grip::kMiddle;
+}
 
 void ZAXComQOVGenericCircle3Pts::EndCircle() {
   SetGripPoint2();

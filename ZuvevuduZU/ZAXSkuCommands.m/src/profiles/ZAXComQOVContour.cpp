@@ -148,6 +148,7 @@ class ZAXComQOVContour : public ZAXComBase {
   void FollowEnd() {
     _switchAgent->SetItemSensitivity(kTgtArc, !_elements.empty());
     SeedLine();
+    _genericLine->Activate2();
   }
 
   void EndOnFirstPoint() { _elements.front()->SetStartPoint(_firstPoint); }

@@ -32,7 +32,8 @@ class ZAXComQOVRect : public DrawingCommand {
     AddTransition(second, second, _endCopilot->WhenMoving(), Action(&Self::FollowPointer));
     AddTransition(second, second, Condition(&Self::IsSizeTyped), Action(&Self::TakeSize));
     AddTransition(second, kEnd, _endCopilot->WhenIndicated(), Action(&Self::FinishOnEndCorner));
-    AddTransition(second, kEnd, [this] { return _width && _height; }, Action(&Self::FinishOnTypedValues));
+    AddTransition(
+        second, kEnd, [this] { return _width && _height; }, Action(&Self::FinishOnTypedValues));
   }
 
  private:

@@ -3,7 +3,9 @@
 #include "workshop/Interfaces.h"
 
 // Lets a drag in the viewer choose an item of a switch bar.
-class ZAXSwitchAgentForContour : public ZAXExtension, public ZAXISkuContourDecoderAgent, public ZAXISwitchAgtForContour {
+class ZAXSwitchAgentForContour : public ZAXExtension,
+                                 public ZAXISkuContourDecoderAgent,
+                                 public ZAXISwitchAgtForContour {
   ZAX_CLASS(ZAXSwitchAgentForContour, ZAXExtension)
 
   ZAXStatus SetTargetValue(int item) override { return SetIfPositive(_targetValue, item); }
