@@ -35,7 +35,7 @@ class ZAXI2DConstraintFactory : public virtual ZAXBaseUnknown {
                                                       const ZAXList<ZAXI2DWFGeometry_var>& offsets) = 0;
 };
 
-// By default a whole circle gets a diameter and an arc a radius.
+// How a radius is shown; by default as a radius.
 enum class ZAXAutoDimMode { Default = 0, Radius = 1, Diameter = 2 };
 
 bool QOV_IsAutoDimCstPossibleOnActiveSketch();

@@ -4,6 +4,8 @@
 #include "host/sketch/Operators.h"
 #include "host/sketch/Sketch.h"
 
+ZAX_HANDLE(ZAXI2DFixTogether)
+
 enum class ZAXElementSet { Highlight = 2, Selection = 4 };
 
 class ZAXSktEditorToolbox {
@@ -69,6 +71,24 @@ class ZAXSkmRestrictedServices {
   // How the part's solids show behind the sketch.
   static ZAX3DBackground Get3DBackground(const ZAXISketch_var& sketch);
   static void Set3DBackground(const ZAXISketch_var& sketch, ZAX3DBackground background);
+
+  // While it is on, a new value of a dimension waits for the next solve.
+  static void ConstraintMultiEdition(const ZAXISketch_var& sketch, bool on);
+  // Ties the helpers of a constraint that is made of several: deleting any of `elements` deletes the companions.
+  // Without companions it marks the elements as such helpers.
+  static void SetComplexCstProperty(const ZAXList<ZAXBaseUnknown_var>& elements,
+                                    const ZAXList<ZAXBaseUnknown_var>& companions = {});
+  // Deletes the element if it is a helper, or else its companions. False when nothing was deleted.
+  static bool ManageComplexCstRemove(const ZAXBaseUnknown_var& element);
+  // Whether all its freedom is that of the elements which it is built on.
+  static bool IsWellDefinedByConstruction(const ZAXBaseUnknown_var& element);
+
+  static ZAXI2DFixTogether_var GetFixTogetherFromGeom(const ZAXBaseUnknown_var& geometry);
+  // The points of its curves that the set does not hold.
+  static ZAXList<ZAXI2DWFGeometry_var> CheckFixTogether(const ZAXI2DFixTogether_var& set);
+  // What active sets hold together with these elements, and is not among them.
+  static ZAXList<ZAXI2DWFGeometry_var> GetAdditionalTransformableGeomsFromFixTogethers(
+      const ZAXList<ZAXI2DWFGeometry_var>& elements);
 
   static int GetVersion(const ZAXISketch_var& sketch);
   static ZAXSketchDatum GetDatumInformations(const ZAXISketch_var& sketch);

@@ -266,7 +266,7 @@ Outcome Solve(System& system) {
 
   // A preference is not worth sending geometry far away.
   constexpr double kDetour = 10;
-  Descent preferred(system, system.numbers, Reversal::Forbidden);
+  Descent preferred(system, system.numbers, system.isDragged ? Reversal::Allowed : Reversal::Forbidden);
   if (!system.preferences.empty()) preferred.FollowPreferences();
   const bool isPreferredSolved = !system.preferences.empty() && preferred.Converge();
   if (isPreferredSolved && preferred.Travel() <= kDetour * wanted) return adopt(preferred);

@@ -107,6 +107,8 @@ class System {
   std::vector<Held> held;
   std::vector<Variable> positives;
   std::vector<Span> spans;
+  // The preferences are the user's own wish, which may take the ends of a span past each other.
+  bool isDragged = false;
 
  private:
   void AddEquation(Equation equation, Quantity quantity);

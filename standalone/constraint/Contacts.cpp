@@ -1,0 +1,225 @@
+// Tangency and normality. Where a point is known to lie on both curves they are written on the directions there,
+// because their distance has a double root at such a point and would tell the solver nothing.
+#include "standalone/constraint/Equations.h"
+
+namespace constraint {
+namespace {
+
+using solver::Values;
+
+ZAXList<Geometry> TiedTo(const Geometry& element) { return PartnersOf(element, {Cst::Coincident, Cst::Midpoint}); }
+
+void AppendPoints(ZAXList<Geometry>& points, const ZAXList<Geometry>& elements) {
+  for (const Geometry& element : elements) {
+    if (KindOf(element) == Kind::Point) points.AppendUnique(element);
+  }
+}
+
+// The point itself, or one that coincides with it, which the curve must pass through.
+Geometry TwinOn(const Geometry& curve, const Geometry& point) {
+  const auto own = OwnPointsOn(curve);
+  ZAXList<Geometry> twins{point};
+  for (std::size_t i = 0; i < twins.size(); ++i) {
+    const auto tied = TiedTo(twins[i]);
+    if (own.Contains(twins[i]) || tied.Contains(curve)) return twins[i];
+    AppendPoints(twins, tied);
+  }
+  return nullptr;
+}
+
+struct Meeting {
+  ZAXMathPoint2D Position() const { return static_cast<const model::Point&>(*onFirst).GetPosition(); }
+
+  Geometry onFirst;
+  Geometry onSecond;
+};
+
+std::vector<Meeting> MeetingsOf(const Body& a, const Body& b) {
+  // An axis may carry any number of points, so the search starts from a curve that can move.
+  const bool fromFirst = a.isMobile;
+  const Geometry& from = fromFirst ? a.element : b.element;
+  auto candidates = OwnPointsOn(from);
+  AppendPoints(candidates, TiedTo(from));
+
+  std::vector<Meeting> meetings;
+  for (const auto& point : candidates) {
+    const auto twin = TwinOn(fromFirst ? b.element : a.element, point);
+    if (twin) meetings.push_back(fromFirst ? Meeting{point, twin} : Meeting{twin, point});
+  }
+  return meetings;
+}
+
+ZAXMathVector2D TangentNear(const geometry::Curve& support, ZAXMathPoint2D position) {
+  return support.TangentAt(support.ProjectOnSupport(position).parameter);
+}
+
+// A place on each curve, and by how much their directions miss the angle wanted there.
+struct Contact {
+  double Gap() const { return Distance(first, second); }
+
+  ZAXMathPoint2D first;
+  ZAXMathPoint2D second;
+  double miss = 0;
+};
+
+// Finds where two curves come nearest to meeting at an angle.
+class ContactSearch {
+ public:
+  ContactSearch(const Translation& translation, const Body& a, const Body& b, double angle, std::optional<ZAXMathPoint2D> near)
+      : _first(a.Support(translation.system.numbers)), _second(Stretch(b)), _angle(angle), _near(near) {}
+
+  double MissAt(ZAXMathPoint2D position) const { return Miss(TangentNear(_first, position), TangentNear(_second, position)); }
+
+  // Goes along the second curve, which is not a line.
+  Contact Best() const {
+    const std::vector<double> samples = _second.Samples();
+    std::vector<Contact> sampled;
+    for (const double t : samples) sampled.push_back(At(t));
+    std::vector<Contact> aligned;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      if (std::abs(sampled[i].miss) < kAligned) aligned.push_back(sampled[i]);
+      if (i > 0 && sampled[i - 1].miss * sampled[i].miss < 0) aligned.push_back(Root(samples[i - 1], samples[i]));
+    }
+    return std::ranges::min(aligned.empty() ? sampled : aligned, {}, [&](const Contact& contact) {
+      return _near ? Distance(contact.second, *_near) : contact.Gap();
+    });
+  }
+
+ private:
+  static constexpr double kAligned = 1e-9;
+
+  // All of a support that has an end, else what is drawn of it and as much again on either side.
+  static geometry::Curve Stretch(const Body& body) {
+    const geometry::Curve& drawn = body.AsCurve().Shape();
+    const geometry::Interval limits = drawn.Limits();
+    return drawn.Support().IsBounded() ? drawn.Support() : drawn.Support().Trimmed(limits.At(-1), limits.At(2));
+  }
+
+  double Miss(ZAXMathVector2D first, ZAXMathVector2D second) const { return Cross(Rotate(first, _angle), second); }
+
+  Contact At(double t) const {
+    const geometry::Jet jet = _second.Evaluate(t);
+    const geometry::Projection foot = _first.ProjectOnSupport(jet.point);
+    return {foot.point, jet.point, Miss(_first.TangentAt(foot.parameter), jet.Tangent())};
+  }
+
+  Contact Root(double low, double high) const {
+    constexpr int kBisections = 48;
+    const bool rises = At(low).miss < 0;
+    for (int i = 0; i < kBisections; ++i) {
+      const double middle = (low + high) / 2;
+      ((At(middle).miss < 0) == rises ? low : high) = middle;
+    }
+    return At(low);
+  }
+
+  const geometry::Curve _first;
+  const geometry::Curve _second;
+  const double _angle;
+  const std::optional<ZAXMathPoint2D> _near;
+};
+
+// 1 at the curve's start, -1 at its end, else 0: the sign that makes its tangent lead into it.
+int Inwards(const Body& body, const Geometry& point) {
+  return (body.AsCurve().GetStartPoint() == point) - (body.AsCurve().GetEndPoint() == point);
+}
+
+// Curves that are joined end to end run on smoothly, unless they are near a cusp already.
+double TangencyTurn(double turnNow, int inwards, bool swap) {
+  constexpr double kCusp = 0.25 * ZAXPI;
+  double turn = std::abs(turnNow) <= ZAXPIBY2 ? 0 : ZAXPI;
+  if (inwards != 0) {
+    const double smooth = inwards > 0 ? ZAXPI : 0;
+    turn = std::abs(SignedAngle(turnNow - smooth)) > ZAXPI - kCusp ? smooth + ZAXPI : smooth;
+  }
+  return swap ? turn + ZAXPI : turn;
+}
+
+// False when the curves have no common point, or touch somewhere else.
+bool ImposeAtMeeting(Translation& translation, const Definition& definition, const Body& a, const Body& b, double angle) {
+  const std::vector<Meeting> meetings = MeetingsOf(a, b);
+  if (meetings.empty()) return false;
+  const ContactSearch search(translation, a, b, angle, definition.near);
+  const Meeting meeting = std::ranges::min(meetings, {}, [&](const Meeting& candidate) {
+    const ZAXMathPoint2D position = candidate.Position();
+    return definition.near ? Distance(position, *definition.near) : std::abs(search.MissAt(position));
+  });
+  if (b.kind > Kind::Circle && std::abs(search.MissAt(meeting.Position())) > ZAXMathAngularEpsilon) {
+    const Contact elsewhere = search.Best();
+    if (elsewhere.Gap() < geometry::kTouch && std::abs(elsewhere.miss) < ZAXMathAngularEpsilon) return false;
+  }
+
+  solver::System& system = translation.system;
+  const Direction first = translation.TangentAt(a, translation.BodyOf(meeting.onFirst).AsPoint());
+  const Direction second = translation.TangentAt(b, translation.BodyOf(meeting.onSecond).AsPoint());
+  if (angle != 0) {
+    RequireTurn(system, first, second, angle);
+  } else {
+    const double turnNow = Turn(first(system.Current()), second(system.Current())).value;
+    const int inwards = Inwards(a, meeting.onFirst) * Inwards(b, meeting.onSecond);
+    RequireTurn(system, first, second, TangencyTurn(turnNow, inwards, definition.swap), ZAX2PI);
+  }
+  return true;
+}
+
+// The place of contact is left to the solver, as a parameter on each curve.
+void ImposeAnywhere(Translation& translation, const Definition& definition, const Body& a, const Body& b, double angle) {
+  const Contact contact = ContactSearch(translation, a, b, angle, definition.near).Best();
+  const auto first = [shape = a.curve, t = translation.AddParameter(a, contact.first)](const Values& v) { return At(shape, v, v[t]); };
+  const auto second = [shape = b.curve, t = translation.AddParameter(b, contact.second)](const Values& v) { return At(shape, v, v[t]); };
+  RequireCoincidence(translation.system, [=](const Values& v) { return second(v).position - first(v).position; });
+  RequireTurn(translation.system, [=](const Values& v) { return first(v).velocity; }, [=](const Values& v) { return second(v).velocity; }, angle);
+}
+
+void ImposeLineOnCircle(solver::System& system, const solver::Line& line, const Body& circle, bool swap) {
+  const solver::Measure offset = [line, center = circle.AsPoint()](const Values& v) { return line.Offset(v, v[center]); };
+  system.Require([offset, side = SideOf(system, offset, swap), radius = circle.Radius()](const Values& v) {
+    return offset(v) * side - v[radius];
+  });
+}
+
+void ImposeCircleOnCircle(Translation& translation, const Definition& definition, const Body& a, const Body& b) {
+  solver::System& system = translation.system;
+  const solver::Measure centers = DistanceBetween(a.AsPoint(), b.AsPoint());
+  const double apart = system.Evaluate(centers), first = system.numbers[a.Radius()], second = system.numbers[b.Radius()];
+  const double outerGap = std::abs(apart - first - second), innerGap = std::abs(apart - std::abs(first - second));
+  bool nested = innerGap < outerGap;
+  if (definition.near && std::min(innerGap, outerGap) > geometry::kTouch) {
+    nested = Dot(translation.Position(a.AsPoint()) - *definition.near, translation.Position(b.AsPoint()) - *definition.near) > 0;
+  }
+  nested = nested != definition.swap;
+  system.Require([=, r = a.Radius(), s = b.Radius(), byFirst = nested && first < second ? -1 : 1,
+                  bySecond = nested && first >= second ? -1 : 1](const Values& v) {
+    return centers(v) - v[r] * byFirst - v[s] * bySecond;
+  });
+}
+
+}  // namespace
+
+void ImposeTangency(Translation& translation, const Definition& definition, const Body& a, const Body& b) {
+  solver::System& system = translation.system;
+  if (ImposeAtMeeting(translation, definition, a, b, 0)) return;
+  if (b.kind == Kind::Line) {
+    RequireTurn(system, DirectionOf(a), DirectionOf(b), 0);
+    system.Require([first = a.AsLine(), second = b.AsLine()](const Values& v) { return first.Offset(v, second.Middle(v)); });
+  } else if (b.kind != Kind::Circle) {
+    ImposeAnywhere(translation, definition, a, b, 0);
+  } else if (a.kind == Kind::Line) {
+    ImposeLineOnCircle(system, a.AsLine(), b, definition.swap);
+  } else {
+    ImposeCircleOnCircle(translation, definition, a, b);
+  }
+  if (system.IsSourceViolated() && b.kind == Kind::FreeForm) translation.KeepSupport(b);
+}
+
+void ImposeNormal(Translation& translation, const Definition& definition, const Body& line, const Body& curve) {
+  if (curve.kind == Kind::Line) return RequireTurn(translation.system, DirectionOf(line), DirectionOf(curve), ZAXPIBY2);
+  if (curve.kind == Kind::Circle) {
+    translation.PutOn(line, curve.AsPoint());
+  } else if (!ImposeAtMeeting(translation, definition, line, curve, ZAXPIBY2)) {
+    ImposeAnywhere(translation, definition, line, curve, ZAXPIBY2);
+  }
+  if (translation.system.IsSourceViolated()) translation.KeepSupport(curve);
+}
+
+}  // namespace constraint

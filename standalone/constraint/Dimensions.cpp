@@ -1,0 +1,221 @@
+// What dimensions measure. Each measure is signed so that it is positive on the side where the geometry is to be.
+#include "standalone/constraint/Equations.h"
+
+namespace constraint {
+namespace {
+
+using solver::Real;
+using solver::Values;
+using solver::Vec;
+
+constexpr double kSameAngle = 1e-7;
+
+solver::Measure Signed(const solver::System& system, solver::Measure measure, bool swap) {
+  const double side = SideOf(system, measure, swap);
+  return [measure = std::move(measure), side](const Values& v) { return measure(v) * side; };
+}
+
+solver::Measure RadiusOf(const Body& body) {
+  if (body.kind == Kind::Point) return [](const Values&) { return Real(0); };
+  return [radius = body.Radius()](const Values& v) { return v[radius]; };
+}
+
+// From a point or a circle to a circle: across the gap when they are apart, else from the inner one outwards.
+solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, bool swap) {
+  const solver::Measure first = RadiusOf(a), second = RadiusOf(b), centers = DistanceBetween(a.AsPoint(), b.AsPoint());
+  const solver::Measure radii = [=](const Values& v) { return first(v) - second(v); };
+  const double apart = system.Evaluate(centers);
+  if (apart < geometry::kTouch) return Signed(system, radii, swap);
+  if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
+    return Signed(system, [=](const Values& v) { return centers(v) - first(v) - second(v); }, swap);
+  }
+  return Signed(system, [=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }, swap);
+}
+
+solver::Measure GapToLine(Translation& translation, const Body& other, const solver::Line& line, bool swap) {
+  solver::System& system = translation.system;
+  if (other.kind == Kind::Line) {
+    RequireTurn(system, DirectionOf(other), [line](const Values& v) { return line.Direction(v); }, 0);
+    return Signed(system, [line, from = other.AsLine()](const Values& v) { return line.Offset(v, from.Middle(v)); }, swap);
+  }
+  const auto toCenter = Signed(system, [line, at = other.AsPoint()](const Values& v) { return line.Offset(v, v[at]); }, swap);
+  const solver::Measure gap = [toCenter, radius = RadiusOf(other)](const Values& v) { return toCenter(v) - radius(v); };
+  return swap ? gap : Signed(system, gap, false);
+}
+
+solver::Measure DistanceOf(Translation& translation, const Definition& definition) {
+  const Body* a = &translation.BodyOf(definition.elements[0]);
+  const Body* b = &translation.BodyOf(definition.elements[1]);
+  if (b->kind < a->kind) std::swap(a, b);
+  if (definition.elements.size() == 3) {
+    const Direction along = DirectionOf(translation.BodyOf(definition.elements[2]));
+    return Signed(translation.system, [along, p = a->AsPoint(), q = b->AsPoint()](const Values& v) { return Dot(v[q] - v[p], along(v)); }, definition.swap);
+  }
+  if (b->kind == Kind::Point) return DistanceBetween(a->AsPoint(), b->AsPoint());
+  if (b->kind == Kind::Line) return GapToLine(translation, *a, b->AsLine(), definition.swap);
+  if (a->kind == Kind::Line) return GapToLine(translation, *b, a->AsLine(), definition.swap);
+  return GapToCircle(translation.system, *a, *b, definition.swap);
+}
+
+// The turn from the first line to the second, or through an arc.
+solver::Measure TurnBetween(Translation& translation, const Definition& definition) {
+  const Body& a = translation.BodyOf(definition.elements[0]);
+  if (definition.elements.size() == 1) {
+    const solver::Circle circle = std::get<solver::Circle>(a.curve);
+    return [circle, start = a.ends.front(), end = a.ends.back()](const Values& v) {
+      return Turn(v[start] - v[circle.center], v[end] - v[circle.center]) * circle.sense;
+    };
+  }
+  return [from = DirectionOf(a), to = DirectionOf(translation.BodyOf(definition.elements[1]))](const Values& v) {
+    return Turn(from(v), to(v));
+  };
+}
+
+// A line may have been turned end for end, or both mirrored, since the angle was last solved. So the reading is chosen
+// that gives the last value, and the sector as it is stored only if none does.
+solver::Measure AngleOf(Translation& translation, const Definition& definition) {
+  const solver::Measure turn = TurnBetween(translation, definition);
+  if (definition.elements.size() == 1) return turn;
+
+  struct Reading {
+    double base;
+    int sense;
+  };
+  const double base = definition.sector % 2 == 0 ? ZAXPI : 0;
+  const int sense = definition.sector % 2 == 0 ? -definition.turn : definition.turn;
+  const std::array<Reading, 4> readings{{{base, sense}, {base, -sense}, {base + ZAXPI, sense}, {base + ZAXPI, -sense}}};
+  const auto found = std::ranges::find_if(readings, [&, now = translation.system.Evaluate(turn)](Reading reading) {
+    return std::abs(SignedAngle(reading.base + reading.sense * now - definition.solvedAngle)) < kSameAngle;
+  });
+  Reading reading = found == readings.end() ? readings.front() : *found;
+  if (definition.swap) reading.sense = -reading.sense;
+  return [=](const Values& v) { return turn(v) * reading.sense + reading.base; };
+}
+
+solver::Measure LengthAlongCurve(Translation& translation, const Definition& definition) {
+  solver::System& system = translation.system;
+  const Body& curve = translation.BodyOf(definition.elements[2]);
+  const solver::Variable from = translation.AddFoot(curve, translation.BodyOf(definition.elements[0]).AsPoint());
+  const solver::Variable to = translation.AddFoot(curve, translation.BodyOf(definition.elements[1]).AsPoint());
+  // Round a closed support the way always leads forward. A free form's parameter counts in whole curves.
+  if (const double period = curve.Support(system.numbers).Period(); period > 0) {
+    system.numbers[to] = Wrap(system.numbers[to], system.numbers[from], curve.kind == Kind::FreeForm ? 1 : period);
+  }
+  return Signed(system, [=, shape = curve.curve](const Values& v) { return LengthAlong(shape, v, v[from], v[to]); }, false);
+}
+
+solver::Measure MeasureOf(Translation& translation, const Definition& definition) {
+  const Body& first = translation.BodyOf(definition.elements[0]);
+  switch (definition.type) {
+    case Cst::Distance:
+      return DistanceOf(translation, definition);
+    case Cst::Angle:
+      return AngleOf(translation, definition);
+    case Cst::CurvilinearDistance:
+      return LengthAlongCurve(translation, definition);
+    case Cst::Length:
+      return DistanceBetween(first.AsLine().start, first.AsLine().end);
+    case Cst::MinorRadius:
+      return [radius = first.lengths[1]](const Values& v) { return v[radius]; };
+    default:
+      return RadiusOf(first);
+  }
+}
+
+// A fillet changes between the curves that it touches; a free circle or arc about its centre.
+void KeepAroundRadius(Translation& translation, const Body& circle) {
+  const auto touched = PartnersOf(circle.element, {Cst::Tangent});
+  for (const Geometry& curve : touched) translation.KeepSupport(translation.BodyOf(curve));
+  if (!touched.empty()) return;
+  translation.system.Keep(circle.AsPoint().x);
+  translation.system.Keep(circle.AsPoint().y);
+  for (const solver::Variable angle : circle.angles) translation.system.Keep(angle);
+}
+
+// What should stay as it is while a dimension goes to a new value.
+void KeepAround(Translation& translation, const Definition& definition) {
+  const auto body = [&](int index) -> const Body& { return translation.BodyOf(definition.elements[index]); };
+  switch (definition.type) {
+    case Cst::Length:
+      return translation.KeepDirection(body(0));
+    case Cst::CurvilinearDistance:
+      return translation.KeepSupport(body(2));
+    case Cst::Angle:
+      if (definition.elements.size() == 1) return translation.KeepSupport(body(0));
+      translation.KeepSize(body(0));
+      return translation.KeepSize(body(1));
+    case Cst::Distance:
+      break;
+    default:
+      return KeepAroundRadius(translation, body(0));
+  }
+
+  if (definition.elements.size() == 3) return translation.KeepSupport(body(2));
+  for (const int i : {0, 1}) {
+    const Body& one = body(i);
+    const Body& other = body(1 - i);
+    if (other.kind == Kind::Point) {
+      if (one.kind != Kind::Point) translation.KeepSupport(one);
+    } else if (one.kind == Kind::Line) {
+      translation.KeepSize(one);
+      if (other.kind != Kind::Line || AreParallel(translation.system, one, other)) translation.KeepDirection(one);
+    } else if (one.kind == Kind::Circle) {
+      translation.KeepSize(one);
+    }
+  }
+}
+
+}  // namespace
+
+void ImposeDimension(Translation& translation, const Definition& definition, double value) {
+  solver::System& system = translation.system;
+  const auto isPoint = [&](const Geometry& element) { return translation.BodyOf(element).kind == Kind::Point; };
+  if (definition.type == Cst::Angle) {
+    system.Drive(MeasureOf(translation, definition), value, solver::Quantity::Angle);
+  } else if (definition.type == Cst::Distance && value == 0 && std::ranges::all_of(definition.elements, isPoint)) {
+    // A distance of nothing has no direction to be corrected in.
+    const solver::Point p = translation.BodyOf(definition.elements[0]).AsPoint();
+    const solver::Point q = translation.BodyOf(definition.elements[1]).AsPoint();
+    RequireCoincidence(system, [=](const Values& v) { return v[q] - v[p]; });
+  } else {
+    system.Drive(MeasureOf(translation, definition), definition.type == Cst::Distance ? std::abs(value) : value);
+  }
+  if (system.IsSourceViolated()) KeepAround(translation, definition);
+}
+
+double Measure(const Definition& definition) {
+  Translation translation;
+  Definition unswapped = definition;
+  unswapped.swap = false;
+  const double value = translation.system.Evaluate(MeasureOf(translation, unswapped));
+  return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
+}
+
+int TurnOf(const Definition& angle) {
+  Translation translation;
+  return SideOf(translation.system, TurnBetween(translation, angle));
+}
+
+void ImposeOffset(Translation& translation, const Geometry& base, const Geometry& offset, double distance,
+                  std::span<const std::pair<Geometry, Geometry>> joints) {
+  solver::System& system = translation.system;
+  const Body& from = translation.BodyOf(base);
+  const Body& to = translation.BodyOf(offset);
+  if (from.kind != to.kind || from.kind > Kind::Circle) return;
+
+  if (from.kind == Kind::Circle) {
+    RequireCoincidence(system, [p = from.AsPoint(), q = to.AsPoint()](const Values& v) { return v[q] - v[p]; });
+    system.Drive(Signed(system, [r = from.Radius(), s = to.Radius()](const Values& v) { return v[s] - v[r]; }, false), distance);
+  } else {
+    system.Drive(GapToLine(translation, to, from.AsLine(), false), distance);
+  }
+  for (const auto& [baseEnd, offsetEnd] : joints) {
+    const solver::Point p = translation.BodyOf(baseEnd).AsPoint();
+    system.Require([p, q = translation.BodyOf(offsetEnd).AsPoint(), tangent = translation.TangentAt(from, p)](const Values& v) {
+      return Dot(v[q] - v[p], Unit(tangent(v)));
+    });
+  }
+  if (system.IsSourceViolated()) translation.KeepSupport(from);
+}
+
+}  // namespace constraint

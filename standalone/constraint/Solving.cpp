@@ -1,0 +1,128 @@
+#include "standalone/constraint/Solving.h"
+
+using model::Feature;
+
+std::unique_ptr<model::SketchSolver> model::MakeSketchSolver(Sketch& sketch) {
+  return std::make_unique<constraint::Solving>(sketch);
+}
+
+namespace constraint {
+
+Solving::Solving(model::Sketch& sketch)
+    : _changes(sketch.changed.Subscribe([this](Feature& feature, model::Change change) { OnChanged(feature, change); })) {}
+
+void Solving::OnChanged(Feature& feature, model::Change change) {
+  if (change == model::Change::Appearance) return;
+  if (change != model::Change::Users || Journal::Get().IsRestoring()) _failures.erase(&feature);
+  Touch(feature);
+  // A restraint that binds nothing is in no component, but may have been, or may hold a value for one that is.
+  if (_isSolving || feature.AsElement() || change != model::Change::Modified || Component::TakesPart(feature)) return;
+  for (const auto& input : feature.Inputs()) {
+    if (input) Touch(*input);
+  }
+}
+
+void Solving::Touch(Feature& feature) {
+  DropReport(feature);
+  if (feature.IsNull()) {
+    _unsolved.erase(&feature);
+    _undiagnosed.erase(&feature);
+    return;
+  }
+  _undiagnosed.insert(&feature);
+  if (!_isSolving) _unsolved.insert(&feature);
+}
+
+bool Solving::Solve() {
+  const ScopedValue solving(_isSolving, true);
+  if (!_failures.empty()) _failures = {};
+  bool solved = true;
+  for (FeatureSet unsolved = std::exchange(_unsolved, {}); !unsolved.empty();) {
+    Feature* const seed = unsolved.extract(unsolved.begin()).value();
+    if (!Component::TakesPart(*seed)) continue;
+    Component component({&seed, 1});
+    for (Feature* member : component.Members()) unsolved.erase(member);
+    auto failure = component.Solve();
+    if (!failure) continue;
+    solved = false;
+    for (const auto& [feature, verdict] : failure->verdicts) {
+      if (feature->AsElement()) _failures.emplace(feature, verdict);
+    }
+    Enter(*std::move(failure));
+  }
+  return solved;
+}
+
+bool Solving::Transform(const std::vector<ZAXElementMove>& moves) {
+  const ScopedValue solving(_isSolving, true);
+  std::vector<Feature*> seeds;
+  for (const ZAXElementMove& move : moves) {
+    model::Element* const element = move.element.As<model::Element>().Get();
+    if (element->GetKind() == model::Kind::Other) return false;
+    seeds.push_back(element);
+  }
+  return Component(seeds).Move(moves);
+}
+
+void Solving::Enter(Report entered) {
+  const auto report = std::make_shared<const Report>(std::move(entered));
+  for (const auto& [feature, verdict] : report->verdicts) DropReport(*feature);
+  for (const auto& [feature, verdict] : report->verdicts) {
+    _entries.emplace(feature, Entry{report, verdict});
+    _undiagnosed.erase(feature);
+  }
+  Count(*report, 1);
+}
+
+void Solving::Count(const Report& report, int sign) {
+  _freedoms += sign * report.freedoms;
+  _overDefined += sign * report.isOverDefined;
+  _inconsistent += sign * report.isInconsistent;
+}
+
+void Solving::DropReport(const Feature& feature) {
+  const auto found = _entries.find(&feature);
+  if (found == _entries.end()) return;
+  const auto report = found->second.report;
+  Count(*report, -1);
+  for (const auto& [member, verdict] : report->verdicts) {
+    _entries.erase(member);
+    if (!member->IsNull()) _undiagnosed.insert(member);
+  }
+}
+
+void Solving::DiagnoseAround(Feature& feature) {
+  Feature* const seed = &feature;
+  _undiagnosed.erase(seed);
+  if (Component::TakesPart(feature)) Enter(Component({&seed, 1}).Diagnose());
+}
+
+void Solving::DiagnoseAll() {
+  while (!_undiagnosed.empty()) DiagnoseAround(**_undiagnosed.begin());
+}
+
+ZAXSolvingStatus Solving::GetStatus() {
+  DiagnoseAll();
+  if (_inconsistent > 0) return ZAXSolvingStatus::Inconsistent;
+  if (_overDefined > 0) return ZAXSolvingStatus::OverDefined;
+  return _freedoms > 0 ? ZAXSolvingStatus::UnderDefined : ZAXSolvingStatus::WellDefined;
+}
+
+int Solving::GetFreedoms() {
+  DiagnoseAll();
+  return _freedoms;
+}
+
+Verdict Solving::VerdictOn(const Feature& feature) {
+  if (feature.IsNull()) return {};
+  if (const auto failure = _failures.find(&feature); failure != _failures.end()) return failure->second;
+  if (!_entries.contains(&feature)) DiagnoseAround(const_cast<Feature&>(feature));
+  const auto found = _entries.find(&feature);
+  return found == _entries.end() ? Verdict{ZAXElementStatus::WellDefined} : found->second.verdict;
+}
+
+}  // namespace constraint
+
+void ZAXSkmRestrictedServices::ConstraintMultiEdition(const ZAXISketch_var& sketch, bool on) {
+  if (sketch) constraint::Solving::Of(*sketch.As<model::Sketch>()).isMultiEdition = on;
+}

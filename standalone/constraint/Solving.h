@@ -1,0 +1,54 @@
+#pragma once
+
+#include "standalone/constraint/Component.h"
+#include "standalone/sketch/Sketch.h"
+
+namespace constraint {
+
+// Follows the changes of a sketch, so that solving and diagnosis cost only the components that those have touched.
+class Solving : public model::SketchSolver {
+ public:
+  explicit Solving(model::Sketch& sketch);
+  static Solving& Of(const model::Sketch& sketch) { return static_cast<Solving&>(sketch.Solver()); }
+
+  void Include(model::Element& element) override { _unsolved.insert(&element); }
+  bool Solve() override;
+  bool Transform(const std::vector<ZAXElementMove>& moves) override;
+
+  ZAXSolvingStatus GetStatus() override;
+  int GetFreedoms() override;
+  Verdict VerdictOn(const model::Feature& feature);
+
+  // A new value of a dimension waits for the next solve.
+  bool isMultiEdition = false;
+
+ private:
+  using FeatureSet = std::unordered_set<model::Feature*>;
+  struct Entry {
+    std::shared_ptr<const Report> report;
+    Verdict verdict;
+  };
+
+  void OnChanged(model::Feature& feature, model::Change change);
+  void Touch(model::Feature& feature);
+  void Enter(Report report);
+  void Count(const Report& report, int sign);
+  void DropReport(const model::Feature& feature);
+  void DiagnoseAround(model::Feature& feature);
+  void DiagnoseAll();
+
+  FeatureSet _unsolved;
+  FeatureSet _undiagnosed;
+  std::unordered_map<const model::Feature*, Entry> _entries;
+  // The elements that the last solve could not place.
+  std::unordered_map<const model::Feature*, Verdict> _failures;
+  // Over all reports.
+  int _freedoms = 0;
+  int _overDefined = 0;
+  int _inconsistent = 0;
+
+  bool _isSolving = false;
+  ZAXSubscription _changes;
+};
+
+}  // namespace constraint

@@ -1,0 +1,360 @@
+#include "standalone/constraint/Translation.h"
+
+#include "standalone/constraint/Equations.h"
+#include "standalone/sketch/Analytic.h"
+#include "standalone/sketch/Spline.h"
+
+namespace constraint {
+namespace {
+
+using model::Side;
+using solver::Values;
+using solver::Variable;
+
+// Turning an unlimited line counts as much as turning one of this length, a tangent direction as one of that.
+constexpr double kUnlimitedLever = 100;
+constexpr double kTangentLever = 5;
+// A place of contact slides this much more readily than geometry moves.
+constexpr double kSlide = 10;
+
+model::Numbers AnalyticNumbers(const Body& body, Numbers numbers) {
+  model::Numbers result = static_cast<const model::AnalyticCurve&>(*body.element).GetNumbers();
+  result.origin = body.kind == Kind::Line ? PositionOf(body.AsLine().Middle({numbers})) : PositionOf(body.AsPoint(), numbers);
+  if (!body.angles.empty()) result.axis = Polar(1, numbers[body.angles.front()]);
+  if (!body.lengths.empty()) {
+    result.major = numbers[body.lengths.front()];
+    result.minor = numbers[body.lengths.back()];
+  }
+  return result;
+}
+
+// Lets the model build its curves from trial values.
+class TrialValues : public model::Values {
+ public:
+  TrialValues(const Translation& translation, Numbers numbers) : _translation(translation), _numbers(numbers) {}
+
+  geometry::Point PositionOf(const model::Point& point) const override {
+    return constraint::PositionOf(_translation.Find(point)->AsPoint(), _numbers);
+  }
+
+  std::optional<geometry::Vector> TangentOf(const model::ControlPoint& point) const override {
+    const auto& angles = _translation.Find(point)->angles;
+    return angles.empty() ? std::nullopt : std::optional(Polar(1, _numbers[angles.front()]));
+  }
+
+  geometry::Curve ShapeOf(const model::Curve& curve) const override {
+    const Body& body = *_translation.Find(curve);
+    if (body.kind == Kind::Line && body.AsLine().HasEnds()) return curve.BuildShape(*this);
+    const geometry::Curve support = body.Support(_numbers);
+    if (body.ends.size() < 2) return body.kind == Kind::FreeForm && !body.motion ? curve.BuildShape(*this) : support;
+    return support.Between(constraint::PositionOf(body.ends[0], _numbers), constraint::PositionOf(body.ends[1], _numbers));
+  }
+
+ private:
+  const Translation& _translation;
+  Numbers _numbers;
+};
+
+// The parameter runs from 0 to 1, however the kernel's changes with the shape.
+solver::FreeForm::Sampler SamplerOf(geometry::Curve support) {
+  return [support = std::move(support)](double ratio) {
+    const double span = support.Limits().Span();
+    const auto [point, d1, d2] = support.Evaluate(support.Limits().At(ratio));
+    return solver::FreeForm::Sample{{point.x, point.y, d1.x * span, d1.y * span}, {d2.x * span * span, d2.y * span * span}};
+  };
+}
+
+const Body::Passage* PassageAt(const Body& curve, solver::Point point) {
+  const auto found = std::ranges::find(curve.passages, point, &Body::Passage::point);
+  return found == curve.passages.end() ? nullptr : &*found;
+}
+
+void AppendCoordinates(std::vector<Variable>& variables, const std::vector<solver::Point>& points) {
+  for (const solver::Point point : points) variables.insert(variables.end(), {point.x, point.y});
+}
+
+}  // namespace
+
+std::vector<Variable> Body::SupportVariables() const {
+  std::vector<Variable> variables = inputs;
+  variables.insert(variables.end(), lengths.begin(), lengths.end());
+  variables.insert(variables.end(), angles.begin(), angles.end());
+  AppendCoordinates(variables, anchors);
+  return variables;
+}
+
+std::vector<Variable> Body::Variables() const {
+  std::vector<Variable> variables;
+  // The tangent of a control point is an element of its own.
+  if (kind != Kind::Point) variables = SupportVariables();
+  AppendCoordinates(variables, kind == Kind::Point ? anchors : ends);
+  return variables;
+}
+
+geometry::Curve Body::Support(Numbers numbers) const {
+  if (kind == Kind::FreeForm) return buildSupport(numbers).Support();
+  if (kind != Kind::Line) return model::SupportOf(element->GetKind(), AnalyticNumbers(*this, numbers));
+  return geometry::Curve(geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});
+}
+
+const Body* Translation::Find(const model::Element& element) const {
+  const auto found = _bodyOf.find(&element);
+  return found == _bodyOf.end() ? nullptr : found->second;
+}
+
+const Body& Translation::BodyOf(const Geometry& element) {
+  if (const Body* known = Find(*element)) return *known;
+  Body& body = _bodies.emplace_back(element, KindOf(element), element->IsModifiable());
+  _bodyOf.emplace(element.Get(), &body);
+  switch (body.kind) {
+    case Kind::Point:
+      ShapePoint(body);
+      return body;
+    case Kind::Line:
+      ShapeLine(body);
+      return body;
+    case Kind::FreeForm:
+      ShapeFreeForm(body);
+      break;
+    default:
+      ShapeCentered(body);
+  }
+  AddEnds(body);
+  return body;
+}
+
+Variable Translation::AddVariable(const Body& body, double value, double size) {
+  return system.Add(value, body.isMobile ? 1 / size : 0);
+}
+
+Variable Translation::AddRadius(const Body& body, double value) {
+  const Variable radius = AddVariable(body, value);
+  system.KeepPositive(radius);
+  return radius;
+}
+
+// The variables of the point or, where there is none, new ones.
+solver::Point Translation::AddPoint(const Body& body, model::Point* point, ZAXMathPoint2D position) {
+  if (point) return BodyOf(point).AsPoint();
+  return {AddVariable(body, position.x), AddVariable(body, position.y)};
+}
+
+void Translation::ShapePoint(Body& body) {
+  const auto& point = static_cast<const model::Point&>(*body.element);
+  body.anchors = {AddPoint(body, nullptr, point.GetPosition())};
+  if (typeid(point) != typeid(model::ControlPoint)) return;
+  if (const auto tangent = static_cast<const model::ControlPoint&>(point).Tangent()) {
+    body.angles = {AddVariable(body, tangent->Angle(), kTangentLever)};
+  }
+}
+
+void Translation::ShapeLine(Body& body) {
+  solver::Line line;
+  model::Point* const start = body.AsCurve().Limit(Side::Start);
+  model::Point* const end = body.AsCurve().Limit(Side::End);
+  if (body.element->GetKind() == model::Kind::Tangent) {
+    const Body& anchor = BodyOf(&static_cast<model::TangentLine&>(*body.element).Anchor());
+    line = {.start = anchor.AsPoint(), .angle = anchor.angles.front()};
+  } else if (start && end) {
+    line = {BodyOf(start).AsPoint(), BodyOf(end).AsPoint()};
+    if (Distance(start->GetPosition(), end->GetPosition()) > geometry::kTouch) system.KeepApart(line.start, line.end);
+  } else {
+    const model::Numbers numbers = static_cast<model::AnalyticCurve&>(*body.element).GetNumbers();
+    line.angle = AddVariable(body, numbers.axis.Angle(), kUnlimitedLever);
+    if (start || end) {
+      line.start = BodyOf(start ? start : end).AsPoint();
+    } else {
+      line.start = system.AddPoint(numbers.origin.x, numbers.origin.y, 0);
+      line.offset = body.inputs.emplace_back(AddVariable(body, 0));
+    }
+  }
+  body.curve = line;
+  body.anchors = line.HasEnds() ? std::vector{line.start, line.end} : std::vector{line.start};
+  if (!line.HasEnds()) body.angles = {line.angle};
+}
+
+void Translation::ShapeCentered(Body& body) {
+  const auto [origin, axis, major, minor, sense] = static_cast<model::AnalyticCurve&>(*body.element).GetNumbers();
+  body.anchors = {AddPoint(body, body.AsCurve().CenterPoint(), origin)};
+  body.lengths = {AddRadius(body, major)};
+  if (body.kind == Kind::Circle) {
+    body.curve = solver::Circle{body.AsPoint(), body.Radius(), sense};
+    return;
+  }
+  if (body.kind != Kind::Parabola) body.lengths.push_back(AddRadius(body, minor));
+  body.angles = {AddVariable(body, axis.Angle(), std::max(major, minor))};
+  using Form = solver::Conic::Kind;
+  const Form form = body.kind == Kind::Ellipse ? Form::Ellipse : body.kind == Kind::Parabola ? Form::Parabola : Form::Hyperbola;
+  body.curve = solver::Conic{form, body.AsPoint(), body.angles[0], body.lengths.front(), body.lengths.back(), sense};
+}
+
+void Translation::ShapeFreeForm(Body& body) {
+  ShapeFromInputs(body);
+  if (body.SupportVariables().empty()) ShapeRigid(body);
+  AddPassages(body);
+  const double size = body.AsCurve().Box().Size().Norm();
+  body.curve = std::make_shared<solver::FreeForm>(system, body.SupportVariables(), size,
+                                                  [&body](Numbers numbers) { return SamplerOf(body.Support(numbers)); });
+}
+
+void Translation::ShapeFromInputs(Body& body) {
+  const model::Curve& curve = body.AsCurve();
+  for (std::size_t slot = model::Curve::kFirstOwnSlot; slot < curve.Inputs().size(); ++slot) {
+    if (!curve.Input(slot)) continue;
+    const Body& input = BodyOf(curve.Input(slot)->AsElement());
+    if (input.kind != Kind::Point) {
+      std::ranges::copy(input.Variables(), std::back_inserter(body.inputs));
+      continue;
+    }
+    body.anchors.push_back(input.AsPoint());
+    if (curve.GetKind() == model::Kind::Spline) std::ranges::copy(input.angles, std::back_inserter(body.angles));
+  }
+  body.buildSupport = [this, &curve](Numbers numbers) { return curve.BuildSupport(TrialValues(*this, numbers)); };
+}
+
+// A shape that is built on nothing can only be carried about.
+void Translation::ShapeRigid(Body& body) {
+  const ZAXMathBox2D box = body.AsCurve().Box();
+  body.anchors = {AddPoint(body, nullptr, box.Center())};
+  body.angles = {AddVariable(body, 0, std::max(box.Size().Norm(), geometry::kResolution))};
+  body.motion = [&body, center = box.Center()](Numbers numbers) {
+    return ZAXMathTransformation2D::Translation(PositionOf(body.AsPoint(), numbers) - center) *
+           ZAXMathTransformation2D::Rotation(center, numbers[body.angles[0]]);
+  };
+  body.buildSupport = [&body, shape = body.AsCurve().BuildSupport({})](Numbers numbers) {
+    return shape.Transformed(body.motion(numbers));
+  };
+}
+
+void Translation::AddPassages(Body& body) {
+  const geometry::Curve support = body.Support(system.numbers);
+  for (const Geometry& own : OwnPointsOn(body.element)) {
+    const Body& point = BodyOf(own);
+    if (std::ranges::count(body.anchors, point.AsPoint()) == 0) continue;
+    Body::Passage& passage = body.passages.emplace_back(point.AsPoint());
+    if (body.element->GetKind() == model::Kind::Spline && !point.angles.empty()) passage.tangentAngle = point.angles[0];
+    if (Distance(Position(passage.point), support.End()) < geometry::kTouch) passage.parameter = 1;
+    if (Distance(Position(passage.point), support.Start()) < geometry::kTouch) passage.parameter = 0;
+  }
+}
+
+void Translation::AddEnds(Body& body) {
+  std::vector<solver::Point> ends;
+  for (const Side side : {Side::Start, Side::End}) {
+    if (model::Point* limit = body.AsCurve().Limit(side)) ends.push_back(BodyOf(limit).AsPoint());
+  }
+  if (body.isMobile) {
+    system.Begin(solver::kImplied);
+    for (const solver::Point end : ends) PutOn(body, end);
+    if (system.IsSourceViolated()) KeepSupport(body);
+    // Else a short arc could turn inside out, and be all but the whole circle.
+    const bool isShortArc = body.kind == Kind::Circle && ends.size() == 2 && body.AsCurve().Shape().Limits().Span() < ZAXPI;
+    if (isShortArc && Distance(Position(ends[0]), Position(ends[1])) > geometry::kTouch) system.KeepApart(ends[0], ends[1]);
+  }
+  body.ends = std::move(ends);
+}
+
+Variable Translation::AddParameter(const Body& curve, ZAXMathPoint2D near) {
+  const geometry::Curve support = curve.Support(system.numbers);
+  double parameter = support.ProjectOnSupport(near).parameter;
+  if (curve.kind == Kind::FreeForm) parameter = (parameter - support.Limits().first) / support.Limits().Span();
+  if (!std::isfinite(parameter)) parameter = 0;
+  const double speed = Norm(At(curve.curve, system.Current(), parameter).velocity).value;
+  return system.Add(parameter, kSlide / std::max(speed, geometry::kTouch));
+}
+
+Variable Translation::AddFoot(const Body& curve, solver::Point point) {
+  const Variable t = AddParameter(curve, Position(point));
+  system.Require([=, shape = curve.curve](const Values& v) {
+    const solver::Place place = At(shape, v, v[t]);
+    return Dot(v[point] - place.position, Unit(place.velocity));
+  });
+  return t;
+}
+
+// One for each point on the curve, shared by all that is said about it.
+Variable Translation::ParameterOf(const Body& curve, solver::Point point) {
+  const auto [entry, isNew] = _parameters.try_emplace({&curve, point.x});
+  if (!isNew) return entry->second;
+  const Body::Passage* const passage = PassageAt(curve, point);
+  if (passage && passage->parameter) return entry->second = system.AddConstant(*passage->parameter);
+  const bool isGiven = passage || (!curve.isMobile && std::ranges::count(curve.ends, point) > 0);
+  return entry->second = isGiven ? AddFoot(curve, point) : AddParameter(curve, Position(point));
+}
+
+void Translation::PutOn(const Body& curve, solver::Point point) {
+  if (PassageAt(curve, point) || std::ranges::count(curve.ends, point) > 0) return;
+  if (curve.kind == Kind::Line) {
+    if (std::ranges::count(curve.anchors, point) > 0) return;
+    system.Require([point, line = curve.AsLine()](const Values& v) { return line.Offset(v, v[point]); });
+  } else if (curve.kind == Kind::Circle) {
+    system.Require([point, center = curve.AsPoint(), radius = curve.Radius()](const Values& v) {
+      return Norm(v[point] - v[center]) - v[radius];
+    });
+  } else {
+    RequireCoincidence(system, [point, shape = curve.curve, t = ParameterOf(curve, point)](const Values& v) {
+      return v[point] - At(shape, v, v[t]).position;
+    });
+  }
+}
+
+Direction Translation::TangentAt(const Body& curve, solver::Point point) {
+  if (curve.kind == Kind::Line) return DirectionOf(curve);
+  if (const auto* circle = std::get_if<solver::Circle>(&curve.curve)) {
+    return [point, circle = *circle](const Values& v) { return Left(v[point] - v[circle.center]) * circle.sense; };
+  }
+  if (const Body::Passage* passage = PassageAt(curve, point); passage && passage->tangentAngle != solver::kNone) {
+    return [angle = passage->tangentAngle](const Values& v) { return Heading(v[angle]); };
+  }
+  return [shape = curve.curve, t = ParameterOf(curve, point)](const Values& v) { return At(shape, v, v[t]).velocity; };
+}
+
+void Translation::KeepSize(const Body& body) {
+  if (!body.isMobile) return;
+  if (body.kind == Kind::Line && body.AsLine().HasEnds()) system.Keep(DistanceBetween(body.anchors[0], body.anchors[1]));
+  for (const Variable length : body.lengths) system.Keep(length);
+}
+
+void Translation::KeepDirection(const Body& line) {
+  if (!line.isMobile) return;
+  system.Keep([shape = line.AsLine()](const Values& v) { return Turn({1, 0}, shape.Direction(v)); }, solver::Quantity::Angle);
+}
+
+void Translation::KeepSupport(const Body& body) {
+  if (body.kind != Kind::Line) {
+    for (const Variable variable : body.SupportVariables()) system.Keep(variable);
+  } else if (body.isMobile) {
+    KeepDirection(body);
+    const solver::Line line = body.AsLine();
+    system.Keep([line, middle = line.Middle(system.Current())](const Values& v) { return line.Offset(v, middle); });
+  }
+}
+
+void Translation::KeepWhole(const Body& body) {
+  for (const Variable variable : body.Variables()) system.Keep(variable);
+}
+
+void Translation::Apply(Numbers before) const {
+  const Numbers numbers = system.numbers;
+  const auto hasChanged = [&](Variable variable) { return numbers[variable] != before[variable]; };
+  for (const Body& body : _bodies) {
+    if (body.kind == Kind::Point) {
+      static_cast<model::Point&>(*body.element).MoveTo(PositionOf(body.AsPoint(), numbers));
+      if (std::ranges::any_of(body.angles, hasChanged)) {
+        static_cast<model::ControlPoint&>(*body.element).SetTangent(Polar(1, numbers[body.angles[0]]));
+      }
+      continue;
+    }
+    // Any other curve follows its points.
+    const bool hasNumbers = body.kind == Kind::Line ? body.element->GetKind() == model::Kind::Line && !body.AsLine().HasEnds()
+                                                    : body.kind != Kind::FreeForm || body.motion;
+    if (!hasNumbers || std::ranges::none_of(body.SupportVariables(), hasChanged)) continue;
+    if (body.motion) {
+      body.element->TransformOwn(body.motion(numbers));
+    } else {
+      static_cast<model::AnalyticCurve&>(*body.element).SetNumbers(AnalyticNumbers(body, numbers));
+    }
+  }
+}
+
+}  // namespace constraint
