@@ -21,7 +21,8 @@ ZAXList<Geometry> GeometryOf(const ZAXList<ZAXBaseUnknown_var>& objects) {
 
 ZAXList<Handle<Constraint>> ConstraintsOnAll(const ZAXList<Geometry>& elements) {
   if (elements.empty() || std::ranges::any_of(elements, &AnyHandle::IsNull)) return {};
-  auto constraints = ConstraintsOn(*std::ranges::min(elements, {}, [](const Geometry& element) { return element->UseCount(); }));
+  auto constraints =
+      ConstraintsOn(*std::ranges::min(elements, {}, [](const Geometry& element) { return element->UseCount(); }));
   std::erase_if(constraints, [&](const auto& constraint) {
     return !std::ranges::all_of(elements, [&](const Geometry& element) { return constraint->Uses(*element); });
   });
@@ -87,7 +88,8 @@ class SketchConstraints : public ZAXExtension, public ZAXI2DConstraintAnalysis, 
     return {constraints.begin(), constraints.end()};
   }
 
-  ZAXI2DFixTogether_var CreateFixTogether(const ZAXList<ZAXI2DWFGeometry_var>& geometries, ZAXDependentPoints points) override {
+  ZAXI2DFixTogether_var CreateFixTogether(const ZAXList<ZAXI2DWFGeometry_var>& geometries,
+                                          ZAXDependentPoints points) override {
     const auto set = Extended<model::Sketch>()->Add<FixTogether>();
     set->AddGeometries(geometries, points);
     return set;

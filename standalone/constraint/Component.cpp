@@ -7,7 +7,9 @@ namespace {
 
 using model::Feature;
 
-bool IsMobile(const model::Element& element) { return element.GetKind() != model::Kind::Other && element.IsModifiable(); }
+bool IsMobile(const model::Element& element) {
+  return element.GetKind() != model::Kind::Other && element.IsModifiable();
+}
 
 ZAXFreedoms FreedomsOf(const Body& body, const std::vector<bool>& isFree) {
   const auto anyFree = [&](const std::vector<solver::Variable>& variables) {
@@ -126,7 +128,8 @@ Report Component::Describe(const Translation& translation, const solver::Outcome
     for (const auto& input : _restraints[source]->Inputs()) blamed.insert(input.Get());
   }
   const auto statusOf = [&](const Feature* feature, bool isFree) {
-    if (blamed.contains(feature)) return outcome.solved ? ZAXElementStatus::OverDefined : ZAXElementStatus::Inconsistent;
+    if (blamed.contains(feature))
+      return outcome.solved ? ZAXElementStatus::OverDefined : ZAXElementStatus::Inconsistent;
     if (!outcome.solved) return ZAXElementStatus::NotChanged;
     return isFree ? ZAXElementStatus::UnderDefined : ZAXElementStatus::WellDefined;
   };
@@ -138,7 +141,8 @@ Report Component::Describe(const Translation& translation, const solver::Outcome
     const auto fault = FaultOf(*element);
     report.isOverDefined |= fault == ZAXElementStatus::OverDefined;
     report.isInconsistent |= fault == ZAXElementStatus::Inconsistent;
-    report.verdicts.emplace_back(element, Verdict{fault.value_or(statusOf(element, isFree)), FreedomsOf(body, diagnosis.isFree)});
+    report.verdicts.emplace_back(
+        element, Verdict{fault.value_or(statusOf(element, isFree)), FreedomsOf(body, diagnosis.isFree)});
   }
   return report;
 }

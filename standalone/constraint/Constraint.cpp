@@ -65,7 +65,8 @@ std::vector<Geometry> Restraint::Elements() const {
 
 ZAXElementStatus Restraint::GetDiagnostic() const { return Solving::Of(Owner()).VerdictOn(*this).status; }
 
-Handle<Constraint> Constraint::Create(Cst type, const std::vector<Geometry>& elements, std::optional<ZAXMathPoint2D> near) {
+Handle<Constraint> Constraint::Create(Cst type, const std::vector<Geometry>& elements,
+                                      std::optional<ZAXMathPoint2D> near) {
   if (!Suits(type, elements)) return nullptr;
   model::Sketch& sketch = elements[0]->Owner();
   const model::Features inputs(elements.begin(), elements.end());
@@ -81,7 +82,9 @@ Handle<Constraint> Constraint::Create(Cst type, const std::vector<Geometry>& ele
 }
 
 Constraint::Constraint(model::Sketch& sketch, Cst type, model::Features inputs, std::optional<ZAXMathPoint2D> near)
-    : Restraint(sketch, kConstraintType, InfoOf(type).stem, std::move(inputs)), _placement(Placement{near}), _type(type) {}
+    : Restraint(sketch, kConstraintType, InfoOf(type).stem, std::move(inputs)),
+      _placement(Placement{near}),
+      _type(type) {}
 
 // An edit may have made it meaningless, as closing an arc does to its sweep.
 void Constraint::Impose(Translation& translation) const {
@@ -134,7 +137,8 @@ void Dimension::StoreQuietly(double value) {
 
 void Dimension::Impose(Translation& translation) const {
   const Definition definition = Define();
-  if (Suits(definition.type, definition.elements)) constraint::Impose(translation, definition, GetValue() / Diameters());
+  if (Suits(definition.type, definition.elements))
+    constraint::Impose(translation, definition, GetValue() / Diameters());
 }
 
 void Dimension::OnSolved() {

@@ -9,7 +9,8 @@ namespace constraint {
 class Constraint : public Restraint, public virtual ZAXI2DConstraint {
  public:
   // Null unless the type suits the elements.
-  static Handle<Constraint> Create(Cst type, const std::vector<Geometry>& elements, std::optional<ZAXMathPoint2D> near = {});
+  static Handle<Constraint> Create(Cst type, const std::vector<Geometry>& elements,
+                                   std::optional<ZAXMathPoint2D> near = {});
   Constraint(model::Sketch& sketch, Cst type, model::Features inputs, std::optional<ZAXMathPoint2D> near = {});
 
   bool IsBinding() const override { return true; }
@@ -98,7 +99,8 @@ class Dimension : public Constraint, public virtual ZAXIDimCst, public virtual Z
 
 inline ZAXList<Handle<Constraint>> ConstraintsOn(const model::Feature& element) {
   auto constraints = UsersOf<Constraint>(element);
-  std::erase_if(constraints, [](const auto& constraint) { return constraint->GetCreationCode() == Cst::ProfileOffset; });
+  std::erase_if(constraints,
+                [](const auto& constraint) { return constraint->GetCreationCode() == Cst::ProfileOffset; });
   return constraints;
 }
 

@@ -65,10 +65,13 @@ struct Contact {
 // Finds where two curves come nearest to meeting at an angle.
 class ContactSearch {
  public:
-  ContactSearch(const Translation& translation, const Body& a, const Body& b, double angle, std::optional<ZAXMathPoint2D> near)
+  ContactSearch(const Translation& translation, const Body& a, const Body& b, double angle,
+                std::optional<ZAXMathPoint2D> near)
       : _first(a.Support(translation.system.numbers)), _second(Stretch(b)), _angle(angle), _near(near) {}
 
-  double MissAt(ZAXMathPoint2D position) const { return Miss(TangentNear(_first, position), TangentNear(_second, position)); }
+  double MissAt(ZAXMathPoint2D position) const {
+    return Miss(TangentNear(_first, position), TangentNear(_second, position));
+  }
 
   // Goes along the second curve, which is not a line.
   Contact Best() const {
@@ -136,7 +139,8 @@ double TangencyTurn(double turnNow, int inwards, bool swap) {
 }
 
 // False when the curves have no common point, or touch somewhere else.
-bool ImposeAtMeeting(Translation& translation, const Definition& definition, const Body& a, const Body& b, double angle) {
+bool ImposeAtMeeting(Translation& translation, const Definition& definition, const Body& a, const Body& b,
+                     double angle) {
   const std::vector<Meeting> meetings = MeetingsOf(a, b);
   if (meetings.empty()) return false;
   const ContactSearch search(translation, a, b, angle, definition.near);
@@ -163,16 +167,25 @@ bool ImposeAtMeeting(Translation& translation, const Definition& definition, con
 }
 
 // The place of contact is left to the solver, as a parameter on each curve.
-void ImposeAnywhere(Translation& translation, const Definition& definition, const Body& a, const Body& b, double angle) {
+void ImposeAnywhere(Translation& translation, const Definition& definition, const Body& a, const Body& b,
+                    double angle) {
   const Contact contact = ContactSearch(translation, a, b, angle, definition.near).Best();
-  const auto first = [shape = a.curve, t = translation.AddParameter(a, contact.first)](const Values& v) { return At(shape, v, v[t]); };
-  const auto second = [shape = b.curve, t = translation.AddParameter(b, contact.second)](const Values& v) { return At(shape, v, v[t]); };
+  const auto first = [shape = a.curve, t = translation.AddParameter(a, contact.first)](const Values& v) {
+    return At(shape, v, v[t]);
+  };
+  const auto second = [shape = b.curve, t = translation.AddParameter(b, contact.second)](const Values& v) {
+    return At(shape, v, v[t]);
+  };
   RequireCoincidence(translation.system, [=](const Values& v) { return second(v).position - first(v).position; });
-  RequireTurn(translation.system, [=](const Values& v) { return first(v).velocity; }, [=](const Values& v) { return second(v).velocity; }, angle);
+  RequireTurn(
+      translation.system, [=](const Values& v) { return first(v).velocity; },
+      [=](const Values& v) { return second(v).velocity; }, angle);
 }
 
 void ImposeLineOnCircle(solver::System& system, const solver::Line& line, const Body& circle, bool swap) {
-  const solver::Measure offset = [line, center = circle.AsPoint()](const Values& v) { return line.Offset(v, v[center]); };
+  const solver::Measure offset = [line, center = circle.AsPoint()](const Values& v) {
+    return line.Offset(v, v[center]);
+  };
   system.Require([offset, side = SideOf(system, offset, swap), radius = circle.Radius()](const Values& v) {
     return offset(v) * side - v[radius];
   });
@@ -181,11 +194,13 @@ void ImposeLineOnCircle(solver::System& system, const solver::Line& line, const 
 void ImposeCircleOnCircle(Translation& translation, const Definition& definition, const Body& a, const Body& b) {
   solver::System& system = translation.system;
   const solver::Measure centers = DistanceBetween(a.AsPoint(), b.AsPoint());
-  const double apart = system.Evaluate(centers), first = system.numbers[a.Radius()], second = system.numbers[b.Radius()];
+  const double apart = system.Evaluate(centers), first = system.numbers[a.Radius()],
+               second = system.numbers[b.Radius()];
   const double outerGap = std::abs(apart - first - second), innerGap = std::abs(apart - std::abs(first - second));
   bool nested = innerGap < outerGap;
   if (definition.near && std::min(innerGap, outerGap) > geometry::kTouch) {
-    nested = Dot(translation.Position(a.AsPoint()) - *definition.near, translation.Position(b.AsPoint()) - *definition.near) > 0;
+    nested = Dot(translation.Position(a.AsPoint()) - *definition.near,
+                 translation.Position(b.AsPoint()) - *definition.near) > 0;
   }
   nested = nested != definition.swap;
   system.Require([=, r = a.Radius(), s = b.Radius(), byFirst = nested && first < second ? -1 : 1,
@@ -201,7 +216,8 @@ void ImposeTangency(Translation& translation, const Definition& definition, cons
   if (ImposeAtMeeting(translation, definition, a, b, 0)) return;
   if (b.kind == Kind::Line) {
     RequireTurn(system, DirectionOf(a), DirectionOf(b), 0);
-    system.Require([first = a.AsLine(), second = b.AsLine()](const Values& v) { return first.Offset(v, second.Middle(v)); });
+    system.Require(
+        [first = a.AsLine(), second = b.AsLine()](const Values& v) { return first.Offset(v, second.Middle(v)); });
   } else if (b.kind != Kind::Circle) {
     ImposeAnywhere(translation, definition, a, b, 0);
   } else if (a.kind == Kind::Line) {

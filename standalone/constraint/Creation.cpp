@@ -19,8 +19,9 @@ bool TouchesAtEnd(const model::Curve& curve, const model::Curve& other) {
 
 }  // namespace
 
-ZAXI2DConstraint_var ZAXSketchFactoryToolbox::CreateConstraint(Cst type, const ZAXCstElement& first, const ZAXCstElement& second,
-                                                               const ZAXCstElement& third, const ZAXBaseUnknown_var& direction) {
+ZAXI2DConstraint_var ZAXSketchFactoryToolbox::CreateConstraint(Cst type, const ZAXCstElement& first,
+                                                               const ZAXCstElement& second, const ZAXCstElement& third,
+                                                               const ZAXBaseUnknown_var& direction) {
   ZAXList<ZAXBaseUnknown_var> objects{first.element, second.element, third.element ? third.element : direction};
   while (!objects.empty() && !objects.back()) objects.pop_back();
   const auto elements = objects.OfType<model::Element>();
@@ -33,10 +34,12 @@ bool QOV_IsAutoDimCstPossibleOnActiveSketch() {
   return ZAXSktEditorToolbox::GetActiveSketch() && settings.GetCreateCstDim() && settings.GetAutoCreateDimCst();
 }
 
-ZAXI2DConstraint_var QOV_CreateAutoDimCstOnElts(const ZAXBaseUnknown_var& first, const ZAXBaseUnknown_var& second, Cst type,
-                                                ZAXAutoDimMode mode, std::optional<ZAXMathPoint2D> labelPosition) {
+ZAXI2DConstraint_var QOV_CreateAutoDimCstOnElts(const ZAXBaseUnknown_var& first, const ZAXBaseUnknown_var& second,
+                                                Cst type, ZAXAutoDimMode mode,
+                                                std::optional<ZAXMathPoint2D> labelPosition) {
   const auto analysis = ZAXSketchDataToolbox::GetSketchOnGeometry(first).As<ZAXI2DConstraintAnalysis>();
-  if (!analysis || !constraint::IsDimension(type) || !analysis->GetPossibleTypes({first, second}).Contains(type)) return nullptr;
+  if (!analysis || !constraint::IsDimension(type) || !analysis->GetPossibleTypes({first, second}).Contains(type))
+    return nullptr;
   const auto dimension = ZAXSketchFactoryToolbox::CreateConstraint(type, first, second).As<constraint::Dimension>();
   if (dimension->GetDiagnostic() != ZAXElementStatus::WellDefined) {
     dimension->Delete();

@@ -27,18 +27,23 @@ solver::Measure GapToCircle(const solver::System& system, const Body& a, const B
   const double apart = system.Evaluate(centers);
   if (apart < geometry::kTouch) return Signed(system, radii, swap);
   if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
-    return Signed(system, [=](const Values& v) { return centers(v) - first(v) - second(v); }, swap);
+    return Signed(
+        system, [=](const Values& v) { return centers(v) - first(v) - second(v); }, swap);
   }
-  return Signed(system, [=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }, swap);
+  return Signed(
+      system, [=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }, swap);
 }
 
 solver::Measure GapToLine(Translation& translation, const Body& other, const solver::Line& line, bool swap) {
   solver::System& system = translation.system;
   if (other.kind == Kind::Line) {
-    RequireTurn(system, DirectionOf(other), [line](const Values& v) { return line.Direction(v); }, 0);
-    return Signed(system, [line, from = other.AsLine()](const Values& v) { return line.Offset(v, from.Middle(v)); }, swap);
+    RequireTurn(
+        system, DirectionOf(other), [line](const Values& v) { return line.Direction(v); }, 0);
+    return Signed(
+        system, [line, from = other.AsLine()](const Values& v) { return line.Offset(v, from.Middle(v)); }, swap);
   }
-  const auto toCenter = Signed(system, [line, at = other.AsPoint()](const Values& v) { return line.Offset(v, v[at]); }, swap);
+  const auto toCenter = Signed(
+      system, [line, at = other.AsPoint()](const Values& v) { return line.Offset(v, v[at]); }, swap);
   const solver::Measure gap = [toCenter, radius = RadiusOf(other)](const Values& v) { return toCenter(v) - radius(v); };
   return swap ? gap : Signed(system, gap, false);
 }
@@ -49,7 +54,10 @@ solver::Measure DistanceOf(Translation& translation, const Definition& definitio
   if (b->kind < a->kind) std::swap(a, b);
   if (definition.elements.size() == 3) {
     const Direction along = DirectionOf(translation.BodyOf(definition.elements[2]));
-    return Signed(translation.system, [along, p = a->AsPoint(), q = b->AsPoint()](const Values& v) { return Dot(v[q] - v[p], along(v)); }, definition.swap);
+    return Signed(
+        translation.system,
+        [along, p = a->AsPoint(), q = b->AsPoint()](const Values& v) { return Dot(v[q] - v[p], along(v)); },
+        definition.swap);
   }
   if (b->kind == Kind::Point) return DistanceBetween(a->AsPoint(), b->AsPoint());
   if (b->kind == Kind::Line) return GapToLine(translation, *a, b->AsLine(), definition.swap);
@@ -101,7 +109,8 @@ solver::Measure LengthAlongCurve(Translation& translation, const Definition& def
   if (const double period = curve.Support(system.numbers).Period(); period > 0) {
     system.numbers[to] = Wrap(system.numbers[to], system.numbers[from], curve.kind == Kind::FreeForm ? 1 : period);
   }
-  return Signed(system, [=, shape = curve.curve](const Values& v) { return LengthAlong(shape, v, v[from], v[to]); }, false);
+  return Signed(
+      system, [=, shape = curve.curve](const Values& v) { return LengthAlong(shape, v, v[from], v[to]); }, false);
 }
 
 solver::Measure MeasureOf(Translation& translation, const Definition& definition) {
@@ -205,15 +214,16 @@ void ImposeOffset(Translation& translation, const Geometry& base, const Geometry
 
   if (from.kind == Kind::Circle) {
     RequireCoincidence(system, [p = from.AsPoint(), q = to.AsPoint()](const Values& v) { return v[q] - v[p]; });
-    system.Drive(Signed(system, [r = from.Radius(), s = to.Radius()](const Values& v) { return v[s] - v[r]; }, false), distance);
+    system.Drive(Signed(
+                     system, [r = from.Radius(), s = to.Radius()](const Values& v) { return v[s] - v[r]; }, false),
+                 distance);
   } else {
     system.Drive(GapToLine(translation, to, from.AsLine(), false), distance);
   }
   for (const auto& [baseEnd, offsetEnd] : joints) {
     const solver::Point p = translation.BodyOf(baseEnd).AsPoint();
-    system.Require([p, q = translation.BodyOf(offsetEnd).AsPoint(), tangent = translation.TangentAt(from, p)](const Values& v) {
-      return Dot(v[q] - v[p], Unit(tangent(v)));
-    });
+    system.Require([p, q = translation.BodyOf(offsetEnd).AsPoint(), tangent = translation.TangentAt(from, p)](
+                       const Values& v) { return Dot(v[q] - v[p], Unit(tangent(v))); });
   }
   if (system.IsSourceViolated()) translation.KeepSupport(from);
 }

@@ -13,7 +13,8 @@ double Measure(const Definition& definition);
 int TurnOf(const Definition& angle);
 
 void ImposeRigidity(Translation& translation, const std::vector<Geometry>& members);
-// Keeps a line or a circle at a distance from another; `joints` are pairs of ends, base first, that must face each other.
+// Keeps a line or a circle at a distance from another; `joints` are pairs of ends, base first, that must face each
+// other.
 void ImposeOffset(Translation& translation, const Geometry& base, const Geometry& offset, double distance,
                   std::span<const std::pair<Geometry, Geometry>> joints);
 

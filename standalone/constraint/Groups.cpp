@@ -149,7 +149,8 @@ void ProfileOffset::Impose(Translation& translation) const {
 // An offset of a free form keeps its distance by itself, so it is told the value.
 void ProfileOffset::Prepare() {
   for (int index = 1; index <= GetCount(); ++index) {
-    if (auto* offset = QueryPointer<ZAXI2DOffset>(Offset(index)); offset && Offset(index)->GetKind() == model::Kind::Offset) {
+    if (auto* offset = QueryPointer<ZAXI2DOffset>(Offset(index));
+        offset && Offset(index)->GetKind() == model::Kind::Offset) {
       offset->SetOffsetValue(std::copysign(DistanceAt(index), offset->GetOffsetValue()));
     }
   }
@@ -164,17 +165,19 @@ double ProfileOffset::DistanceAt(int index) const {
 std::vector<std::pair<Geometry, Geometry>> ProfileOffset::SmoothJoints(int index) const {
   std::vector<std::pair<Geometry, Geometry>> joints;
   const int next = index % GetCount() + 1;
-  const auto ends = [](const model::Curve* curve) { return std::array{curve->EndPoint(Side::Start), curve->EndPoint(Side::End)}; };
+  const auto ends = [](const model::Curve* curve) {
+    return std::array{curve->EndPoint(Side::Start), curve->EndPoint(Side::End)};
+  };
   const auto tangentAt = [](const model::Curve* curve, ZAXMathPoint2D at) {
     return curve->Shape().TangentAt(curve->Shape().ProjectOnSupport(at).parameter);
   };
   for (model::Point* joint : ends(Offset(index))) {
     if (!joint || next == index || std::ranges::count(ends(Offset(next)), joint) == 0) continue;
     const ZAXMathPoint2D at = joint->GetPosition();
-    model::Point* const corner = std::ranges::min(ends(Base(index)), {}, [&](const model::Point* end) {
-      return end ? end->DistanceTo(at) : ZAXMathInfinite;
-    });
-    if (corner && DistanceAt(index) == DistanceAt(next) && tangentAt(Offset(index), at).IsParallel(tangentAt(Offset(next), at))) {
+    model::Point* const corner = std::ranges::min(
+        ends(Base(index)), {}, [&](const model::Point* end) { return end ? end->DistanceTo(at) : ZAXMathInfinite; });
+    if (corner && DistanceAt(index) == DistanceAt(next) &&
+        tangentAt(Offset(index), at).IsParallel(tangentAt(Offset(next), at))) {
       joints.emplace_back(corner, joint);
     }
   }
@@ -233,7 +236,8 @@ void ZAXSkmRestrictedServices::SetComplexCstProperty(const ZAXList<ZAXBaseUnknow
     for (const auto& companion : companions.OfType<Feature>()) {
       if (!companion.IsNull()) inputs.AppendUnique(companion);
     }
-    if (!owner.IsNull() && (companions.empty() || inputs.size() > 1)) owner->Owner().Add<ComplexTie>(inputs)->SetShown(false);
+    if (!owner.IsNull() && (companions.empty() || inputs.size() > 1))
+      owner->Owner().Add<ComplexTie>(inputs)->SetShown(false);
   }
 }
 

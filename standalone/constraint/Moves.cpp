@@ -77,7 +77,9 @@ bool SolveTowards(solver::System& system, const Targets& targets) {
 bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves) {
   solver::System& system = translation.system;
   const std::vector<double> before = system.numbers;
-  const auto bodyOf = [&](const ZAXElementMove& move) -> const Body& { return translation.BodyOf(move.element.As<model::Element>()); };
+  const auto bodyOf = [&](const ZAXElementMove& move) -> const Body& {
+    return translation.BodyOf(move.element.As<model::Element>());
+  };
 
   Targets supports;
   for (const ZAXElementMove& move : moves) AimSupport(supports, bodyOf(move), move, before);

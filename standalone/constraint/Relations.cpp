@@ -20,7 +20,8 @@ void RequireImage(Translation& translation, const Body& source, const Body& imag
   solver::System& system = translation.system;
   if (source.kind == Kind::Line) {
     const solver::Line from = source.AsLine(), to = image.AsLine();
-    RequireTurn(system, [=](const Values& v) { return mapDirection(v, from.Direction(v)); }, DirectionOf(image), 0);
+    RequireTurn(
+        system, [=](const Values& v) { return mapDirection(v, from.Direction(v)); }, DirectionOf(image), 0);
     system.Require([=](const Values& v) { return to.Offset(v, mapPosition(v, from.Middle(v))); });
     return;
   }
@@ -57,7 +58,8 @@ void ImposeCoincidence(Translation& translation, const Body& a, const Body& b) {
 
 void ImposeSymmetry(Translation& translation, const Body& a, const Body& b, const Body& axis) {
   RequireImage(
-      translation, a, b, [line = axis.AsLine()](const Values& v, const Vec& at) { return MirroredPosition(at, line, v); },
+      translation, a, b,
+      [line = axis.AsLine()](const Values& v, const Vec& at) { return MirroredPosition(at, line, v); },
       [line = axis.AsLine()](const Values& v, const Vec& way) { return MirroredDirection(way, line, v); });
   if (translation.system.IsSourceViolated()) translation.KeepSupport(axis);
 }
@@ -73,7 +75,8 @@ void ImposeEquidistance(solver::System& system, const Body& a, const Body& b, so
   const solver::Measure toSecond = [line = b.AsLine(), center](const Values& v) { return line.Offset(v, v[center]); };
   // Between parallel lines, wherever the point is now: beside them it could be equidistant only once they are one.
   const double cosine = Dot(a.AsLine().Direction(system.Current()), b.AsLine().Direction(system.Current())).value;
-  const double sides = AreParallel(system, a, b) ? -std::round(cosine) : SideOf(system, toFirst) * SideOf(system, toSecond);
+  const double sides =
+      AreParallel(system, a, b) ? -std::round(cosine) : SideOf(system, toFirst) * SideOf(system, toSecond);
   system.Require([=](const Values& v) { return toFirst(v) - toSecond(v) * sides; });
 }
 
@@ -90,7 +93,8 @@ bool ImposeOnPair(Translation& translation, const Definition& definition, const 
       ImposeCoincidence(translation, a, b);
       return false;
     case Cst::Midpoint:
-      RequireCoincidence(system, [point = a.AsPoint(), line = b.AsLine()](const Values& v) { return v[point] - line.Middle(v); });
+      RequireCoincidence(
+          system, [point = a.AsPoint(), line = b.AsLine()](const Values& v) { return v[point] - line.Middle(v); });
       if (system.IsSourceViolated()) translation.KeepWhole(b);
       return false;
     case Cst::Equal:
@@ -124,8 +128,12 @@ void Impose(Translation& translation, const Definition& definition, double value
       return;
     case Cst::Horizontal:
     case Cst::Vertical:
-      RequireTurn(system, [](const Values&) { return Vec{1, 0}; }, DirectionOf(body(0)),
-                  definition.type == Cst::Vertical ? ZAXPIBY2 : 0);
+      RequireTurn(
+          system,
+          [](const Values&) {
+            return Vec{1, 0};
+          },
+          DirectionOf(body(0)), definition.type == Cst::Vertical ? ZAXPIBY2 : 0);
       if (system.IsSourceViolated()) translation.KeepSize(body(0));
       return;
     case Cst::Symmetry:
@@ -175,7 +183,8 @@ void ImposeRigidity(Translation& translation, const std::vector<Geometry>& membe
   };
 
   for (const auto& [key, point] : points) {
-    RequireCoincidence(system, [point, place = carried(translation.Position(point))](const Values& v) { return v[point] - place(v); });
+    RequireCoincidence(
+        system, [point, place = carried(translation.Position(point))](const Values& v) { return v[point] - place(v); });
   }
   for (const Body* body : bodies) {
     if (body->kind == Kind::Line) {
@@ -188,7 +197,8 @@ void ImposeRigidity(Translation& translation, const std::vector<Geometry>& membe
       continue;
     }
     for (const solver::Variable length : body->lengths) system.Hold(length);
-    for (const solver::Variable angle : body->angles) turnsAlong([angle](const Values& v) { return Heading(v[angle]); });
+    for (const solver::Variable angle : body->angles)
+      turnsAlong([angle](const Values& v) { return Heading(v[angle]); });
   }
 }
 
@@ -198,7 +208,8 @@ Direction DirectionOf(const Body& body) {
 }
 
 bool AreParallel(const solver::System& system, const Body& a, const Body& b) {
-  return std::abs(Cross(DirectionOf(a)(system.Current()), DirectionOf(b)(system.Current())).value) < ZAXMathAngularEpsilon;
+  return std::abs(Cross(DirectionOf(a)(system.Current()), DirectionOf(b)(system.Current())).value) <
+         ZAXMathAngularEpsilon;
 }
 
 solver::Measure DistanceBetween(solver::Point a, solver::Point b) {
@@ -211,7 +222,8 @@ void RequireCoincidence(solver::System& system, const Direction& gap) {
 }
 
 void RequireTurn(solver::System& system, Direction from, Direction to, double angle, double period) {
-  system.RequireAngle([from = std::move(from), to = std::move(to)](const Values& v) { return Turn(from(v), to(v)); }, angle, period);
+  system.RequireAngle([from = std::move(from), to = std::move(to)](const Values& v) { return Turn(from(v), to(v)); },
+                      angle, period);
 }
 
 double SideOf(const solver::System& system, const solver::Measure& measure, bool swap) {

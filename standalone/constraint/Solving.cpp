@@ -9,7 +9,8 @@ std::unique_ptr<model::SketchSolver> model::MakeSketchSolver(Sketch& sketch) {
 namespace constraint {
 
 Solving::Solving(model::Sketch& sketch)
-    : _changes(sketch.changed.Subscribe([this](Feature& feature, model::Change change) { OnChanged(feature, change); })) {}
+    : _changes(
+          sketch.changed.Subscribe([this](Feature& feature, model::Change change) { OnChanged(feature, change); })) {}
 
 void Solving::OnChanged(Feature& feature, model::Change change) {
   if (change == model::Change::Appearance) return;

@@ -19,7 +19,8 @@ constexpr double kSlide = 10;
 
 model::Numbers AnalyticNumbers(const Body& body, Numbers numbers) {
   model::Numbers result = static_cast<const model::AnalyticCurve&>(*body.element).GetNumbers();
-  result.origin = body.kind == Kind::Line ? PositionOf(body.AsLine().Middle({numbers})) : PositionOf(body.AsPoint(), numbers);
+  result.origin =
+      body.kind == Kind::Line ? PositionOf(body.AsLine().Middle({numbers})) : PositionOf(body.AsPoint(), numbers);
   if (!body.angles.empty()) result.axis = Polar(1, numbers[body.angles.front()]);
   if (!body.lengths.empty()) {
     result.major = numbers[body.lengths.front()];
@@ -47,7 +48,8 @@ class TrialValues : public model::Values {
     if (body.kind == Kind::Line && body.AsLine().HasEnds()) return curve.BuildShape(*this);
     const geometry::Curve support = body.Support(_numbers);
     if (body.ends.size() < 2) return body.kind == Kind::FreeForm && !body.motion ? curve.BuildShape(*this) : support;
-    return support.Between(constraint::PositionOf(body.ends[0], _numbers), constraint::PositionOf(body.ends[1], _numbers));
+    return support.Between(constraint::PositionOf(body.ends[0], _numbers),
+                           constraint::PositionOf(body.ends[1], _numbers));
   }
 
  private:
@@ -60,7 +62,8 @@ solver::FreeForm::Sampler SamplerOf(geometry::Curve support) {
   return [support = std::move(support)](double ratio) {
     const double span = support.Limits().Span();
     const auto [point, d1, d2] = support.Evaluate(support.Limits().At(ratio));
-    return solver::FreeForm::Sample{{point.x, point.y, d1.x * span, d1.y * span}, {d2.x * span * span, d2.y * span * span}};
+    return solver::FreeForm::Sample{{point.x, point.y, d1.x * span, d1.y * span},
+                                    {d2.x * span * span, d2.y * span * span}};
   };
 }
 
@@ -94,7 +97,8 @@ std::vector<Variable> Body::Variables() const {
 geometry::Curve Body::Support(Numbers numbers) const {
   if (kind == Kind::FreeForm) return buildSupport(numbers).Support();
   if (kind != Kind::Line) return model::SupportOf(element->GetKind(), AnalyticNumbers(*this, numbers));
-  return geometry::Curve(geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});
+  return geometry::Curve(
+      geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});
 }
 
 const Body* Translation::Find(const model::Element& element) const {
@@ -184,7 +188,9 @@ void Translation::ShapeCentered(Body& body) {
   if (body.kind != Kind::Parabola) body.lengths.push_back(AddRadius(body, minor));
   body.angles = {AddVariable(body, axis.Angle(), std::max(major, minor))};
   using Form = solver::Conic::Kind;
-  const Form form = body.kind == Kind::Ellipse ? Form::Ellipse : body.kind == Kind::Parabola ? Form::Parabola : Form::Hyperbola;
+  const Form form = body.kind == Kind::Ellipse    ? Form::Ellipse
+                    : body.kind == Kind::Parabola ? Form::Parabola
+                                                  : Form::Hyperbola;
   body.curve = solver::Conic{form, body.AsPoint(), body.angles[0], body.lengths.front(), body.lengths.back(), sense};
 }
 
@@ -193,8 +199,8 @@ void Translation::ShapeFreeForm(Body& body) {
   if (body.SupportVariables().empty()) ShapeRigid(body);
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
-  body.curve = std::make_shared<solver::FreeForm>(system, body.SupportVariables(), size,
-                                                  [&body](Numbers numbers) { return SamplerOf(body.Support(numbers)); });
+  body.curve = std::make_shared<solver::FreeForm>(
+      system, body.SupportVariables(), size, [&body](Numbers numbers) { return SamplerOf(body.Support(numbers)); });
 }
 
 void Translation::ShapeFromInputs(Body& body) {
@@ -248,8 +254,10 @@ void Translation::AddEnds(Body& body) {
     for (const solver::Point end : ends) PutOn(body, end);
     if (system.IsSourceViolated()) KeepSupport(body);
     // Else a short arc could turn inside out, and be all but the whole circle.
-    const bool isShortArc = body.kind == Kind::Circle && ends.size() == 2 && body.AsCurve().Shape().Limits().Span() < ZAXPI;
-    if (isShortArc && Distance(Position(ends[0]), Position(ends[1])) > geometry::kTouch) system.KeepApart(ends[0], ends[1]);
+    const bool isShortArc =
+        body.kind == Kind::Circle && ends.size() == 2 && body.AsCurve().Shape().Limits().Span() < ZAXPI;
+    if (isShortArc && Distance(Position(ends[0]), Position(ends[1])) > geometry::kTouch)
+      system.KeepApart(ends[0], ends[1]);
   }
   body.ends = std::move(ends);
 }
@@ -311,13 +319,18 @@ Direction Translation::TangentAt(const Body& curve, solver::Point point) {
 
 void Translation::KeepSize(const Body& body) {
   if (!body.isMobile) return;
-  if (body.kind == Kind::Line && body.AsLine().HasEnds()) system.Keep(DistanceBetween(body.anchors[0], body.anchors[1]));
+  if (body.kind == Kind::Line && body.AsLine().HasEnds())
+    system.Keep(DistanceBetween(body.anchors[0], body.anchors[1]));
   for (const Variable length : body.lengths) system.Keep(length);
 }
 
 void Translation::KeepDirection(const Body& line) {
   if (!line.isMobile) return;
-  system.Keep([shape = line.AsLine()](const Values& v) { return Turn({1, 0}, shape.Direction(v)); }, solver::Quantity::Angle);
+  system.Keep(
+      [shape = line.AsLine()](const Values& v) {
+        return Turn({1, 0}, shape.Direction(v));
+      },
+      solver::Quantity::Angle);
 }
 
 void Translation::KeepSupport(const Body& body) {
@@ -346,8 +359,9 @@ void Translation::Apply(Numbers before) const {
       continue;
     }
     // Any other curve follows its points.
-    const bool hasNumbers = body.kind == Kind::Line ? body.element->GetKind() == model::Kind::Line && !body.AsLine().HasEnds()
-                                                    : body.kind != Kind::FreeForm || body.motion;
+    const bool hasNumbers = body.kind == Kind::Line
+                                ? body.element->GetKind() == model::Kind::Line && !body.AsLine().HasEnds()
+                                : body.kind != Kind::FreeForm || body.motion;
     if (!hasNumbers || std::ranges::none_of(body.SupportVariables(), hasChanged)) continue;
     if (body.motion) {
       body.element->TransformOwn(body.motion(numbers));
