@@ -53,7 +53,9 @@ TEST_F(Relimitation, TrimCutsEveryKindAtItsNearestShownNeighbours) {
       const auto probe = Vertical(x);
       const At at = _sketch->Intersect(curve, probe, ZAXCurveExtent::Limits).at(0).point;
       Delete(probe);
-      const auto [first, second] = Operators::Trim(curve, at, mode, false).value();
+      const auto [first, second] = Operators::Trim(curve, at, mode, true).value();
+      EXPECT_TRUE(_sketch->Solve());
+      EXPECT_EQ(_sketch->GetStatus(), ZAXSolvingStatus::UnderDefined);
       EXPECT_EQ(Stretches({curve, first, second}), left);
       for (const auto& piece : {curve, first, second}) Delete(piece);
     }
@@ -135,10 +137,11 @@ TEST_F(Corner, EachTrimLeavesItsOwnPieces) {
     SCOPED_TRACE(int(trim));
     const auto mark = _journal.SetMark();
     const auto arc = Round(5);
-    EXPECT_THAT(Operators::RelimitCorner(arc, {_side, trim}, {_bottom, trim}, false).value(),
+    EXPECT_THAT(Operators::RelimitCorner(arc, {_side, trim}, {_bottom, trim}, true).value(),
                 testing::ElementsAre(ZAXCurveEnd::Start, ZAXCurveEnd::End));
     EXPECT_NEAR(_bottom->GetLength(), bottomLength, 1e-9);
     EXPECT_NEAR(_side->GetLength(), bottomLength - 10, 1e-9);
+    EXPECT_EQ(_sketch->GetStatus(), ZAXSolvingStatus::UnderDefined);
     EXPECT_EQ(Count<ZAXI2DLine>(), lines);
     EXPECT_EQ(Count<ZAXI2DPoint>(), points);
     EXPECT_EQ(_bottom->GetEndPoint() == arc->GetStartPoint(), bottomLength < 40);
@@ -179,12 +182,16 @@ TEST_F(Relimitation, ACornerJoinsEveryKindSmoothly) {
     const auto wall = Vertical(25);
     const At crossing = _sketch->Intersect(curve, wall, ZAXCurveExtent::Limits).at(0).point;
     const auto arc = Operators::CreateCorner(curve, wall, crossing + ZAXMathVector2D{-1, 3}, 4);
-    ASSERT_TRUE(Operators::RelimitCorner(arc, {curve}, {wall}, false));
+    ASSERT_TRUE(Operators::RelimitCorner(arc, {curve}, {wall}, true));
+    EXPECT_TRUE(ZAXSketchFactoryToolbox::CreateConstraint(Cst::Tangent, arc, curve));
+    EXPECT_TRUE(ZAXSketchFactoryToolbox::CreateConstraint(Cst::Tangent, arc, wall));
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Radius, arc)->SetValue(5);
+    EXPECT_TRUE(_sketch->Solve());
     const ZAXSkmTopologicalAnalysis analysis(ZAXList<ZAXI2DWFGeometry_var>{curve, arc, wall});
     ASSERT_EQ(analysis.GetNbDomains(), 1);
     EXPECT_EQ(analysis.GetContinuity(1), ZAXContinuity::Tangency);
-    EXPECT_NEAR(curve->GetBox().low.x, -40, 1e-6);
-    EXPECT_NEAR(wall->GetBox().high.y, 100, 1e-6);
+    EXPECT_NEAR(curve->GetBox().low.x, -40, 2);
+    EXPECT_NEAR(wall->GetBox().high.y, 100, 2);
   }
 }
 
