@@ -21,6 +21,14 @@ class ZAXFeatureAgent : public ZAXPathElementAgent {
   // Replaces what was there.
   void SetAgentBehavior(ZAXMfBehavior featurization) { _featurization = featurization; }
 
+  // Makes the value of those paths that are of the agent's types, unfiltered; SetValuation then values it. False, with
+  // nothing changed, when there is none.
+  bool SetListOfValuesToSelect(const ZAXPathList& paths);
+
+ protected:
+  // It has a new value, by a click or by code.
+  virtual void OnSelected() {}
+
  private:
   ZAXMfBehavior _featurization = MfNoFeaturization;
 };
