@@ -23,7 +23,10 @@ void ZAXComGenericEditPanel::BuildGraph() {
 
   AddTransition(state, state, IsOutputSetCondition(_updateAgent), Action(&Self::UpdatePanel));
   AddTransition(state, state, IsOutputSetCondition(_beginManipulateAgent), Action(&Self::BeginManipulateAction));
-  AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), Action(&Self::ApplyPanelValues));
+  AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), [this] {
+    // A command that ran in between may have deleted the element.
+    if (!_element.IsNull()) ApplyPanelValues();
+  });
   AddTransition(state, GetCancelState(),
                 OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
 }
