@@ -37,9 +37,7 @@ int main(int argc, char** argv) {
     const Outcome outcome = scriptFile.empty() ? Outcome::Passed : script.PlayFile(scriptFile, std::cerr);
 
     MainWindow window(script.App());
-    window.show();
-    QApplication::processEvents();
-    window.GetView().Fit();
+    window.Open();
     if (screenshot.empty()) return std::max(QApplication::exec(), static_cast<int>(outcome));
     if (window.TakeScreenshot().save(QString::fromStdString(screenshot))) return static_cast<int>(outcome);
     std::cerr << screenshot << ": cannot be written\n";

@@ -71,7 +71,24 @@ MainWindow::MainWindow(Application& application)
   _subscriptions.AddCallback(Engine::Get().eventDone, [this] { AfterEvent(); });
   _subscriptions.AddCallback(ZAXApplicationFrame::GetFrame()->becameBusy, [this] { _view->setCursor(Qt::WaitCursor); });
   MessageBoxes::Get().SetPresenter([this](const MessageBox& box) { return ShowMessageBox(this, box); });
+}
+
+void MainWindow::Open() {
+  show();
+  QCoreApplication::processEvents();  // Dialogs and the view are placed by the window's final layout.
   Refresh();
+  QCoreApplication::processEvents();
+  Fit();
+}
+
+// Into what the dialogs at the right leave free.
+void MainWindow::Fit() {
+  int free = _view->width();
+  for (const DialogWindow* dialog : _dialogs) {
+    const int left = _view->mapFromGlobal(dialog->geometry().topLeft()).x();
+    if (left > _view->width() / 3) free = std::min(free, left);
+  }
+  _view->Fit(free);
 }
 
 MainWindow::~MainWindow() {
@@ -100,7 +117,7 @@ void MainWindow::AddMenus() {
   add(edit, "Escape", {Qt::Key_Escape}, [this] { _application.Escape(); });
 
   QMenu* view = menuBar()->addMenu(WindowText("View"));
-  add(view, "Fit", {Qt::CTRL | Qt::Key_0}, [this] { _view->Fit(); });
+  add(view, "Fit", {Qt::CTRL | Qt::Key_0}, [this] { Fit(); });
   add(view, "FaceSketch", {Qt::CTRL | Qt::Key_1}, [this] { _view->FaceSketch(); });
   add(view, "ZoomIn", {QKeySequence::ZoomIn}, [this] { _view->Zoom(kZoomStep, _view->rect().center()); });
   add(view, "ZoomOut", {QKeySequence::ZoomOut}, [this] { _view->Zoom(1 / kZoomStep, _view->rect().center()); });

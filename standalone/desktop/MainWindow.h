@@ -16,12 +16,15 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(Application& application);
   ~MainWindow() override;
 
+  // Shows the window, with all of the sketch in view.
+  void Open();
   SketchView& GetView() const { return *_view; }
   // The window with its open dialogs.
   QImage TakeScreenshot();
 
  private:
   void AddMenus();
+  void Fit();
   void AfterEvent();
   void Refresh();
   void RefreshStatus();

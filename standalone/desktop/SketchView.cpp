@@ -61,7 +61,7 @@ ZAXPathList SketchView::PickConstraints(ZAXMathPoint2D position, double reach) c
   return paths;
 }
 
-void SketchView::Fit() {
+void SketchView::Fit(int freeWidth) {
   ZAXViewpoint& viewpoint = GetViewer().GetMainViewpoint();
   ZAXMathPlane screen = viewpoint.GetScreenPlane();
   ZAXMathBox2D box;
@@ -77,8 +77,9 @@ void SketchView::Fit() {
   if (box.IsEmpty()) box.Add(screen.Project(_sketch.GetPlane().origin));
   if (box.Size().Norm() < ZAXZuvevuduZUTolerance::GetResolution()) box = box.Inflated(kEmptyExtent / 2);
   const auto room = [](int pixels) { return std::max(pixels - 2 * kFitMargin, pixels / 2.0); };
-  screen.origin = screen.EvalPoint(box.Center());
-  viewpoint.Set(screen, 1 / std::max(box.Size().x / room(width()), box.Size().y / room(height())));
+  const double zoom = 1 / std::max(box.Size().x / room(freeWidth), box.Size().y / room(height()));
+  screen.origin = screen.EvalPoint(box.Center() + ZAXMathI2D * ((width() - freeWidth) / (2 * zoom)));
+  viewpoint.Set(screen, zoom);
   _pause.stop();
 }
 
@@ -175,7 +176,7 @@ void SketchView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SketchView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton) Fit();
+  if (event->button() == Qt::MiddleButton) Fit(width());
   if (event->button() == Qt::LeftButton) Send(&Application::DoubleClick, event->position(), event->modifiers());
 }
 

@@ -13,8 +13,8 @@ class SketchView : public ViewWidget {
 
   // True while the engine deals with a move of the pointer, which changes little.
   bool IsTrackingPointer() const { return _isTracking; }
-  // Shows all of the sketch.
-  void Fit();
+  // Shows all of the sketch within so many pixels from the left.
+  void Fit(int freeWidth);
   // Looks square on to the sketch again.
   void FaceSketch();
   QPointF PixelOf(ZAXMathPoint2D position) const;

@@ -1,0 +1,127 @@
+// The window under real mouse and key events.
+#include <QTest>
+#include <QtWidgets>
+
+#include "standalone/desktop/Look.h"
+#include "standalone/desktop/MainWindow.h"
+#include "standalone/desktop/NumberField.h"
+#include "tests/support/SketcherTest.h"
+
+namespace {
+
+class WindowTest : public SketcherTest {
+ protected:
+  void Open() {
+    static int count = 1;
+    static char name[] = "test";
+    static char* arguments[] = {name};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    _desktop.emplace(count, arguments);
+    ApplyLook();
+    _window.emplace(App());
+    _window->Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*_window));
+  }
+
+  // Lets the window catch up, as it does between two inputs of a person.
+  static void Wait() { QTest::qWait(5); }
+
+  SketchView* View() { return &_window->GetView(); }
+  QPoint PixelOf(ZAXMathPoint2D position) { return View()->PixelOf(position).toPoint(); }
+  void MoveTo(ZAXMathPoint2D position) {
+    QTest::mouseMove(_window->windowHandle(), View()->mapTo(&*_window, PixelOf(position)));
+    Wait();
+  }
+  void ClickAt(ZAXMathPoint2D position) {
+    MoveTo(position);
+    QTest::mouseClick(View(), Qt::LeftButton, {}, PixelOf(position));
+    Wait();
+  }
+  void PressButton(const QString& header) {
+    for (auto* button : _window->findChildren<QToolButton*>()) {
+      if (!button->defaultAction() || button->defaultAction()->objectName() != header) continue;
+      QTest::mouseClick(button, Qt::LeftButton, {}, {8, button->height() / 2});
+      return Wait();
+    }
+    FAIL() << "no button " << header.toStdString();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key), modifiers);
+    Wait();
+  }
+  void TypeAndEnter(const std::string& digits) {
+    for (const char digit : digits) Key(digit);
+    Key(Qt::Key_Return);
+  }
+  QImage Picture() {
+    Wait();
+    return View()->grab().toImage();
+  }
+
+  std::optional<QApplication> _desktop;
+  std::optional<MainWindow> _window;
+};
+
+TEST_F(WindowTest, DrawsTypesEditsAndUndoes) {
+  Play("K = circle -40 30 15\n point 80 -60");
+  Open();
+
+  PressButton("2DRectangle");
+  Play("expect state FirstPoint");
+  ClickAt({10, -40});
+  MoveTo({30, -20});
+  TypeAndEnter("42.5");
+  TypeAndEnter("17");
+  Play("expect idle\n expect count line 4\n expect dimension distance 42.5\n expect dimension distance 17");
+
+  ClickAt({-25, 30});
+  QTest::mouseDClick(View(), Qt::LeftButton, {}, PixelOf({-25, 30}));
+  Wait();
+  auto* dialog = _window->findChild<QDialog*>("2DCirclePanel");
+  ASSERT_TRUE(dialog && QTest::qWaitForWindowActive(dialog));
+  dialog->findChildren<QDoubleSpinBox*>().back()->setFocus(Qt::TabFocusReason);
+  TypeAndEnter("9");
+  Play("expect idle\n expect circle -40 30 9");
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&*_window));
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Play("expect circle -40 30 15\n expect count line 4");
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  Play("expect count line 0");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  PressButton("2DLine");
+  Key(Qt::Key_Escape);
+  Play("expect count line 4\n expect idle");
+}
+
+TEST_F(WindowTest, ADimensionIsPickedOnItsValue) {
+  Play("A = line 10 10 90 10\n L = constrain length A");
+  Open();
+  Picture();
+  ClickAt({50, 10 + 9 * App().GetViewer().GetPixelsPerMM() / App().GetViewer().GetMainViewpoint().GetZoom()});
+  EXPECT_TRUE(App().GetEditor().GetCSO().Contains(Find("L")));
+}
+
+TEST_F(WindowTest, TheWheelZoomsAtThePointer) {
+  Open();
+  const QPointF pointer = View()->PixelOf({40, 25});
+  QWheelEvent wheel(pointer, View()->mapToGlobal(pointer), {}, {0, 360}, {}, {}, Qt::NoScrollPhase, false);
+  const double before = App().GetViewer().GetMainViewpoint().GetZoom();
+  QApplication::sendEvent(View(), &wheel);
+  EXPECT_GT(App().GetViewer().GetMainViewpoint().GetZoom(), before);
+  EXPECT_LT(QLineF(pointer, View()->PixelOf({40, 25})).length(), 1e-6);
+}
+
+TEST_F(WindowTest, ThePictureKeepsNoTraceOfWhatHasGone) {
+  Play("A = line 10 10 90 10\n B = line 90 10 90 60\n L = constrain length A\n circle 40 40 12");
+  Open();
+  const QImage before = Picture();
+  for (const char* step : {"dimension L 55", "start 2DRectangle\n click 20 20\n move 30 30", "move 70 50", "click 60 55", "select"}) {
+    Play(step);
+    EXPECT_NE(Picture(), before) << step;
+  }
+  Play("undo\n undo\n move 500 500");
+  EXPECT_EQ(Picture(), before);
+}
+
+}  // namespace
