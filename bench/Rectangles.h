@@ -31,7 +31,8 @@ class Rectangles {
     for (const ZAXMathVector2D to : {ZAXMathVector2D{0, 0}, {20, 0}, {20, 10}, {0, 10}}) {
       points.push_back(sketch.CreatePoint(corner + to));
     }
-    for (std::size_t i = 0; i < points.size(); ++i) sketch.CreateLineBetween(points[i], points[(i + 1) % points.size()]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      sketch.CreateLineBetween(points[i], points[(i + 1) % points.size()]);
   }
 
   const int _side;

@@ -116,7 +116,8 @@ TEST_F(WindowTest, ThePictureKeepsNoTraceOfWhatHasGone) {
   Play("A = line 10 10 90 10\n B = line 90 10 90 60\n L = constrain length A\n circle 40 40 12");
   Open();
   const QImage before = Picture();
-  for (const char* step : {"dimension L 55", "start 2DRectangle\n click 20 20\n move 30 30", "move 70 50", "click 60 55", "select"}) {
+  for (const char* step :
+       {"dimension L 55", "start 2DRectangle\n click 20 20\n move 30 30", "move 70 50", "click 60 55", "select"}) {
     Play(step);
     EXPECT_NE(Picture(), before) << step;
   }
