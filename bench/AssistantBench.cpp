@@ -1,0 +1,42 @@
+// Drawing must not slow down as the sketch fills: each pair of sizes should take about the same time.
+#include <benchmark/benchmark.h>
+
+#include "host/sketch.h"
+#include "standalone/frame/Application.h"
+
+namespace {
+
+// Crosses, side by side.
+void Fill(Application& application, int count) {
+  for (int i = 0; i < count / 2; ++i) {
+    const ZAXMathPoint2D corner{10.0 + 10 * (i % 100), 10.0 + 10 * (i / 100)};
+    application.GetSketch()->CreateLine(corner, corner + ZAXMathVector2D{8, 6});
+    application.GetSketch()->CreateLine(corner + ZAXMathVector2D{1, 7}, corner + ZAXMathVector2D{5, 0});
+  }
+  application.GetSketch()->Solve();
+}
+
+void SnapWhileDrawing(benchmark::State& state, const char* header) {
+  Application application;
+  Fill(application, state.range(0));
+  application.StartHeader(header);
+  application.Click({3, 4});
+  int step = 0;
+  for (auto _ : state) application.Move(ZAXMathPoint2D{10, 10} + ZAXMathVector2D{0.4, 0.3} * (step++ % 20));
+}
+BENCHMARK_CAPTURE(SnapWhileDrawing, Line, "2DLine")->Arg(100)->Arg(10'000);
+BENCHMARK_CAPTURE(SnapWhileDrawing, Rectangle, "2DRectangle")->Arg(100)->Arg(10'000);
+
+void AddToProfile(benchmark::State& state) {
+  Application application;
+  Fill(application, state.range(0));
+  application.StartHeader("2DContour");
+  application.Click({3, 4});
+  for (auto _ : state) {
+    application.Click({10.1, 10.1});
+    application.Undo();
+  }
+}
+BENCHMARK(AddToProfile)->Arg(100)->Arg(10'000);
+
+}  // namespace
