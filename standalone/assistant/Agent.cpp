@@ -191,6 +191,9 @@ std::optional<ZAXSktModel> ZAXSketchingAssistant::Locate(ZAXMathPoint2D cursor, 
 
   ZAXSktModel model{*at, _locks};
   if (reach > 0 || coordinates.size() == 2) model.snaps = DetectSnaps(*_element, *at);
+  for (const auto& lock : _locks) {
+    std::erase_if(model.snaps, [&](const auto& snap) { return snap.type == lock.type && snap.parent == lock.parent; });
+  }
   // An existing point is taken as it is. Elsewhere a typed coordinate says more than a curve that happens to be there.
   if (!model.snaps.empty() && model.snaps.front().type == ZAXSktCstType::Coincident) return model;
   if (coordinates.size() == 2) model.snaps.clear();
