@@ -21,6 +21,7 @@ Application::Application()
   engine.Dispatch([] {});  // Closes the step in which the part was made, which nobody may undo.
   engine.ClearHistory();
   _subscriptions.AddCallback(engine.eventDone, [this] { AfterEvent(); });
+  _subscriptions.AddCallback(Journal::Get().restored, [this] { _modelWasRestored = true; });
   _subscriptions.AddCallback(engine.failed, [this](const std::string& error) {
     _editor.UnsetRepeatedCommand();
     _errors.push_back(error);
@@ -93,6 +94,8 @@ void Application::Choose(MenuEntry entry) {
 void Application::AfterEvent() {
   _menu.clear();
   _editor.GetCSO().DispatchChange();
+  // The same objects are selected, but headers show their properties, which may be others now.
+  if (std::exchange(_modelWasRestored, false)) _editor.GetCSO().changed();
   _editor.GetHSO().DispatchChange();
   _editor.GetPSO().DispatchChange();
   const ZAXString repeated = _editor.GetRepeatedCommand();

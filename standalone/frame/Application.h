@@ -100,6 +100,7 @@ class Application {
 
   std::optional<ButtonDown> _button;
   bool _lastClickSelected = false;
+  bool _modelWasRestored = false;
   Owned<ZAXDlgContextualMenu> _commandMenu;
   Menu _menu;
   std::vector<std::string> _errors;

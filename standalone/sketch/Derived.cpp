@@ -5,7 +5,7 @@
 namespace model {
 namespace {
 
-const ZAXMetaClass& kCompositeType = ElementType("2DCompositeCurve");
+const ZAXMetaClass& kCompositeType = ElementType("2DConcatenatedCurve");
 const ZAXMetaClass& kPolylineType = ElementType("2DPolyline");
 const ZAXMetaClass& kOffsetType = ElementType("2DOffsetCurve");
 

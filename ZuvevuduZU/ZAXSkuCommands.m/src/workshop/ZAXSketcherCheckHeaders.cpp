@@ -132,10 +132,9 @@ void ZAXSketcherCheckHeaderGeomCstFilter::ApplyFilter(bool shown) {
 
 // Rigid sets are no constraints to the filter, but the user sees them as such.
 void ZAXSketcherCheckHeaderGeomCstFilter::RefreshFixTogether(bool shown) {
-  const auto events = _sketch.As<ZAXIModelEvents>();
-  if (!events) return;
+  if (!_sketch) return;
   const auto sets = _sketch->GetChildren<ZAXI2DFixTogether>();
-  if (!sets.empty()) events->Dispatch(ZAXSkuModifyRefUnRefNotification(_sketch, sets, shown));
+  if (!sets.empty()) DispatchModelEvent(ZAXSkuModifyRefUnRefNotification(_sketch, sets, shown));
 }
 
 ZAXSketcherCheckHeaderEvaluation::ZAXSketcherCheckHeaderEvaluation(ZAXString id) : SketcherHeader(std::move(id)) {

@@ -225,7 +225,7 @@ bool ZAXSketcherExtIContextualSubMenu::RecordContextualMenuPoint() {
 
 ZAX_EXTENDS(ZAXSketcherExtIContextualSubMenu, "Imported3DGeometry", "Intersected2DGeometrySet",
             "Intersected3DGeometrySet", "Projected2DGeometrySet", "Projected3DGeometrySet", "Silhouette3DGeometrySet",
-            "OffsetGeometrySet", "2DLine", "2DPoint", "2DCstPoint", "2DCircle", "2DEllipse", "2DParabola",
-            "2DHyperbola", "2DSplineCurve", "2DUnspec", "2DFrozenSpline", "2DCurveEquation", "2DPolyline",
+            "OffsetGeometrySet", "2DLine", "2DPoint", "2DCstPoint", "2DDirection", "2DCircle", "2DEllipse",
+            "2DParabola", "2DHyperbola", "2DSplineCurve", "2DUnspec", "2DFrozenSpline", "2DCurveEquation", "2DPolyline",
             "2DConnectCurve", "2DConicCurve", "2DOffsetCurve", "2DConcatenatedCurve", "2DProfileOffset")
 ZAX_TIE(ZAXIContextualSubMenu, ZAXSketcherExtIContextualSubMenu)

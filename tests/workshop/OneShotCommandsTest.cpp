@@ -1,0 +1,84 @@
+#include "host/frame/Extensions.h"
+#include "tests/support/ObjectLevelTest.h"
+#include "tests/support/PublishedProfile.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class OneShotCommands : public ObjectLevelTest {
+ protected:
+  void Run(const ZAXString& className, const ZAXCommandArgument& argument = {}) {
+    ASSERT_TRUE(application.RunCommand(className, argument));
+    EXPECT_FALSE(Engine::Get().GetRunningCommand());
+    EXPECT_THAT(application.TakeErrors(), IsEmpty());
+  }
+
+  const ZAXI2DLine_var line = sketch->CreateLine({10, 10}, {30, 10});
+};
+
+struct Editable : ZAXIEdit {
+  ZAXCommand* Activate(const ZAXPathElement_var&) override {
+    ++edits;
+    return nullptr;
+  }
+  int edits = 0;
+};
+
+TEST_F(OneShotCommands, EditNeedsExactlyOneSelectedObject) {
+  const auto editable = Make<Editable>();
+  const auto path = Make<ZAXPathElement>(editable);
+  application.Select({path, ZAXSktEditorToolbox::BuildPath(line)});
+  Run("ZAXComQOVEdit");
+  EXPECT_EQ(editable->edits, 0);
+  application.Select({path});
+  Run("ZAXComQOVEdit");
+  EXPECT_EQ(editable->edits, 1);
+}
+
+TEST_F(OneShotCommands, EvaluationPutsSolvingOffUntilItIsAskedFor) {
+  Select({line});
+  Run("ZAXComQOVEvaluation", 2);
+  EXPECT_TRUE(CurrentSelection().IsEmpty());
+  ZAXSketchFactoryToolbox::CreateConstraint(Cst::Length, line)->SetValue(50);
+  sketch->Solve();
+  EXPECT_NEAR(line->GetLength(), 20, 1e-6);
+
+  Run("ZAXComQOVEvaluation", 0);
+  EXPECT_NEAR(line->GetLength(), 50, 1e-6);
+  Run("ZAXComQOVEvaluation", 3);
+  EXPECT_FALSE(sketch->IsAutomaticEvaluation());
+  Run("ZAXComQOVEvaluation", 1);
+  EXPECT_TRUE(sketch->IsAutomaticEvaluation());
+}
+
+TEST_F(OneShotCommands, ExitSelectsTheSketchAndASecondExitDoesNothing) {
+  Run("ZAXComQOVExit", ZAXString("NoSuchClass"));
+  EXPECT_FALSE(ZAXSktEditorToolbox::GetActiveSketch());
+  EXPECT_THAT(CurrentSelection().GetLeaves<ZAXISketch>(), ElementsAre(sketch));
+
+  Select({line});
+  Run("ZAXComQOVExit");
+  EXPECT_THAT(CurrentSelection().GetLeaves<ZAXI2DLine>(), ElementsAre(line));
+}
+
+TEST_F(OneShotCommands, UnstackPressesTheHostsHeader) {
+  const auto& unstack = ZAXCommandHeader::Create<ZAXCheckHeader>("UnstackWorkbench");
+  Run("ZAXComQOVExitUnstack");
+  EXPECT_TRUE(unstack.IsChecked());
+}
+
+TEST_F(OneShotCommands, ExplodeAsksOnlyAboutASketchInUse) {
+  Select({sketch});
+  Run("ZAXComQOVExplodeDatumSketch");
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_TRUE(CurrentSelection().IsEmpty());
+
+  PublishedProfile::Publish(line);
+  Select({line});
+  Run("ZAXComQOVExplodeDatumSketch");
+  EXPECT_THAT(Messages(), ElementsAre("ZuvevuduZU.SketchExplodeHeader.SketchUsed.Message"));
+}
+
+}  // namespace

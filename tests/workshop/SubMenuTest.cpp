@@ -1,0 +1,103 @@
+#include "tests/support/ObjectLevelTest.h"
+#include "tests/support/PublishedProfile.h"
+#include "workshop/ZAX2DOutputExtIIndicatorDescription.h"
+#include "workshop/ZAXSketcherExtIContextualSubMenu.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+
+class SubMenus : public ObjectLevelTest {
+ protected:
+  // Of the first, with all of them selected.
+  std::vector<ZAXString> MenuOf(const ZAXListValZAXBaseUnknown_var& selection) {
+    Select(selection);
+    std::vector<ZAXString> names;
+    for (const auto& entry : ZAXListAccesses(selection.front().As<ZAXIContextualSubMenu>()->GetContextualSubMenu())) {
+      names.push_back(entry->GetName());
+    }
+    return names;
+  }
+
+  const ZAXI2DLine_var line = sketch->CreateLine({10, 10}, {30, 10});
+};
+
+TEST_F(SubMenus, AFreeLineOffersTheseInThisOrder) {
+  EXPECT_THAT(MenuOf({line}),
+              ElementsAre("Separator1", "2DFix", "2DHorizontal", "2DVertical", "Replace", "2DAutoSearch", "Separator2",
+                          "2DOutput", "2DOutputPlane", "2DOutputProfile", "Separator3", "2DEditConstructionElement"));
+}
+
+TEST_F(SubMenus, EntriesComeAndGoWithWhatIsSelected) {
+  const auto circle = sketch->CreateCircle({60, 60}, 5);
+  const auto tangentArc = sketch->CreateTangentArc({30, 10}, {1, 0}, {35, 15});
+  const auto kinked = sketch->CreateLineBetween(line->GetStartPoint(), sketch->CreatePoint({10, 30}));
+  const auto polyline = sketch->CreatePolyline({{0, 40}, {5, 45}, {9, 40}});
+  const auto point = sketch->CreatePoint({70, 3});
+  const auto fixed = sketch->CreateLine({0, 80}, {9, 85});
+  ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, fixed);
+  PublishedProfile::Publish(circle);
+
+  const struct {
+    const char* entry;
+    ZAXListValZAXBaseUnknown_var with, without;
+  } cases[] = {
+      {"2DClose", {tangentArc}, {circle}},
+      {"2DComplement", {tangentArc}, {circle}},
+      {"2DUnfix", {fixed, line}, {line}},
+      {"2DFix", {fixed, line}, {fixed}},
+      {"2DHorizontal", {point, kinked->GetEndPoint()}, {point}},
+      {"2DVertical", {line, circle}, {line, fixed}},
+      {"2DAutoSearchTP", {line}, {kinked}},
+      {"2DConcatenate", {line, kinked}, {line, sketch->GetAxisSystem()->GetHDirection()}},
+      {"2DExplode", {polyline}, {line}},
+      {"2DOutputAxis", {point}, {point, line}},
+      {"2DOutput", {line}, {circle}},
+      {"2DEditOutputProfile", {circle}, {line}},
+      {"2DEditGeometricalElement", {line, point}, {line}},
+      {"2DIsolateSharedPoints", {line->GetStartPoint()}, {kinked->GetEndPoint()}},
+  };
+  for (const auto& [entry, with, without] : cases) {
+    EXPECT_THAT(MenuOf(with), Contains(entry));
+    EXPECT_THAT(MenuOf(without), Not(Contains(entry)));
+  }
+}
+
+TEST_F(SubMenus, TheMenuPointIsKnownOnlyOverASplineSelectedAlone) {
+  sketch->CreateSpline({sketch->CreateControlPoint({0, 50}), sketch->CreateControlPoint({20, 50})});
+  application.RightClick({7, 50});
+  EXPECT_EQ(ZAXSketcherExtIContextualSubMenu::GetContextualMenuPoint(), ZAXMathPoint2D(7, 50));
+  application.RightClick({17, 10});
+  EXPECT_FALSE(ZAXSketcherExtIContextualSubMenu::GetContextualMenuPoint());
+}
+
+TEST_F(SubMenus, TheAxesOfTheSketchHaveNone) {
+  EXPECT_TRUE(SketchElementContextualSubMenuPreCond(line.GetImpl()));
+  EXPECT_FALSE(SketchElementContextualSubMenuPreCond(sketch->GetAxisSystem()->GetOrigin().GetImpl()));
+}
+
+TEST_F(SubMenus, ARigidSetOffersTheOppositeOfItsActivity) {
+  const auto set = sketch.As<ZAXI2DConstraintFactory>()->CreateFixTogether({line});
+  EXPECT_THAT(MenuOf({set}), ElementsAre("PrtInactive", "SelGeoms2DFixTogether", "2DInstantiateFixTogether"));
+  set.As<ZAXIMechanicalProperties>()->Inactivate();
+  EXPECT_EQ(MenuOf({set}).front(), "PrtActive");
+  EXPECT_THAT(MenuOf({line, set}), Not(Contains("PrtActive")));
+}
+
+TEST_F(SubMenus, ASketchOffersItsPositionOnlyWhenSelectedAlone) {
+  EXPECT_THAT(MenuOf({sketch}), IsSupersetOf({"Separator1", "EditSketchPositionHeader", "ZAXMmuUpgrade"}));
+  EXPECT_THAT(MenuOf({sketch, line}), Not(Contains("EditSketchPositionHeader")));
+}
+
+TEST_F(SubMenus, AnOutputsSymbolStandsOnTheMiddleOfItsElement) {
+  const auto description = Make<ZAX2DOutputExtIIndicatorDescription>(line);
+  EXPECT_EQ(description->GetPoint(), ZAXMathPoint(20, 10, 0));
+  EXPECT_EQ(description->GetDirection(), ZAXMathK);
+  ZAXSkmRestrictedServices::Delete(line);
+  EXPECT_FALSE(description->GetPoint());
+}
+
+}  // namespace
