@@ -1,0 +1,81 @@
+// What commands show over the sketch: handles, labels and other passing figures.
+
+#include <nlohmann/json.hpp>
+
+#include "host/visualization/Handles.h"
+#include "standalone/script/Registry.h"
+#include "standalone/visualization/HandleDriver.h"
+#include "standalone/visualization/Recording.h"
+
+namespace script {
+namespace {
+
+ZAXISO& InteractiveSet(Script& script) { return script.App().GetEditor().GetISO(); }
+
+Recording Feedback(Script& script) {
+  Recording drawn = Recording::Of(InteractiveSet(script), &script.App().GetViewer());
+  script.App().GetViewer().Render(drawn);
+  return drawn;
+}
+
+struct ShownHandle {
+  ZAXVisuHandle_var handle;
+  ZAXMathBox2D box;
+};
+
+std::vector<ShownHandle> ShownHandles(Script& script) {
+  const ZAXViewer& viewer = script.App().GetViewer();
+  std::vector<ShownHandle> shown;
+  for (const auto& handle : InteractiveSet(script).GetElements().OfType<ZAXVisuHandle>()) {
+    const auto box = Recording::Of(*handle->BuildRep(), &viewer).GetBox(viewer.Get2DModePlane());
+    if (!box.IsEmpty()) shown.push_back({handle, box});
+  }
+  return shown;
+}
+
+ZAXList<std::string> Labels(Script& script) {
+  ZAXList<std::string> texts;
+  for (const auto& label : Feedback(script).labels) texts.push_back(label.text);
+  return texts;
+}
+
+const PrintKey kPrintHandles("handles", [](Script& script) {
+  Json handles = Json::array();
+  for (const auto& [handle, box] : ShownHandles(script)) {
+    handles.push_back({{"name", handle->GetName()},
+                       {"draggable", handle->IsDraggable()},
+                       {"low", {box.low.x, box.low.y}},
+                       {"high", {box.high.x, box.high.y}}});
+  }
+  return handles;
+});
+
+const PrintKey kPrintLabels("labels", [](Script& script) { return Json(std::vector<std::string>(Labels(script))); });
+
+const Expectation kHandles("handles", [](Script& script, Arguments& arguments) {
+  return HasCount(std::ssize(ShownHandles(script)), arguments);
+});
+
+const Expectation kHandle("handle", [](Script& script, Arguments& arguments) -> Finding {
+  const auto handle = HandleDriver(InteractiveSet(script), script.App().GetViewer()).Pick(arguments.Point());
+  return {handle != nullptr, handle ? "there is " + handle->GetName() : "no handle is within reach"};
+});
+
+const Expectation kLabel("label", [](Script& script, Arguments& arguments) -> Finding {
+  const auto labels = Labels(script);
+  return {labels.Contains(arguments.Word("TEXT")), "the view has " + (labels.empty() ? "none" : Join(labels, 20))};
+});
+
+const Expectation kFeedback("feedback", [](Script& script, Arguments& arguments) -> Finding {
+  constexpr double kPixels = 0.5;
+  const ZAXViewer& viewer = script.App().GetViewer();
+  const ZAXMathPoint2D pixel = viewer.PixelOf(arguments.Point());
+  double nearest = ZAXMathInfinite;
+  for (const auto& stroke : Feedback(script).strokes) {
+    nearest = std::min(nearest, stroke.PixelsTo(pixel, viewer.GetMainViewpoint()));
+  }
+  return {nearest <= kPixels, nearest == ZAXMathInfinite ? "there is none" : "it is " + Format(nearest) + " pixels off"};
+});
+
+}  // namespace
+}  // namespace script
