@@ -3,13 +3,16 @@
 #include "host/frame/Headers.h"
 #include "host/sketch.h"
 #include "standalone/sketch/Sketch.h"
+#include "standalone/visualization/ModelDisplay.h"
 
 namespace {
 
 ZAXPathList PickGeometry(ZAXMathPoint2D position, double reach) {
   ZAXPathList paths;
   if (const auto sketch = ZAXSktEditorToolbox::GetActiveSketchForm<model::Sketch>()) {
-    for (auto* element : sketch->Pick(position, reach)) paths.push_back(ZAXSktEditorToolbox::BuildPath(element));
+    for (auto* element : sketch->Pick(position, reach)) {
+      if (!ModelDisplay::Get().IsLeftOut(element)) paths.push_back(ZAXSktEditorToolbox::BuildPath(element));
+    }
   }
   return paths;
 }
