@@ -74,7 +74,8 @@ const Expectation kFeedback("feedback", [](Script& script, Arguments& arguments)
   for (const auto& stroke : Feedback(script).strokes) {
     nearest = std::min(nearest, stroke.PixelsTo(pixel, viewer.GetMainViewpoint()));
   }
-  return {nearest <= kPixels, nearest == ZAXMathInfinite ? "there is none" : "it is " + Format(nearest) + " pixels off"};
+  return {nearest <= kPixels,
+          nearest == ZAXMathInfinite ? "there is none" : "it is " + Format(nearest) + " pixels off"};
 });
 
 }  // namespace

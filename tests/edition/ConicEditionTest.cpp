@@ -11,7 +11,9 @@ class ConicEditionTest : public SketcherTest {
   }
 
   // Its focus is at (0, 5).
-  ZAXI2DParabola_var AddParabola() { return Name(Sketch()->CreateParabola({{0, 0}, ZAXMathJ2D, 5}, {-10, 5}, {10, 5})); }
+  ZAXI2DParabola_var AddParabola() {
+    return Name(Sketch()->CreateParabola({{0, 0}, ZAXMathJ2D, 5}, {-10, 5}, {10, 5}));
+  }
 
   template <class Conic>
   static Conic Name(Conic conic) {
