@@ -45,7 +45,11 @@ bool Application::StartHeader(const ZAXString& id, bool repeat) {
   if (!header || !header->IsAvailable()) return false;
   const bool isOption = dynamic_cast<ZAXCheckHeader*>(header);
   if (!isOption) _editor.UnsetRepeatedCommand();
-  Engine::Get().Dispatch([&] { header->Press(); });
+  Engine::Get().Dispatch([&] {
+    // The workshop's commands need a sketch, so after an exit their buttons lead back into it.
+    if (!header->GetCommandClass().empty()) _editor.SetUIActiveObject(ZAXSktEditorToolbox::BuildPath(_sketch));
+    header->Press();
+  });
   // A command that is done as soon as it starts would repeat for ever.
   if (repeat && !isOption && header->IsRepeatable() && Engine::Get().GetRunningCommand()) {
     _editor.SetRepeatedCommand(id);
