@@ -14,8 +14,6 @@ using solver::Variable;
 // Turning an unlimited line counts as much as turning one of this length, a tangent direction as one of that.
 constexpr double kUnlimitedLever = 100;
 constexpr double kTangentLever = 5;
-// A place of contact slides this much more readily than geometry moves.
-constexpr double kSlide = 10;
 
 model::Numbers AnalyticNumbers(const Body& body, Numbers numbers) {
   model::Numbers result = static_cast<const model::AnalyticCurve&>(*body.element).GetNumbers();
@@ -70,6 +68,11 @@ solver::FreeForm::Sampler SamplerOf(geometry::Curve support) {
 const Body::Passage* PassageAt(const Body& curve, solver::Point point) {
   const auto found = std::ranges::find(curve.passages, point, &Body::Passage::point);
   return found == curve.passages.end() ? nullptr : &*found;
+}
+
+std::optional<double> EndParameter(const geometry::Curve& support, ZAXMathPoint2D position) {
+  if (Distance(position, support.Start()) < geometry::kTouch) return 0;
+  return Distance(position, support.End()) < geometry::kTouch ? std::optional(1.0) : std::nullopt;
 }
 
 void AppendCoordinates(std::vector<Variable>& variables, const std::vector<solver::Point>& points) {
@@ -239,8 +242,17 @@ void Translation::AddPassages(Body& body) {
     if (std::ranges::count(body.anchors, point.AsPoint()) == 0) continue;
     Body::Passage& passage = body.passages.emplace_back(point.AsPoint());
     if (body.element->GetKind() == model::Kind::Spline && !point.angles.empty()) passage.tangentAngle = point.angles[0];
-    if (Distance(Position(passage.point), support.End()) < geometry::kTouch) passage.parameter = 1;
-    if (Distance(Position(passage.point), support.Start()) < geometry::kTouch) passage.parameter = 0;
+    passage.parameter = EndParameter(support, Position(passage.point));
+  }
+}
+
+// An offset that ends where its base does goes on doing so.
+void Translation::PinEnds(const Body& body, const std::vector<solver::Point>& ends) {
+  const geometry::Curve support = body.Support(system.numbers);
+  for (const solver::Point end : ends) {
+    if (const auto parameter = EndParameter(support, Position(end)); parameter && !support.IsPeriodic()) {
+      _parameters[{&body, end.x}] = system.AddConstant(*parameter);
+    }
   }
 }
 
@@ -250,6 +262,7 @@ void Translation::AddEnds(Body& body) {
     if (model::Point* limit = body.AsCurve().Limit(side)) ends.push_back(BodyOf(limit).AsPoint());
   }
   if (body.isMobile) {
+    if (body.element->GetKind() == model::Kind::Offset) PinEnds(body, ends);
     system.Begin(solver::kImplied);
     for (const solver::Point end : ends) PutOn(body, end);
     if (system.IsSourceViolated()) KeepSupport(body);
@@ -262,13 +275,15 @@ void Translation::AddEnds(Body& body) {
   body.ends = std::move(ends);
 }
 
-Variable Translation::AddParameter(const Body& curve, ZAXMathPoint2D near) {
+Variable Translation::AddParameter(const Body& curve, ZAXMathPoint2D near, double ease) {
   const geometry::Curve support = curve.Support(system.numbers);
   double parameter = support.ProjectOnSupport(near).parameter;
   if (curve.kind == Kind::FreeForm) parameter = (parameter - support.Limits().first) / support.Limits().Span();
   if (!std::isfinite(parameter)) parameter = 0;
   const double speed = Norm(At(curve.curve, system.Current(), parameter).velocity).value;
-  return system.Add(parameter, kSlide / std::max(speed, geometry::kTouch));
+  const Variable t = system.Add(parameter, ease / std::max(speed, geometry::kTouch));
+  if (curve.kind == Kind::FreeForm && !support.IsPeriodic()) system.KeepFraction(t);
+  return t;
 }
 
 Variable Translation::AddFoot(const Body& curve, solver::Point point) {
@@ -287,7 +302,7 @@ Variable Translation::ParameterOf(const Body& curve, solver::Point point) {
   const Body::Passage* const passage = PassageAt(curve, point);
   if (passage && passage->parameter) return entry->second = system.AddConstant(*passage->parameter);
   const bool isGiven = passage || (!curve.isMobile && std::ranges::count(curve.ends, point) > 0);
-  return entry->second = isGiven ? AddFoot(curve, point) : AddParameter(curve, Position(point));
+  return entry->second = isGiven ? AddFoot(curve, point) : AddParameter(curve, Position(point), 1);
 }
 
 void Translation::PutOn(const Body& curve, solver::Point point) {

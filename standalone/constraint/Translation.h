@@ -65,7 +65,8 @@ class Translation {
   ZAXMathPoint2D Position(solver::Point point) const { return PositionOf(point, system.numbers); }
 
   // A new variable for the place on the curve that is nearest to a position.
-  solver::Variable AddParameter(const Body& curve, ZAXMathPoint2D near);
+  // It slides `ease` times as readily as a point moves.
+  solver::Variable AddParameter(const Body& curve, ZAXMathPoint2D near, double ease = 10);
   // A new variable that follows the foot of a point.
   solver::Variable AddFoot(const Body& curve, solver::Point point);
   void PutOn(const Body& curve, solver::Point point);
@@ -93,6 +94,7 @@ class Translation {
   void ShapeLine(Body& body);
   void ShapeCentered(Body& body);
   void AddEnds(Body& body);
+  void PinEnds(const Body& body, const std::vector<solver::Point>& ends);
   void ShapeFreeForm(Body& body);
   void ShapeFromInputs(Body& body);
   void ShapeRigid(Body& body);

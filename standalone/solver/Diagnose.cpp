@@ -47,8 +47,11 @@ class Prober {
     }
     for (int i = 0; _least && i < kRefinements; ++i) change = _least->Unreachable(change);
     for (std::size_t row = 0; row < change.size(); ++row) {
-      if (std::abs(change[row]) <= kNoDependency) continue;
-      sources.push_back(row < equations.size() ? equations[row].source : _system.held[row - equations.size()].source);
+      const bool isHeld = row >= equations.size();
+      const Source source = isHeld ? _system.held[row - equations.size()].source : equations[row].source;
+      // A dimension is judged by its value alone, not by the relations that come with it.
+      const bool counts = !valueChanges.contains(source) || (!isHeld && equations[row].isDimension);
+      if (counts && std::abs(change[row]) > kNoDependency) sources.push_back(source);
     }
   }
 

@@ -19,10 +19,13 @@ constexpr double kNonlinearity = 0.35;  // error of a step's prediction, relativ
 constexpr double kLeastShrink = 0.2;    // of a line or a radius in one step
 constexpr double kCollapsed = 1e-5;     // mm
 constexpr double kFarOut = 1e8;         // mm
+constexpr double kAtBound = 1e-12;
 constexpr double kFirstDamping = 1e-9;
 constexpr double kLeastDamping = 1e-14;
 constexpr double kMostDamping = 1e6;
-constexpr double kPreferenceDamping = 1e-5;
+// Equations rank far above preferences, and those far above the wish to move little.
+constexpr double kFollowingDamping = 1e-12;
+constexpr double kPreferenceDamping = 1e-8;
 
 double Inner(const Vector& a, const Vector& b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); }
 
@@ -60,8 +63,8 @@ class Descent {
     Use(true);
     Vector previous(_numbers.size());
     for (int i = 0; i < kSteps && MaxNorm(_residuals) > _system.Tolerance(); ++i) {
-      const auto motion = Step(kFirstDamping / 10);
-      if (!motion || MaxNorm(*motion) <= _system.Tolerance()) return;
+      const auto motion = Step(kFollowingDamping);
+      if (!motion || MaxNorm(*motion) <= _system.Tolerance() + 1e-7 * MaxNorm(_residuals)) return;
       // A preference that cannot be met makes the steps overshoot its best compromise.
       if (Inner(*motion, previous) < -0.5 * Inner(previous, previous)) _pull /= 2;
       previous = *motion;
@@ -121,15 +124,15 @@ class Descent {
     if (preferences) {
       for (const Equation& preference : _system.preferences) _rows.push_back(&preference);
     }
-    _damping = kFirstDamping;
-    Linearize();
+    _damping = preferences ? kFollowingDamping : kFirstDamping;
+    Linearize(_units);
     _least = LeastMotion::For(_jacobian);
   }
 
-  void Linearize() {
+  void Linearize(const Vector& units) {
     _jacobian.Clear();
     _residuals.clear();
-    for (const Equation* row : _rows) _residuals.push_back(_jacobian.AddRow(*row, _numbers, _units));
+    for (const Equation* row : _rows) _residuals.push_back(_jacobian.AddRow(*row, _numbers, units));
   }
 
   // The motion made, or none if no step can be trusted.
@@ -137,7 +140,7 @@ class Descent {
     constexpr int kHalvings = 4;
     for (_damping = std::max(_damping, leastDamping); _damping <= kMostDamping;
          _damping = std::max(30 * _damping, 1e-6)) {
-      Vector motion = DampedMotion();
+      Vector motion = BoundedMotion();
       for (int halvings = 0; halvings < kHalvings; ++halvings) {
         if (TryMotion(motion)) {
           if (halvings == 0) _damping /= _damping > 1e-6 ? 10 : 100;
@@ -149,13 +152,31 @@ class Descent {
     return std::nullopt;
   }
 
+  // A fraction that would leave its range stays at its bound for this step; one that reaches it ends the step there.
+  Vector BoundedMotion() {
+    Vector motion = DampedMotion();
+    const auto room = [&](Variable v) { return motion[v] > 0 ? 1 - _numbers[v] : _numbers[v]; };
+    const auto stride = [&](Variable v) { return std::abs(motion[v]) * _units[v]; };
+    const auto isBlocked = [&](Variable v) { return stride(v) > 0 && room(v) <= kAtBound; };
+    for (Vector units = _units; std::ranges::any_of(_system.fractions, isBlocked); motion = DampedMotion()) {
+      for (const Variable blocked : _system.fractions | std::views::filter(isBlocked)) units[blocked] = 0;
+      Linearize(units);
+    }
+    double share = 1;
+    for (const Variable fraction : _system.fractions) {
+      if (stride(fraction) > room(fraction)) share = std::min(share, room(fraction) / stride(fraction));
+    }
+    for (double& part : motion) part *= share;
+    return motion;
+  }
+
   Vector DampedMotion() {
     Vector damping(_rows.size(), _damping);
     Vector change(_rows.size());
     for (std::size_t row = 0; row < _rows.size(); ++row) {
       const bool preferred = row >= _system.equations.size();
       change[row] = -_residuals[row] * (preferred ? _pull : 1);
-      if (preferred) damping[row] = kPreferenceDamping + 100 * _damping;
+      if (preferred) damping[row] = kPreferenceDamping + 1000 * _damping;
     }
     _least->Factor(damping);
     return _least->Solve(change);
@@ -164,6 +185,7 @@ class Descent {
   bool TryMotion(const Vector& motion) {
     Vector moved = _numbers;
     for (std::size_t i = 0; i < moved.size(); ++i) moved[i] += motion[i] * _units[i];
+    for (const Variable fraction : _system.fractions) moved[fraction] = std::clamp(moved[fraction], 0.0, 1.0);
     if (MaxNorm(moved) > kFarOut || Shrinks(moved)) return false;
 
     const Vector predicted = _jacobian.Times(motion);
@@ -173,7 +195,7 @@ class Descent {
       if (!(std::abs(error) <= allowed)) return false;
     }
     _numbers = std::move(moved);
-    Linearize();
+    Linearize(_units);
     return true;
   }
 
@@ -217,7 +239,9 @@ Vector Nudged(const System& system, double distance) {
   const Vector units = Mobility(system);
   Vector numbers = system.numbers;
   for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] += within(random) * units[i];
-  for (const Variable radius : system.positives) numbers[radius] = system.numbers[radius];
+  for (const auto* bounded : {&system.positives, &system.fractions}) {
+    for (const Variable variable : *bounded) numbers[variable] = system.numbers[variable];
+  }
   return numbers;
 }
 
@@ -225,13 +249,9 @@ bool AreCompatible(const System& system, std::span<const Source> sources) {
   const auto isLeftOut = [&](const auto& part) {
     return part.source != kImplied && !std::ranges::count(sources, part.source);
   };
-  System part;
-  part.numbers = system.numbers;
-  part.units = system.units;
-  part.positives = system.positives;
-  part.spans = system.spans;
-  std::ranges::remove_copy_if(system.equations, std::back_inserter(part.equations), isLeftOut);
-  std::ranges::remove_copy_if(system.held, std::back_inserter(part.held), isLeftOut);
+  System part = system;
+  std::erase_if(part.equations, isLeftOut);
+  std::erase_if(part.held, isLeftOut);
   return Descent(part, part.numbers, Reversal::Allowed).Converge();
 }
 

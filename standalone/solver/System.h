@@ -83,6 +83,8 @@ class System {
   void Keep(Variable variable) { Prefer(variable, numbers[variable]); }
 
   void KeepPositive(Variable variable) { positives.push_back(variable); }
+  // From 0 to 1.
+  void KeepFraction(Variable variable) { fractions.push_back(variable); }
   // The points never meet, and pass through each other only if there is no other way.
   void KeepApart(Point a, Point b) { spans.push_back({a, b}); }
 
@@ -106,6 +108,7 @@ class System {
   std::vector<Equation> preferences;
   std::vector<Held> held;
   std::vector<Variable> positives;
+  std::vector<Variable> fractions;
   std::vector<Span> spans;
   // The preferences are the user's own wish, which may take the ends of a span past each other.
   bool isDragged = false;

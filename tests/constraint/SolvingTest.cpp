@@ -1,0 +1,315 @@
+// How geometry moves, and what is said about it.
+#include "host/knowledge.h"
+#include "tests/constraint/ConstraintFixture.h"
+
+namespace {
+
+using Status = ZAXElementStatus;
+using Services = ZAXSkmRestrictedServices;
+
+constexpr auto kRectangle = R"(
+B = line 10 10 50 10
+R = line 50 10 50 30
+T = line 50 30 10 30
+L = line 10 30 10 10
+constrain horizontal B
+constrain vertical R
+constrain horizontal T
+constrain vertical L
+)";
+
+constexpr auto kSlot = R"(
+B = line 10 0 40 0
+R = arc 40 5 5 270 90
+T = line 40 10 10 10
+L = arc 10 5 5 90 270
+constrain tangent B R
+constrain tangent R T
+constrain tangent T L
+constrain tangent L B
+)";
+
+class Solving : public ConstraintFixture {
+ protected:
+  bool Drag(const std::string& name, ZAXMathVector2D by, std::optional<double> radius = {}) {
+    return Sketch()->Transform({{Find<ZAXI2DWFGeometry>(name), ZAXMathTransformation2D::Translation(by), radius}});
+  }
+  ZAXI2DConstraint_var Constraint(const std::string& name) { return Find<ZAXI2DConstraint>(name); }
+  ZAXI2DConstraintAnalysis_var Analysis() { return Sketch().As<ZAXI2DConstraintAnalysis>(); }
+};
+
+TEST_F(Solving, TurnsALineWithoutChangingItsLength) {
+  Play("A = line 20 10 20 40\n constrain horizontal A\n expect line 5 25 35 25");
+}
+
+TEST_F(Solving, TakesThePointToTheCurve) {
+  Play(R"(A = line 0 5 4 5
+          B = line 90 40 70 60
+          constrain coincident A B.start
+          expect line 0 5 4 5
+          expect line 90 5 70 60
+          C = circle 0 100 5
+          P = point 30 140
+          constrain coincident P C
+          expect point 3 104
+          expect circle 0 100 5)");
+}
+
+TEST_F(Solving, SmoothsASquareCornerAndKeepsTheSizes) {
+  Play("A = line 10 -20 10 0\n C = arc 10 8 8 270 350\n constrain tangent A C\n expect dof 6");
+  EXPECT_NEAR(Dot(Line("A").direction, Tangent("C", At("C.start"))), 1, 1e-9);
+  EXPECT_NEAR(Length("A"), 20, 1e-7);
+  EXPECT_NEAR(Radius("C"), 8, 1e-7);
+  EXPECT_LT(Length("C"), 8 * ZAXPI);
+}
+
+TEST_F(Solving, ResizesAFilletBetweenItsLines) {
+  Play(R"(A = line 0 0 45 0
+          F = arc 45 5 5 270 0
+          B = line 50 5 50 60
+          constrain tangent A F
+          constrain tangent F B
+          R = constrain radius F 30
+          expect line 0 0 20 0
+          expect arc 20 30 30 270 0
+          expect line 50 30 50 60
+          dimension R 0.5
+          expect arc 49.5 0.5 0.5 270 0)");
+}
+
+TEST_F(Solving, KeepsItsShapeThroughTenfoldChanges) {
+  Play(kSlot + std::string(R"(constrain horizontal B
+                              constrain horizontal T
+                              constrain fix B.start
+                              W = constrain distance B T
+                              N = constrain length B
+                              expect status well-defined
+                              dimension W 100
+                              dimension N 3
+                              expect arc 13 50 50 270 90
+                              dimension W 1
+                              dimension N 300
+                              expect arc 310 0.5 0.5 270 90
+                              expect arc 10 0.5 0.5 90 270)"));
+}
+
+TEST_F(Solving, SolvesAnySize) {
+  for (const double size : {0.01, 1.0, 1e5}) {
+    const auto point = [&](double x, double y) { return Sketch()->CreatePoint({x * size, y * size}); };
+    const auto a = point(1, 1), b = point(2, 1.3), c = point(1.2, 2);
+    const auto base = Sketch()->CreateLineBetween(a, b), side = Sketch()->CreateLineBetween(a, c);
+    const auto slope = Sketch()->CreateLineBetween(b, c);
+    const auto circle = Sketch()->CreateCircle({1.4 * size, 1.4 * size}, 0.2 * size);
+    const auto constrain = [](auto... arguments) { return ZAXSketchFactoryToolbox::CreateConstraint(arguments...); };
+    constrain(Cst::Horizontal, base);
+    constrain(Cst::Perpendicular, base, side);
+    constrain(Cst::Length, base)->SetValue(4 * size);
+    constrain(Cst::Length, side)->SetValue(3 * size);
+    for (const auto& line : {base, side, slope}) constrain(Cst::Tangent, line, circle);
+    ASSERT_TRUE(Sketch()->Solve()) << size;
+    EXPECT_NEAR(circle->GetRadius(), size, 1e-7);
+  }
+  Play("expect dof 6\n expect status under-defined");
+}
+
+TEST_F(Solving, TellsRepeatedRelationsFromDoubledDimensions) {
+  Play(kRectangle + std::string(R"(constrain parallel B T
+                                   constrain perpendicular B R
+                                   constrain equal B T
+                                   Y = constrain distance B T
+                                   X = constrain length B
+                                   expect dof 2
+                                   expect status under-defined
+                                   D = constrain length T
+                                   expect status over-defined)"));
+  EXPECT_EQ(StatusOf("X"), Status::OverDefined);
+  EXPECT_EQ(StatusOf("D"), Status::OverDefined);
+  EXPECT_EQ(StatusOf("Y"), Status::WellDefined);
+
+  Constraint("D")->SetMode(ZAXCstMode::Measured);
+  Play("expect status under-defined\n dimension X 25\n expect constraints length 2");
+  EXPECT_NEAR(Constraint("D")->GetValue(), 25, 1e-7);
+}
+
+TEST_F(Solving, NamesAnImpossibleSetAndMovesNothing) {
+  Play(kRectangle + std::string(R"(X = constrain length B
+                                   Y = constrain length R
+                                   D = constrain distance B.start R.end
+                                   expect status over-defined)"));
+  Services::Delete(Find("Y"));
+  Play(R"(Z = constrain distance B.start H
+          dimension D 30
+          expect status inconsistent
+          expect line 10 10 50 10
+          expect line 50 30 10 30)");
+  EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("D"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("Z"), Status::NotChanged);
+  Play("undo\n expect status under-defined\n redo\n expect status inconsistent\n dimension D 50\n expect line 50 10 50 40");
+}
+
+TEST_F(Solving, NeverCollapsesALine) {
+  Play(kRectangle + std::string(R"(constrain coincident B.start R.end
+                                   expect status inconsistent
+                                   undo
+                                   constrain vertical B
+                                   expect status inconsistent
+                                   expect line 10 10 50 10)"));
+}
+
+TEST_F(Solving, RemembersAFailureAfterItsCauseIsDeleted) {
+  Play("C = circle 0 0 10\n P = point 1 1\n F = constrain fix C\n constrain fix P\n constrain coincident P C");
+  Services::Delete(Find("F"));
+  EXPECT_EQ(StatusOf("P"), Status::Inconsistent);
+  EXPECT_TRUE(Sketch()->Solve());
+  EXPECT_EQ(StatusOf("P"), Status::WellDefined);
+}
+
+TEST_F(Solving, TellsWhichFreedomsAreLeft) {
+  Play(R"(E = ellipse 20 20 8 3 30
+          constrain fix E.center
+          constrain major E
+          C = circle 50 5 5
+          constrain radius C
+          constrain tangent C H)");
+  const ZAXFreedoms ellipse = Find<ZAXI2DCstDiagnostic>("E")->GetFreedoms();
+  EXPECT_TRUE(!ellipse.position && !ellipse.majorRadius && ellipse.minorRadius && ellipse.angle);
+  const ZAXFreedoms circle = Find<ZAXI2DCstDiagnostic>("C")->GetFreedoms();
+  EXPECT_TRUE(circle.position && !circle.radius);
+  EXPECT_TRUE(Analysis()->CanConstrain(Cst::Fix, {Find("C")}));
+
+  Play("constrain distance C V");
+  EXPECT_EQ(StatusOf("C"), Status::WellDefined);
+  EXPECT_FALSE(Analysis()->CanConstrain(Cst::Fix, {Find("C")}));
+  EXPECT_THAT(Analysis()->GetPossibleTypes({Find("C")}), testing::ElementsAre(Cst::Fix));
+  EXPECT_THAT(Analysis()->GetExistingTypes({Find("C"), Find("H")}), testing::ElementsAre(Cst::Tangent));
+}
+
+TEST_F(Solving, MovesAsFarAsTheConstraintsAllow) {
+  Play(kRectangle + std::string("constrain fix B.start\n constrain length R"));
+  EXPECT_TRUE(Drag("R.end", {-60, 7}));
+  Play("expect line -10 10 -10 30\n expect line 10 10 -10 10");
+
+  Play("C = circle 100 0 5\n constrain fix C\n P = point 105 0\n constrain coincident P C");
+  EXPECT_TRUE(Drag("P", {-5, 40}));
+  Play("expect point 100 5\n A = arc 0 100 5 0 90");
+  EXPECT_TRUE(Drag("A", {30, 0}, 8));
+  Play("expect arc 30 100 8 0 90\n constrain fix A.start");
+  EXPECT_TRUE(Drag("A", {-2, 0}, 10));
+  Play("expect arc 28 100 10 0 90");
+}
+
+TEST_F(Solving, SwapsSides) {
+  Play(R"(A = line 0 0 40 0
+          constrain fix A
+          C = circle 20 5 5
+          T = constrain tangent A C
+          B = line 0 0 30 30
+          G = constrain angle A B)");
+  for (const char* name : {"T", "G"}) EXPECT_TRUE(Constraint(name)->SwapLocation());
+  for (int solves = 0; solves < 2; ++solves) {
+    Sketch()->Solve({Find<ZAXI2DWFGeometry>("A")});
+    Play("expect circle 20 -5 5\n expect line 0 0 30 -30\n expect dimension angle 45");
+  }
+}
+
+TEST_F(Solving, ReadsAnAngleInItsSector) {
+  Play("A = line 0 0 40 0\n constrain fix A\n B = line 40 0 70 30\n G = constrain angle A B\n expect dimension angle 135");
+  Constraint("G")->SetSector(3);
+  Play("expect dimension angle 45\n dimension G 90\n expect line 40 0 40 42.426407\n dimension G 180\n dimension G 225");
+  Play("expect line 40 0 10 -30");
+
+  // The line runs the other way now, which is no reason to move it.
+  const auto start = Curve("B")->GetStartPoint(), end = Curve("B")->GetEndPoint();
+  Curve("B")->SetStartPoint(end, ZAXReplacedPoint::Keep);
+  Curve("B")->SetEndPoint(start, ZAXReplacedPoint::Keep);
+  Sketch()->Solve();
+  Play("expect line 40 0 10 -30");
+}
+
+TEST_F(Solving, FollowsParametersAndTheirUndo) {
+  Play("C = circle 0 0 5\n D = circle 30 0 5\n R = constrain radius C\n S = constrain radius D\n dimension R 4");
+  const auto parameter = [&](const char* name) { return Find<ZAXIDimCst>(name)->GetParameter(); };
+  EXPECT_EQ(parameter("R")->GetStoredValue(), 4);
+  Play("undo");
+  EXPECT_EQ(parameter("R")->GetStoredValue(), 5);
+
+  const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
+  for (const char* name : {"R", "S"}) relation->AddParameter(parameter(name));
+  parameter("S")->SetStoredValue(7);
+  Play("expect circle 0 0 7\n expect circle 30 0 7");
+  Services::ConstraintMultiEdition(Sketch(), true);
+  parameter("R")->SetStoredValue(2);
+  Play("expect circle 30 0 7");
+  Sketch()->Solve();
+  Constraint("S")->SetDimensionAttribute(ZAXCstDimension::Diameter);
+  Sketch()->Solve();
+  Play("expect circle 30 0 2\n expect dimension diameter 4");
+}
+
+TEST_F(Solving, CarriesARigidGroupAlong) {
+  Play(R"(A = line 0 0 10 0
+          C = circle 5 5 2
+          constrain fix-together A C
+          constrain fix A.start
+          constrain vertical A
+          expect status well-defined
+          constrain radius C
+          expect status over-defined)");
+  EXPECT_NEAR(Center("C").x, -At("A.end").y / 2, 1e-7);
+  EXPECT_NEAR(Center("C").y, At("A.end").y / 2, 1e-7);
+}
+
+TEST_F(Solving, KeepsAProfileAtItsOffset) {
+  Play(R"(A = line 0 0 40 0
+          B = arc 40 10 10 270 0
+          C = line 50 10 50 30
+          D = line 50 30 20 30
+          constrain tangent A B
+          constrain tangent B C
+          OA = line 0 2 40 2
+          OB = arc 40 10 8 270 0
+          OC = line 48 10 48 28
+          OD = line 48 28 20 28)");
+  const int freedoms = Freedoms();
+  const auto profile = Sketch().As<ZAXI2DConstraintFactory>()->CreateProfileOffset(
+      {Curve("A"), Curve("B"), Curve("C"), Curve("D")}, {Curve("OA"), Curve("OB"), Curve("OC"), Curve("OD")});
+  profile->GetGlobalParameter()->SetStoredValue(6);
+  Play("expect status under-defined\n expect arc 40 10 4 270 0\n expect line 44 10 44 24\n expect line 50 10 50 30");
+  EXPECT_EQ(freedoms - Freedoms(), 9);  // all but the two open ends
+
+  profile->CreateLocalParameter(Curve("D"))->SetStoredValue(1);
+  Play("expect line 44 10 44 29");
+  profile->RemoveLocalParameter(Curve("D"));
+  Sketch()->Solve();
+  Play("expect line 44 10 44 24");
+}
+
+TEST_F(Solving, DimensionsOnlyWhatIsFree) {
+  Play(kRectangle);
+  EXPECT_TRUE(QOV_CreateAutoDimCstOnElts(Find("B"), nullptr, Cst::Length));
+  EXPECT_FALSE(QOV_CreateAutoDimCstOnElts(Find("B"), nullptr, Cst::Length));
+  EXPECT_FALSE(QOV_CreateAutoDimCstOnElts(Find("L"), Find("R"), Cst::Distance));
+  EXPECT_TRUE(QOV_CreateAutoDimCstOnElts(Find("B"), Find("T"), Cst::Distance));
+  Play("expect dof 2\n expect status under-defined");
+}
+
+TEST_F(Solving, DeletesTheHelpersOfAComplexConstraint) {
+  Play("A = line 0 0 9 1\n B = line 20 0 20 5\n C = line 30 0 31 5\n K = constrain perpendicular A B");
+  Services::SetComplexCstProperty({Find("B"), Find("C")});
+  Services::SetComplexCstProperty({Find("K")}, {Find("B")});
+  EXPECT_FALSE(Services::ManageComplexCstRemove(Find("A")));
+  EXPECT_TRUE(Services::ManageComplexCstRemove(Find("C")));
+  Services::Delete(Find("K"));
+  Play("expect count line 1\n expect count point 2");
+}
+
+TEST_F(Solving, HandsATangencyToThePieceThatTouches) {
+  Play("A = line 0 0 40 0\n C = arc 40 5 5 270 0\n T = constrain tangent A C\n P = point 10 0");
+  const auto piece = Sketch()->CreateLineBetween(Find<ZAXI2DPoint>("P"), Curve("A")->GetEndPoint());
+  Curve("A")->SetEndPoint(Find<ZAXI2DPoint>("P"));
+  QOV_RerouteExtremityTangencyCst(Find("A"), nullptr, piece);
+  EXPECT_EQ(Constraint("T")->GetElement(1), piece);
+}
+
+}  // namespace
