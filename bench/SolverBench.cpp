@@ -14,12 +14,15 @@ struct Scratch {
   model::Sketch& sketch = model::Part::Current().GetSketch();
 };
 
-ZAXI2DConstraint_var Constrain(Cst type, const ZAXI2DLine_var& line) { return ZAXSketchFactoryToolbox::CreateConstraint(type, line); }
+ZAXI2DConstraint_var Constrain(Cst type, const ZAXI2DLine_var& line) {
+  return ZAXSketchFactoryToolbox::CreateConstraint(type, line);
+}
 
 // Drawn askew and off its size, so that every solve has something to move.
 void AddRectangle(model::Sketch& sketch, ZAXMathPoint2D corner) {
   std::vector<ZAXI2DPoint_var> points;
-  for (const ZAXMathVector2D to : {ZAXMathVector2D{0, 0}, {19, 1}, {21, 11}, {-1, 9}}) points.push_back(sketch.CreatePoint(corner + to));
+  for (const ZAXMathVector2D to : {ZAXMathVector2D{0, 0}, {19, 1}, {21, 11}, {-1, 9}})
+    points.push_back(sketch.CreatePoint(corner + to));
   std::vector<ZAXI2DLine_var> sides;
   for (int i = 0; i < 4; ++i) sides.push_back(sketch.CreateLineBetween(points[i], points[(i + 1) % 4]));
   for (int i = 0; i < 4; ++i) {

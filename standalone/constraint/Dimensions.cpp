@@ -151,8 +151,8 @@ void KeepAround(Translation& translation, const Definition& definition) {
       return translation.KeepSupport(body(2));
     case Cst::Angle:
       if (definition.elements.size() == 1) return translation.KeepSupport(body(0));
-      translation.KeepSize(body(0));
-      return translation.KeepSize(body(1));
+      translation.KeepLength(body(0));
+      return translation.KeepLength(body(1));
     case Cst::Distance:
       break;
     default:
@@ -166,10 +166,8 @@ void KeepAround(Translation& translation, const Definition& definition) {
     if (other.kind == Kind::Point) {
       if (one.kind != Kind::Point) translation.KeepSupport(one);
     } else if (one.kind == Kind::Line) {
-      translation.KeepSize(one);
+      translation.KeepLength(one);
       if (other.kind != Kind::Line || AreParallel(translation.system, one, other)) translation.KeepDirection(one);
-    } else if (one.kind == Kind::Circle) {
-      translation.KeepSize(one);
     }
   }
 }

@@ -50,9 +50,9 @@ void ImposeCoincidence(Translation& translation, const Body& a, const Body& b) {
   } else {
     const auto same = [](const Values&, const Vec& vec) { return vec; };
     RequireImage(translation, a, b, same, same);
-    if (!system.IsSourceViolated() || a.kind != Kind::Line) return;
-    translation.KeepSize(a);
-    translation.KeepSize(b);
+    if (!system.IsSourceViolated()) return;
+    translation.KeepLength(a);
+    translation.KeepLength(b);
   }
 }
 
@@ -134,7 +134,7 @@ void Impose(Translation& translation, const Definition& definition, double value
             return Vec{1, 0};
           },
           DirectionOf(body(0)), definition.type == Cst::Vertical ? ZAXPIBY2 : 0);
-      if (system.IsSourceViolated()) translation.KeepSize(body(0));
+      if (system.IsSourceViolated()) translation.KeepLength(body(0));
       return;
     case Cst::Symmetry:
       return ImposeSymmetry(translation, body(0), body(1), body(2));
@@ -143,8 +143,8 @@ void Impose(Translation& translation, const Definition& definition, double value
     default:
       const int simpler = body(1).kind < body(0).kind ? 1 : 0;
       if (ImposeOnPair(translation, definition, body(simpler), body(1 - simpler)) && system.IsSourceViolated()) {
-        translation.KeepSize(body(0));
-        translation.KeepSize(body(1));
+        translation.KeepLength(body(0));
+        translation.KeepLength(body(1));
       }
   }
 }

@@ -137,6 +137,7 @@ Variable Translation::AddVariable(const Body& body, double value, double size) {
 Variable Translation::AddRadius(const Body& body, double value) {
   const Variable radius = AddVariable(body, value);
   system.KeepPositive(radius);
+  system.KeepIfFree(radius);
   return radius;
 }
 
@@ -332,11 +333,9 @@ Direction Translation::TangentAt(const Body& curve, solver::Point point) {
   return [shape = curve.curve, t = ParameterOf(curve, point)](const Values& v) { return At(shape, v, v[t]).velocity; };
 }
 
-void Translation::KeepSize(const Body& body) {
-  if (!body.isMobile) return;
-  if (body.kind == Kind::Line && body.AsLine().HasEnds())
+void Translation::KeepLength(const Body& body) {
+  if (body.isMobile && body.kind == Kind::Line && body.AsLine().HasEnds())
     system.Keep(DistanceBetween(body.anchors[0], body.anchors[1]));
-  for (const Variable length : body.lengths) system.Keep(length);
 }
 
 void Translation::KeepDirection(const Body& line) {

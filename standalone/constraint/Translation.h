@@ -73,8 +73,8 @@ class Translation {
   // At a point that is put on the curve, or is one of its own.
   Direction TangentAt(const Body& curve, solver::Point point);
 
-  // Ask that a solution leave these as they are, if it can.
-  void KeepSize(const Body& body);
+  // Ask that a solution leave these as they are, if it can. Of radii that is always asked.
+  void KeepLength(const Body& body);
   void KeepDirection(const Body& line);
   void KeepSupport(const Body& body);
   void KeepWhole(const Body& body);

@@ -62,7 +62,7 @@ class Descent {
     constexpr int kSteps = 60;
     Use(true);
     Vector previous(_numbers.size());
-    for (int i = 0; i < kSteps && MaxNorm(_residuals) > _system.Tolerance(); ++i) {
+    for (int i = 0; i < kSteps; ++i) {
       const auto motion = Step(kFollowingDamping);
       if (!motion || MaxNorm(*motion) <= _system.Tolerance() + 1e-7 * MaxNorm(_residuals)) return;
       // A preference that cannot be met makes the steps overshoot its best compromise.
@@ -110,7 +110,7 @@ class Descent {
   double Travel() const {
     double travel = 0;
     for (std::size_t i = 0; i < _numbers.size(); ++i) {
-      if (_units[i] > 0) travel = std::max(travel, std::abs(_numbers[i] - _system.numbers[i]) / _units[i]);
+      if (_units[i] > 0) travel = std::max(travel, std::abs(_numbers[i] - _system.numbers[i]) / _system.units[i]);
     }
     return travel;
   }
@@ -179,6 +179,12 @@ class Descent {
       if (preferred) damping[row] = kPreferenceDamping + 1000 * _damping;
     }
     _least->Factor(damping);
+    const Vector motion = _least->Solve(change);
+    if (_rows.size() == _system.equations.size()) return motion;
+
+    // Even so the preferences pull the equations a little off; asking for that much more cancels it.
+    const Vector achieved = _jacobian.Times(motion);
+    for (std::size_t row = 0; row < _system.equations.size(); ++row) change[row] += change[row] - achieved[row];
     return _least->Solve(change);
   }
 
@@ -195,6 +201,11 @@ class Descent {
       if (!(std::abs(error) <= allowed)) return false;
     }
     _numbers = std::move(moved);
+    // The more a radius has shrunk, the more it resists, until something else gives way.
+    for (const Variable radius : _system.positives) {
+      if (_units[radius] > 0)
+        _units[radius] = _system.units[radius] * std::min(1.0, _numbers[radius] / _system.numbers[radius]);
+    }
     Linearize(_units);
     return true;
   }
@@ -221,7 +232,7 @@ class Descent {
   }
 
   const System& _system;
-  const Vector _units;
+  Vector _units;
   Vector _numbers;
   const Reversal _reversal;
   std::vector<const Equation*> _rows;

@@ -86,6 +86,13 @@ void System::Prefer(Variable variable, double value) {
   preferences.push_back({[=](const Values& v) { return v[variable]; }, value, 0, 1 / units[variable]});
 }
 
+void System::KeepIfFree(Variable variable) {
+  constexpr double kWeight = 1e-3;
+  if (units[variable] == 0) return;
+  Keep(variable);
+  preferences.back().scale *= kWeight;
+}
+
 void System::Keep(Measure measure, Quantity quantity) {
   const double value = Evaluate(measure);
   Prefer(std::move(measure), value, quantity);

@@ -81,6 +81,8 @@ class System {
   void Prefer(Variable variable, double value);
   void Keep(Measure measure, Quantity quantity = Quantity::Length);
   void Keep(Variable variable) { Prefer(variable, numbers[variable]); }
+  // Yields to all other preferences.
+  void KeepIfFree(Variable variable);
 
   void KeepPositive(Variable variable) { positives.push_back(variable); }
   // From 0 to 1.

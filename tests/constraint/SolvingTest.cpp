@@ -145,7 +145,9 @@ TEST_F(Solving, NamesAnImpossibleSetAndMovesNothing) {
   EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
   EXPECT_EQ(StatusOf("D"), Status::Inconsistent);
   EXPECT_EQ(StatusOf("Z"), Status::NotChanged);
-  Play("undo\n expect status under-defined\n redo\n expect status inconsistent\n dimension D 50\n expect line 50 10 50 40");
+  Play(
+      "undo\n expect status under-defined\n redo\n expect status inconsistent\n dimension D 50\n expect line 50 10 50 "
+      "40");
 }
 
 TEST_F(Solving, NeverCollapsesALine) {
@@ -214,9 +216,12 @@ TEST_F(Solving, SwapsSides) {
 }
 
 TEST_F(Solving, ReadsAnAngleInItsSector) {
-  Play("A = line 0 0 40 0\n constrain fix A\n B = line 40 0 70 30\n G = constrain angle A B\n expect dimension angle 135");
+  Play(
+      "A = line 0 0 40 0\n constrain fix A\n B = line 40 0 70 30\n G = constrain angle A B\n expect dimension angle "
+      "135");
   Constraint("G")->SetSector(3);
-  Play("expect dimension angle 45\n dimension G 90\n expect line 40 0 40 42.426407\n dimension G 180\n dimension G 225");
+  Play(
+      "expect dimension angle 45\n dimension G 90\n expect line 40 0 40 42.426407\n dimension G 180\n dimension G 225");
   Play("expect line 40 0 10 -30");
 
   // The line runs the other way now, which is no reason to move it.

@@ -15,7 +15,9 @@ void SetScene(Fixture& f, const ZAXISketch_var& sketch) {
                                    .parameter = 0.4}),
          "K");
   f.Name(sketch->CreateOffsetCurve(f.Curve("S"), 2), "F");
-  f.Name(sketch->CreateConnectCurve({{{f.Curve("L"), f.Curve("L")->GetEndPoint()}, {f.Curve("M"), f.Curve("M")->GetEndPoint()}}}), "N");
+  f.Name(sketch->CreateConnectCurve(
+             {{{f.Curve("L"), f.Curve("L")->GetEndPoint()}, {f.Curve("M"), f.Curve("M")->GetEndPoint()}}}),
+         "N");
   const auto control = f.Curve("S").As<ZAXI2DSplineCurve>()->GetControlPoints().front();
   control->SetTangent({1, 1.2});
   f.Name(control->GetTangent(), "T");
@@ -47,7 +49,8 @@ double ContactError(Fixture& f, const std::string& a, const std::string& b, doub
   };
   geometry::Interval range = second.IsBounded() ? second.Limits() : geometry::Interval{-20, 20};
   for (const int samples : {2000, 100, 100, 100, 100, 100}) {
-    const int best = std::ranges::min(std::views::iota(0, samples + 1), {}, [&](double i) { return error(range.At(i / samples)); });
+    const int best =
+        std::ranges::min(std::views::iota(0, samples + 1), {}, [&](double i) { return error(range.At(i / samples)); });
     range = {range.At((best - 1.0) / samples), range.At((best + 1.0) / samples)};
   }
   return error(range.Middle());
@@ -68,8 +71,12 @@ Case Touching(const std::string& a, const std::string& b) {
 Case Normal(const std::string& curve) {
   return {"perpendicular X " + curve, 1, [=](Fixture& f) { return ContactError(f, "X", curve, ZAXPIBY2); }};
 }
-double Sine(Fixture& f, const std::string& a, const std::string& b) { return std::abs(Cross(f.Line(a).direction, f.Line(b).direction)); }
-ZAXMathPoint2D Mirrored(Fixture& f, ZAXMathPoint2D position) { return ZAXMathTransformation2D::Symmetry(f.Line("X")) * position; }
+double Sine(Fixture& f, const std::string& a, const std::string& b) {
+  return std::abs(Cross(f.Line(a).direction, f.Line(b).direction));
+}
+ZAXMathPoint2D Mirrored(Fixture& f, ZAXMathPoint2D position) {
+  return ZAXMathTransformation2D::Symmetry(f.Line("X")) * position;
+}
 
 const Case kCases[] = {
     {"distance P Q 40", 1, [](Fixture& f) { return Distance(f.At("P"), f.At("Q")) - 40; }},
@@ -79,11 +86,15 @@ const Case kCases[] = {
     {"distance L M 9", 2, [](Fixture& f) { return Sine(f, "L", "M") + std::abs(f.Gap("L", f.At("M.end")) - 9); }},
     {"distance L C 5", 1, [](Fixture& f) { return f.Gap("L", f.Center("C")) - 11; }},
     {"distance C D 1", 1, [](Fixture& f) { return Distance(f.Center("C"), f.Center("D")) - 11; }},
-    {"angle L M 130", 1, [](Fixture& f) { return f.Line("L").direction.AngleTo(f.Line("M").direction) - 130 * ZAXDegreeToRadian; }},
+    {"angle L M 130", 1,
+     [](Fixture& f) { return f.Line("L").direction.AngleTo(f.Line("M").direction) - 130 * ZAXDegreeToRadian; }},
     {"angle A 200", 1, [](Fixture& f) { return f.Length("A") / 9 - 200 * ZAXDegreeToRadian; }},
     {"concentric C A", 2, [](Fixture& f) { return Distance(f.Center("C"), f.Center("A")); }},
     {"concentric E P", 2, [](Fixture& f) { return Distance(f.Center("E"), f.At("P")); }},
-    {"radius A 2", 1, [](Fixture& f) { return Distance(f.At("A.end"), {55, 10}) - 2; }},
+    {"radius A 2", 1,
+     [](Fixture& f) {
+       return Distance(f.At("A.end"), {55, 10}) - 2;
+     }},
     {"diameter C 30", 1, [](Fixture& f) { return f.Radius("C") - 15; }},
     {"major E 20", 1, [](Fixture& f) { return f.Radius("E") - 20; }},
     {"minor E 2", 1, [](Fixture& f) { return f.Radius("E") * f.Ellipse("E").ratio - 2; }},
@@ -97,13 +108,18 @@ const Case kCases[] = {
     {"vertical T", 1, [](Fixture& f) { return f.Tangent("S", f.At("S.start")).x; }},
     {"coincident P A.start", 2, [](Fixture& f) { return Distance(f.At("P"), f.At("A.start")); }},
     {"coincident L M", 2, [](Fixture& f) { return f.Gap("L", f.At("M.start")) + f.Gap("L", f.At("M.end")); }},
-    {"coincident C A", 3, [](Fixture& f) { return f.Gap("C", f.At("A.end")) + Distance(f.Center("C"), f.Center("A")); }},
+    {"coincident C A", 3,
+     [](Fixture& f) { return f.Gap("C", f.At("A.end")) + Distance(f.Center("C"), f.Center("A")); }},
     {"coincident L L.end", 0, [](Fixture&) { return 0; }},
-    {"midpoint L P", 2, [](Fixture& f) { return Distance(f.At("P"), {16.5, 7}); }},
+    {"midpoint L P", 2,
+     [](Fixture& f) {
+       return Distance(f.At("P"), {16.5, 7});
+     }},
     {"equal L X", 1, [](Fixture& f) { return f.Length("L") - f.Length("X"); }},
     {"equal C A", 1, [](Fixture& f) { return f.Radius("C") - f.Radius("A"); }},
     {"symmetry P Q X", 2, [](Fixture& f) { return Distance(Mirrored(f, f.At("P")), f.At("Q")); }},
-    {"symmetry L M X", 2, [](Fixture& f) { return f.Gap("M", Mirrored(f, f.At("L.start"))) + f.Gap("M", Mirrored(f, f.At("L.end"))); }},
+    {"symmetry L M X", 2,
+     [](Fixture& f) { return f.Gap("M", Mirrored(f, f.At("L.start"))) + f.Gap("M", Mirrored(f, f.At("L.end"))); }},
     {"symmetry C A X", 3, [](Fixture& f) { return f.Gap("C", Mirrored(f, f.At("A.end"))); }},
     {"symmetry E G X", 5, [](Fixture& f) { return f.Gap("G", Mirrored(f, f.Curve("E")->EvalPoint(1))); }},
     {"symmetry S R X", 8, [](Fixture& f) { return Distance(Mirrored(f, f.At("S.end")), f.At("R.end")); }},
@@ -112,12 +128,35 @@ const Case kCases[] = {
     {"curvilinear R.start R.end R 50", 1, [](Fixture& f) { return std::abs(f.Length("R") - 50) / 100; }},
     {"fix A", 5, [](Fixture& f) { return f.Radius("A") - 9; }},
     {"fix-together L C U", 6, [](Fixture& f) { return f.Radius("C") - 6; }},
-    OnCurve("L"), OnCurve("U"), OnCurve("V"), OnCurve("A"), OnCurve("E"), OnCurve("Y"), OnCurve("Z"), OnCurve("K"),
-    OnCurve("S"), OnCurve("F"), OnCurve("N"), OnCurve("W"),
-    Touching("L", "C"), Touching("C", "D"), Touching("U", "A"), Touching("L", "E"), Touching("C", "E"), Touching("E", "G"),
-    Touching("L", "Y"), Touching("X", "Z"), Touching("L", "K"), Touching("U", "S"), Touching("A", "S"), Touching("U", "F"),
+    OnCurve("L"),
+    OnCurve("U"),
+    OnCurve("V"),
+    OnCurve("A"),
+    OnCurve("E"),
+    OnCurve("Y"),
+    OnCurve("Z"),
+    OnCurve("K"),
+    OnCurve("S"),
+    OnCurve("F"),
+    OnCurve("N"),
+    OnCurve("W"),
+    Touching("L", "C"),
+    Touching("C", "D"),
+    Touching("U", "A"),
+    Touching("L", "E"),
+    Touching("C", "E"),
+    Touching("E", "G"),
+    Touching("L", "Y"),
+    Touching("X", "Z"),
+    Touching("L", "K"),
+    Touching("U", "S"),
+    Touching("A", "S"),
+    Touching("U", "F"),
     Touching("D", "N"),
-    Normal("C"), Normal("E"), Normal("K"), Normal("S"),
+    Normal("C"),
+    Normal("E"),
+    Normal("K"),
+    Normal("S"),
 };
 
 class EachType : public Fixture, public testing::WithParamInterface<int> {};
