@@ -199,7 +199,7 @@ std::optional<ZAXSktModel> ZAXSketchingAssistant::Locate(ZAXMathPoint2D cursor, 
   if (coordinates.size() == 2) model.snaps.clear();
   for (ZAXSktConstraint coordinate : coordinates) {
     coordinate.position = *at;
-    model.snaps.push_back(std::move(coordinate));
+    model.snaps.insert(model.snaps.begin(), std::move(coordinate));
   }
   return model;
 }

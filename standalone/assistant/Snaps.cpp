@@ -62,11 +62,11 @@ bool IsAlong(const ZAXSktLocus& locus, const IDMCurve2D_var& curve) {
   return guide && line && line->GetDirection().IsParallel(guide->direction, kResolution);
 }
 
-// A direction between two points that other curves hold already may be one constraint too many.
+// A direction between two points that other curves or constraints hold already may be one constraint too many.
 ZAXI2DConstraint_var ConstrainDirection(Cst type, const ZAXI2DCurve_var& line, const ZAXCstElement& other = {}) {
-  const auto isShared = [](const ZAXI2DPoint_var& end) { return end && end->GetDependants().Size() > 1; };
+  const auto isHeld = [](const ZAXI2DPoint_var& end) { return end && end->GetDependants().Size() > 1; };
   const auto constraint = ConstrainIfEnabled(type, line, other);
-  if (!constraint || !isShared(line->GetStartPoint()) || !isShared(line->GetEndPoint())) return constraint;
+  if (!constraint || !isHeld(line->GetStartPoint()) || !isHeld(line->GetEndPoint())) return constraint;
   if (constraint.As<ZAXI2DCstDiagnostic>()->GetDiagnostic() != ZAXElementStatus::OverDefined) return constraint;
   ZAXSkmRestrictedServices::Delete(constraint);
   return nullptr;

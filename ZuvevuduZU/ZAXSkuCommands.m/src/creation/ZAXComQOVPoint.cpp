@@ -1,5 +1,5 @@
 #include "ZAXSkuCom2DServices.h"
-#include "foundation/DrawingCommand.h"
+#include "host/assistant.h"
 #include "host/frame/Editor.h"
 
 // A point where the user clicks or, if the user agrees, at the barycentre of the selected points.

@@ -28,7 +28,7 @@ class ZAXComQOVContour : public ZAXComBase {
 
     AddTransition(first, line, Condition(&Self::IsLineChosen), Action(&Self::CreateFirstPoint));
     AddTransition(first, arc, IsOutputSetCondition(_copilot), Action(&Self::CreateFirstPoint));
-    AddTransition(line, kEnd, Condition(&Self::IsDoubleClick), Action(&Self::EndOnFirstPoint));
+    AddTransition(line, kEnd, Condition(&Self::IsDoubleClick));
     for (auto* state : {line, tangentArc, arc}) {
       AddTransition(state, kEnd, Condition(&Self::IsClosed), Action(&Self::CloseProfile));
       if (state != line) AddTransition(state, line, IsSwitchTo(kLine));
@@ -40,7 +40,7 @@ class ZAXComQOVContour : public ZAXComBase {
 
   void Cancel(ZAXCancelKind kind) override {
     const bool isInterrupted = QOV_IsAStateCancelNotif(kind);
-    if (isInterrupted) _elements.empty() ? ExecuteUndoAtEnd() : EndOnFirstPoint();
+    if (isInterrupted && _elements.empty()) ExecuteUndoAtEnd();
     ZAXSktEditorToolbox::PutElemsInSO(_elements);
     if (isInterrupted) return;
     if (AreAnyConstraintsEnabled()) _dimensions.RemoveConflicts(*GetSketch());
@@ -99,13 +99,10 @@ class ZAXComQOVContour : public ZAXComBase {
     _copilot->InitializeAcquisition();
   }
 
+  // The first element shares the first point from the start, so that its dimensions reckon with what holds that.
   void Seed(ZAXComQOVGenericChainable& child, Item item) {
     _switchAgent->SetCurrentItem(item);
-    if (!_elements.empty()) {
-      child.SetStartPoint(_elements.back()->GetEndPoint());
-    } else if (_firstPoint) {
-      child.SetStartPoint(_firstPoint->GetPosition());
-    }
+    child.SetStartPoint(_elements.empty() ? _firstPoint : _elements.back()->GetEndPoint());
   }
 
   void SeedLine() {
@@ -151,11 +148,8 @@ class ZAXComQOVContour : public ZAXComBase {
     _genericLine->Activate2();
   }
 
-  void EndOnFirstPoint() { _elements.front()->SetStartPoint(_firstPoint); }
-
   void CloseProfile() {
     RecordElement();
-    EndOnFirstPoint();
     _elements.back()->SetEndPoint(_firstPoint);
   }
 
