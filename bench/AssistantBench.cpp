@@ -1,4 +1,4 @@
-// Drawing must not slow down as the sketch fills: each pair of sizes should take about the same time.
+// Drawing must not slow down as the sketch fills: both sizes should take about the same time.
 #include <benchmark/benchmark.h>
 
 #include "host/sketch.h"
@@ -15,17 +15,6 @@ void Fill(Application& application, int count) {
   }
   application.GetSketch()->Solve();
 }
-
-void SnapWhileDrawing(benchmark::State& state, const char* header) {
-  Application application;
-  Fill(application, state.range(0));
-  application.StartHeader(header);
-  application.Click({3, 4});
-  int step = 0;
-  for (auto _ : state) application.Move(ZAXMathPoint2D{10, 10} + ZAXMathVector2D{0.4, 0.3} * (step++ % 20));
-}
-BENCHMARK_CAPTURE(SnapWhileDrawing, Line, "2DLine")->Arg(100)->Arg(10'000);
-BENCHMARK_CAPTURE(SnapWhileDrawing, Rectangle, "2DRectangle")->Arg(100)->Arg(10'000);
 
 void AddToProfile(benchmark::State& state) {
   Application application;

@@ -1,6 +1,5 @@
 #include "constraints/ZAXSkuAlignPointsServices.h"
 #include "host/frame.h"
-#include "host/settings.h"
 
 // Turns the selected lines and ellipses along one of the sketch's axes or, when there are none, lines up the points.
 class ZAXComQOVAxisDirection : public ZAXStateCommand {
@@ -51,7 +50,7 @@ void ZAXComQOVAxisDirection::AlignPoints(Services::Points points) {
   Services::DisplayEmptyAlignWarning(Services::FilterAlignablePoints(points), *this);
   if (points.empty()) return;
   if (const auto line = Services::CreateHVLine(_sketch, points.front(), _direction)) {
-    const bool keep = ZAXSketcherSettings::GetSketcherSettings()->GetCreateCstCplt();
+    const bool keep = AreRelationsEnabled();
     Services::CreateAlignConstraints(_sketch, line, points, keep, /*deleteLine=*/true);
   }
 }

@@ -1,7 +1,6 @@
 #include "constraints/ZAXSkuAlignPointsServices.h"
 
 #include "ZAXSkuCom2DServices.h"
-#include "host/settings.h"
 
 using Services = ZAXSkuAlignPointsServices;
 
@@ -9,7 +8,7 @@ ZAXI2DLine_var Services::CreateHVLine(const ZAXISketch_var& sketch, const ZAXI2D
   if (!sketch || !point) return nullptr;
   const auto along = direction == Direction::Horizontal ? ZAXMathI2D : ZAXMathJ2D;
   const auto line = sketch->CreateUnlimitedLine(point->GetPosition(), along);
-  if (line && ZAXSketcherSettings::GetSketcherSettings()->GetCreateCstCplt()) {
+  if (line && AreRelationsEnabled()) {
     ZAXSketchFactoryToolbox::CreateConstraint(ConstraintOf(direction), line);
   }
   return line;

@@ -1,8 +1,5 @@
 #include "creation/ZAXComQOVByCoordinates.h"
 
-#include "host/constraint.h"
-#include "host/settings.h"
-
 void ZAXComQOVByCoordinates::BuildPanelGraph(const ZAXString& firstState, const ZAXDlgDialog_var& panel,
                                              const ZAXDiaAction& create) {
   panel->SetVisibility(true);
@@ -36,8 +33,6 @@ void ZAXComQOVByCoordinates::SelectReferencePoint() { _refPoint = _refAgent->Get
 ZAXMathPoint2D ZAXComQOVByCoordinates::GetPosition(ZAXMathPoint2D typed) const {
   return _refPoint ? _refPoint->GetPosition() + (typed - ZAXMathO2D) : typed;
 }
-
-bool ZAXComQOVByCoordinates::MakesDimensions() { return ZAXSketcherSettings::GetSketcherSettings()->GetCreateCstDim(); }
 
 void ZAXComQOVByCoordinates::Dimension(const ZAXI2DPoint_var& point, ZAXEditor2DPoint::Page page) const {
   using Toolbox = ZAXSketchFactoryToolbox;

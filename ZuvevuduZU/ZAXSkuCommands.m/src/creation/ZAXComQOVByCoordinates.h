@@ -2,6 +2,7 @@
 
 #include "foundation/ZAXEditor2DPoint.h"
 #include "host/command.h"
+#include "host/constraint.h"
 #include "host/sketch.h"
 
 // Creates an element at coordinates typed in a panel. They count from the origin, or from a point that the user picks.
@@ -15,7 +16,6 @@ class ZAXComQOVByCoordinates : public ZAXComBase {
   virtual void SelectReferencePoint();
 
   ZAXMathPoint2D GetPosition(ZAXMathPoint2D typed) const;
-  static bool MakesDimensions();
   // Holds the point at its place from the reference, by the values of that page of the panel.
   void Dimension(const ZAXI2DPoint_var& point, ZAXEditor2DPoint::Page page) const;
   static void SelectAlone(const ZAXBaseUnknown_var& element);

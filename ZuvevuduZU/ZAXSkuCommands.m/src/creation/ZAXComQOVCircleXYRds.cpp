@@ -38,7 +38,7 @@ class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
     _lastValues = values;
 
     if (ZAXSketcherSettings::GetSketcherSettings()->GetCircleGrip()) circle->GetOrCreateCenterPoint();
-    if (MakesDimensions()) {
+    if (AreDimensionsEnabled()) {
       Dimension(circle->GetOrCreateCenterPoint(), _panel->GetCenterEditorPage());
       ZAXSketchFactoryToolbox::CreateConstraint(Cst::Radius, circle);
     }

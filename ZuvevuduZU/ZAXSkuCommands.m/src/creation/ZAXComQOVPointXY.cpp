@@ -23,7 +23,7 @@ class ZAXComQOVPointXY : public ZAXComQOVByCoordinates {
     if (!point) return;
 
     if (sketch->GetNewEltType() == EltType::Standard) point->SetEltType(EltType::Standard);
-    if (MakesDimensions()) Dimension(point, _panel->GetPointEditorPage());
+    if (AreDimensionsEnabled()) Dimension(point, _panel->GetPointEditorPage());
     SelectAlone(point);
   }
 
