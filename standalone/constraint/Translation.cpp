@@ -137,7 +137,7 @@ Variable Translation::AddVariable(const Body& body, double value, double size) {
 Variable Translation::AddRadius(const Body& body, double value) {
   const Variable radius = AddVariable(body, value);
   system.KeepPositive(radius);
-  system.KeepIfFree(radius);
+  if (body.isMobile) system.KeepIfFree([radius](const Values& v) { return v[radius]; });
   return radius;
 }
 

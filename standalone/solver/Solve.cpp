@@ -256,6 +256,29 @@ Vector Nudged(const System& system, double distance) {
   return numbers;
 }
 
+// The system with the wish that every span keep its length. A short line turns more cheaply than a long one, so least
+// motion alone can wear a line away while it turns it.
+System Stiffened(const System& system) {
+  System stiffened = system;
+  for (const auto& [a, b] : system.spans) stiffened.KeepIfFree([a, b](const Values& v) { return Norm(v[b] - v[a]); });
+  return stiffened;
+}
+
+std::optional<Vector> Follow(const System& system, Reversal reversal) {
+  Descent descent(system, system.numbers, reversal);
+  descent.FollowPreferences();
+  return descent.Converge() ? std::optional(descent.Numbers()) : std::nullopt;
+}
+
+// The least ratio of a span's length to what it was.
+double Shrinkage(const System& system, const Vector& numbers) {
+  double least = 1;
+  for (const auto& span : system.spans) {
+    least = std::min(least, Norm(Extent(span, numbers)).value / Norm(Extent(span, system.numbers)).value);
+  }
+  return least;
+}
+
 bool AreCompatible(const System& system, std::span<const Source> sources) {
   const auto isLeftOut = [&](const auto& part) {
     return part.source != kImplied && !std::ranges::count(sources, part.source);
@@ -263,7 +286,8 @@ bool AreCompatible(const System& system, std::span<const Source> sources) {
   System part = system;
   std::erase_if(part.equations, isLeftOut);
   std::erase_if(part.held, isLeftOut);
-  return Descent(part, part.numbers, Reversal::Allowed).Converge();
+  part.preferences.clear();
+  return Descent(part, part.numbers, Reversal::Allowed).Converge() || Follow(Stiffened(part), Reversal::Forbidden);
 }
 
 // Takes more and more of the suspects until they contradict each other, then lets go those that are not needed for it.
@@ -291,7 +315,10 @@ Outcome Solve(System& system) {
   const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
   if (wanted <= 10 * system.Tolerance()) return {true};
   const auto adopt = [&](const Descent& descent) {
-    system.numbers = descent.Numbers();
+    constexpr double kWornAway = 0.25;
+    const double shrinkage = system.isDragged ? 1 : Shrinkage(system, descent.Numbers());
+    const auto stiff = shrinkage < kWornAway ? Follow(Stiffened(system), Reversal::Forbidden) : std::nullopt;
+    system.numbers = stiff && Shrinkage(system, *stiff) > 1.5 * shrinkage ? *stiff : descent.Numbers();
     return Outcome{true};
   };
 
@@ -309,6 +336,10 @@ Outcome Solve(System& system) {
   }
   if (isPreferredSolved) return adopt(preferred);
 
+  if (auto stiff = Follow(Stiffened(system), Reversal::Forbidden)) {
+    system.numbers = *std::move(stiff);
+    return {true};
+  }
   for (Vector start : {system.numbers, Nudged(system, 0.01 * required)}) {
     Descent unguarded(system, std::move(start), Reversal::Allowed);
     if (unguarded.Converge()) return adopt(unguarded);

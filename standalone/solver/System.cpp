@@ -86,10 +86,9 @@ void System::Prefer(Variable variable, double value) {
   preferences.push_back({[=](const Values& v) { return v[variable]; }, value, 0, 1 / units[variable]});
 }
 
-void System::KeepIfFree(Variable variable) {
+void System::KeepIfFree(Measure length) {
   constexpr double kWeight = 1e-3;
-  if (units[variable] == 0) return;
-  Keep(variable);
+  Keep(std::move(length));
   preferences.back().scale *= kWeight;
 }
 

@@ -82,7 +82,7 @@ class System {
   void Keep(Measure measure, Quantity quantity = Quantity::Length);
   void Keep(Variable variable) { Prefer(variable, numbers[variable]); }
   // Yields to all other preferences.
-  void KeepIfFree(Variable variable);
+  void KeepIfFree(Measure length);
 
   void KeepPositive(Variable variable) { positives.push_back(variable); }
   // From 0 to 1.

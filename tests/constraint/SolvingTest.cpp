@@ -1,4 +1,6 @@
 // How geometry moves, and what is said about it.
+#include <random>
+
 #include "host/knowledge.h"
 #include "tests/constraint/ConstraintFixture.h"
 
@@ -250,6 +252,40 @@ TEST_F(Solving, FollowsParametersAndTheirUndo) {
   Constraint("S")->SetDimensionAttribute(ZAXCstDimension::Diameter);
   Sketch()->Solve();
   Play("expect circle 30 0 2\n expect dimension diameter 4");
+}
+
+TEST_F(Solving, TurnsACornerWithoutWearingALineAway) {
+  Play(R"(A = line 0 0 12 0
+          B = line 12 0 12 100
+          C = line 12 100 -60 40
+          constrain perpendicular A B
+          constrain vertical A
+          expect status under-defined)");
+  EXPECT_GT(Length("A"), 3);
+}
+
+// What is printed includes the diagnosis, whose cache has to follow every step.
+TEST_F(Solving, UndoesAndRedoesRandomConstraints) {
+  Play(kSlot + std::string("C = circle 70 30 6\n M = line 0 30 25 41\n N = line 25 41 50 22"));
+  const std::array names{"B", "R", "T", "L", "C", "M", "N", "M.start", "N.end"};
+  const std::array types{"tangent", "distance", "angle", "equal", "coincident", "parallel", "radius", "length", "fix", "vertical"};
+  std::minstd_rand random;
+  const auto anyOf = [&](const auto& words) { return std::string(" ") + words[random() % words.size()]; };
+
+  std::vector states{Print()};
+  while (states.size() < 25) {
+    const std::string line = "constrain" + anyOf(types) + anyOf(names) + (random() % 3 ? anyOf(names) : "");
+    Try(line);
+    if (Print() != states.back()) states.push_back(Print());
+  }
+  for (const std::string& state : states | std::views::reverse | std::views::drop(1)) {
+    Play("undo");
+    ASSERT_EQ(Print(), state);
+  }
+  for (const std::string& state : states | std::views::drop(1)) {
+    Play("redo");
+    ASSERT_EQ(Print(), state);
+  }
 }
 
 TEST_F(Solving, CarriesARigidGroupAlong) {
