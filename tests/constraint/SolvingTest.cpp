@@ -268,7 +268,8 @@ TEST_F(Solving, TurnsACornerWithoutWearingALineAway) {
 TEST_F(Solving, UndoesAndRedoesRandomConstraints) {
   Play(kSlot + std::string("C = circle 70 30 6\n M = line 0 30 25 41\n N = line 25 41 50 22"));
   const std::array names{"B", "R", "T", "L", "C", "M", "N", "M.start", "N.end"};
-  const std::array types{"tangent", "distance", "angle", "equal", "coincident", "parallel", "radius", "length", "fix", "vertical"};
+  const std::array types{"tangent",  "distance", "angle",  "equal", "coincident",
+                         "parallel", "radius",   "length", "fix",   "vertical"};
   std::minstd_rand random;
   const auto anyOf = [&](const auto& words) { return std::string(" ") + words[random() % words.size()]; };
 
