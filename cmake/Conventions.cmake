@@ -8,6 +8,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 include_directories(${PROJECT_SOURCE_DIR})
 # GCC 12 sees overlapping copies in plain string concatenation, hence -Wno-restrict.
@@ -26,6 +27,9 @@ endif()
 
 set(STANDARD_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <numbers> <optional> <ranges>
     <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+# Nearly every source needs these, and parsing them is more than half of its compile time.
+set(COMMON_HEADERS ${STANDARD_HEADERS} <host/command.h> <host/constraint.h> <host/dialog.h> <host/frame.h>
+    <host/settings.h> <host/sketch.h> <host/visualization.h>)
 
 # Sets `result` to the sources in and below the given folders.
 function(find_sources result)
