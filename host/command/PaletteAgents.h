@@ -10,12 +10,15 @@ class ZAXSktCheckAgent : public ZAXDialogAgent {
   bool GetState() const { return _checked; }
   void SetState(bool checked) { _checked = checked; }
   void ModifyState(bool checked) { SetState(checked); }
+  bool IsSensitive() const { return _sensitive; }
+  void SetSensitivity(bool sensitive) { _sensitive = sensitive; }
 
   // The user clicks it.
   void Check(bool checked);
 
  private:
   bool _checked = false;
+  bool _sensitive = true;
 };
 
 // A bar of items of which one is current. Items count from 1, and the first is current at the start.
@@ -69,6 +72,8 @@ class ZAX2DDimension : public ZAXDialogAgent {
   double GetValue() const { return _value; }
   void SetValue(double value) { _value = value; }
   void SetSensitivity(bool sensitive) { _sensitive = sensitive; }
+  // What the user may enter, bounds included.
+  void SetRange(double least, double most = ZAXMathInfinite) { _least = least, _most = most; }
 
   std::vector<ZAXPaletteField> GetFields() const override;
   bool EnterField(const ZAXString& id, double value) override;
@@ -76,5 +81,7 @@ class ZAX2DDimension : public ZAXDialogAgent {
  private:
   ZAXQuantity _quantity;
   double _value;
+  double _least = -ZAXMathInfinite;
+  double _most = ZAXMathInfinite;
   bool _sensitive = true;
 };

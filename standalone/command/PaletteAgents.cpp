@@ -1,7 +1,7 @@
 #include "host/command.h"
 
 void ZAXSktCheckAgent::Check(bool checked) {
-  if (std::exchange(_checked, checked) != checked) Accept();
+  if (_sensitive && std::exchange(_checked, checked) != checked) Accept();
 }
 
 ZAXCmdSwitchAgent::ZAXCmdSwitchAgent(ZAXString name, const std::vector<ZAXString>& items) : Super(std::move(name)) {
@@ -39,6 +39,7 @@ std::vector<ZAXPaletteField> ZAX2DDimension::GetFields() const {
 
 bool ZAX2DDimension::EnterField(const ZAXString& id, double value) {
   if (id != GetResourceID() || !_sensitive || !std::isfinite(value)) return false;
+  if (value < _least || value > _most) return false;
   if (_quantity == ZAXQuantity::Integer && value != std::round(value)) return false;
   _value = value;
   Accept();

@@ -70,7 +70,10 @@ void ToolsPalette::AddCheck(const Handle<ZAXSktCheckAgent>& check) {
   auto* box = new QCheckBox(ToLabel(check->GetTitle()));
   box->setFocusPolicy(Qt::NoFocus);
   connect(box, &QCheckBox::clicked, [=](bool on) { Engine::Get().Dispatch([&] { check->Check(on); }); });
-  _refreshers.push_back([=] { box->setChecked(check->GetState()); });
+  _refreshers.push_back([=] {
+    box->setChecked(check->GetState());
+    box->setEnabled(check->IsSensitive());
+  });
   addWidget(box);
 }
 

@@ -49,7 +49,9 @@ const Verb kCheck("check", [](Script&, Arguments& arguments) {
   const bool on = arguments.OnOff();
   arguments.End();
   // Nobody clicks a box that is as they want it.
-  if (check->GetState() != on) check->Check(on);
+  if (check->GetState() == on) return;
+  if (!check->IsSensitive()) throw Refusal("the check " + Quote(check->GetResourceID()) + " is insensitive");
+  check->Check(on);
 });
 
 const Expectation kChecked("check", [](Script&, Arguments& arguments) -> Finding {
