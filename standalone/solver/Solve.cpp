@@ -24,8 +24,8 @@ constexpr double kFirstDamping = 1e-9;
 constexpr double kLeastDamping = 1e-14;
 constexpr double kMostDamping = 1e6;
 // Equations rank far above preferences, and those far above the wish to move little.
-constexpr double kFollowingDamping = 1e-12;
-constexpr double kPreferenceDamping = 1e-8;
+constexpr double kFollowingDamping = 1e-13;
+constexpr double kPreferenceDamping = 1e-9;
 
 double Inner(const Vector& a, const Vector& b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); }
 
@@ -60,11 +60,15 @@ class Descent {
   // Heads for the equations and, as far as they allow, the preferences.
   void FollowPreferences() {
     constexpr int kSteps = 60;
+    constexpr double kSettled = 1e-7;
+    double longest = 0;
     Use(true);
     Vector previous(_numbers.size());
     for (int i = 0; i < kSteps; ++i) {
       const auto motion = Step(kFollowingDamping);
-      if (!motion || MaxNorm(*motion) <= _system.Tolerance() + 1e-7 * MaxNorm(_residuals)) return;
+      if (!motion) return;
+      longest = std::max(longest, MaxNorm(*motion));
+      if (MaxNorm(*motion) <= _system.Tolerance() + kSettled * std::max(longest, MaxNorm(_residuals))) return;
       // A preference that cannot be met makes the steps overshoot its best compromise.
       if (Inner(*motion, previous) < -0.5 * Inner(previous, previous)) _pull /= 2;
       previous = *motion;
@@ -322,12 +326,13 @@ Outcome Solve(System& system) {
     return Outcome{true};
   };
 
-  // A preference is not worth sending geometry far away.
+  // A preference is not worth sending geometry far away. The levers of a large system do that by themselves.
   constexpr double kDetour = 10;
+  const double levers = std::max(1.0, system.numbers.size() / 100.0);
   Descent preferred(system, system.numbers, system.isDragged ? Reversal::Allowed : Reversal::Forbidden);
   if (!system.preferences.empty()) preferred.FollowPreferences();
   const bool isPreferredSolved = !system.preferences.empty() && preferred.Converge();
-  if (isPreferredSolved && preferred.Travel() <= kDetour * wanted) return adopt(preferred);
+  if (isPreferredSolved && preferred.Travel() <= kDetour * levers * wanted) return adopt(preferred);
 
   Descent plain(system, system.numbers, Reversal::Forbidden);
   if (plain.Converge()) {
