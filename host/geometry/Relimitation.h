@@ -14,11 +14,30 @@ ZAXI2DPoint_var GetCurveEnd(const ZAXI2DCurve_var& curve, ZAXCurveEnd end);
 bool SetCurveEnd(const ZAXI2DCurve_var& curve, ZAXCurveEnd end, const ZAXI2DPoint_var& point,
                  ZAXReplacedPoint replaced = ZAXReplacedPoint::Drop);
 
+constexpr ZAXCurveEnd Opposite(ZAXCurveEnd end) { return static_cast<ZAXCurveEnd>(-static_cast<int>(end)); }
+
+// The curve's own start or end point when that is at the position, else null.
+ZAXI2DPoint_var EndAt(const ZAXI2DCurve_var& curve, ZAXMathPoint2D position);
+// Makes the point an end of the curve, which voids a constraint that held it there. Answers the former end if that
+// lives on apart from the curve.
+ZAXI2DPoint_var MoveEnd(const ZAXI2DCurve_var& curve, ZAXCurveEnd end, const ZAXI2DPoint_var& point);
+
+// These add a coincidence unless it is there already, or goes without saying. Null and deleted elements get none.
+void HoldOn(const ZAXI2DPoint_var& point, const ZAXI2DWFGeometry_var& holder);
+void HoldOnOneSupport(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& piece);
+
 // What a trim does with the portion of a curve between its two nearest limits.
 enum class ZAXTrimMode { Remove = -1, KeepOnly = 0, Break = 1 };
 
 // The pieces that a trim has made beside the curve itself, the first before the second; either may be null.
 using ZAXTrimPieces = std::array<ZAXI2DCurve_var, 2>;
+
+// The parameters between which a trim would cut; none where the portion runs on to the end. On a closed curve it runs
+// forward from `low` to `high`, and a single limit is the low one.
+struct ZAXTrimLimits {
+  std::optional<double> low;
+  std::optional<double> high;
+};
 
 // A curve and a parameter on it, on the side that is to stay.
 struct ZAXPickedCurve {
@@ -53,6 +72,9 @@ class ZAXSkmRelimitation {
   // their limits and the pieces on one support.
   static std::optional<ZAXTrimPieces> Trim(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at, ZAXTrimMode mode,
                                            bool constrain);
+
+  // Changes nothing. None for a curve that is alone in its sketch.
+  static std::optional<ZAXTrimLimits> FindTrimLimits(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at);
 
   // The curve keeps its start and ends at the point, where the new piece that is answered starts. A whole closed curve
   // is also cut at its seam, with an end point for each arc. Null where the point is no inner point of the curve.

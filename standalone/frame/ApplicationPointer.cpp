@@ -3,6 +3,7 @@
 #include "host/constraint.h"
 #include "host/dialog.h"
 #include "host/frame/Extensions.h"
+#include "host/frame/GraphicPath.h"
 #include "host/sketch.h"
 #include "host/visualization.h"
 #include "standalone/command/Engine.h"
@@ -26,6 +27,11 @@ bool Send(ZAXPointerEvent event, Kind kind) {
 
 ZAXPathElement_var BestPick(const ZAXPointerEvent& event) {
   return event.picks.empty() ? nullptr : event.picks.front();
+}
+
+ZAXPathElement_var WithPosition(const ZAXPathElement_var& path, const ZAXPointerEvent& event) {
+  if (!path || !event.position) return path;
+  return Make<ZAXGraphicPathElement>(path->GetObjects(), *event.position);
 }
 
 ZAXPointerEvent InTree(const ZAXPathElement_var& path, Modifiers keys = {}) {
@@ -133,9 +139,10 @@ void Application::SendClick(const ZAXPointerEvent& event) {
   if (!IsIdle()) {
     Send(event, Kind::Click);
   } else if (event.ctrl) {
-    Toggle(_editor.GetCSO(), BestPick(event));
+    Toggle(_editor.GetCSO(), WithPosition(BestPick(event), event));
   } else {
-    SelectOnly(_editor.GetCSO(), BestPick(event));
+    _editor.GetCSO().Empty();
+    _editor.GetCSO().AddElement(WithPosition(BestPick(event), event));
   }
 }
 

@@ -1,9 +1,9 @@
 // What is asked of domains once they are found.
 #include "host/constraint/Constraint.h"
+#include "host/geometry/Relimitation.h"
 #include "host/geometry/TopologicalAnalysis.h"
 #include "standalone/geometry/Intersection.h"
 #include "standalone/sketch/Sketch.h"
-#include "standalone/topology/Ends.h"
 #include "standalone/topology/VertexGrid.h"
 
 namespace {
@@ -190,11 +190,11 @@ bool ZAXSkmTopologicalAnalysis::InvertDomainOrientation(int number) {
 
 void ZAXSkmTopologicalAnalysis::ConnectGeometries(const ZAXRawCollint& numbers) const {
   const auto end = [](const ZAXSkmEdge& edge, ZAXCurveEnd side) {
-    return GetCurveEnd(edge.curve, edge.reversed ? topology::Opposite(side) : side);
+    return GetCurveEnd(edge.curve, edge.reversed ? Opposite(side) : side);
   };
   for (const int number : numbers) {
     ForEachJoint(GetDomain(number), [&](const auto& before, const auto& after) {
-      topology::HoldOn(end(before, ZAXCurveEnd::End), end(after, ZAXCurveEnd::Start));
+      HoldOn(end(before, ZAXCurveEnd::End), end(after, ZAXCurveEnd::Start));
     });
   }
 }

@@ -15,7 +15,6 @@ bool SetCurveEnd(const ZAXI2DCurve_var& curve, ZAXCurveEnd end, const ZAXI2DPoin
   return end == ZAXCurveEnd::Start ? curve->SetStartPoint(point, replaced) : curve->SetEndPoint(point, replaced);
 }
 
-namespace topology {
 namespace {
 
 ZAXList<ZAXI2DConstraint_var> Coincidences(const ZAXI2DPoint_var& point, const ZAXI2DWFGeometry_var& holder) {
@@ -43,13 +42,6 @@ ZAXI2DPoint_var MoveEnd(const ZAXI2DCurve_var& curve, ZAXCurveEnd end, const ZAX
   return former.IsNull() || curve->GetPoints().Contains(former) ? nullptr : former;
 }
 
-ZAXI2DCurve_var CopyBetween(const ZAXI2DCurve_var& curve, const ZAXI2DPoint_var& start, const ZAXI2DPoint_var& end) {
-  const auto copy = curve->Duplicate().As<ZAXI2DCurve>();
-  if (start) copy->SetStartPoint(start, ZAXReplacedPoint::Keep);
-  if (end) copy->SetEndPoint(end, ZAXReplacedPoint::Keep);
-  return copy;
-}
-
 void HoldOn(const ZAXI2DPoint_var& point, const ZAXI2DWFGeometry_var& holder) {
   if (point.IsNull() || holder.IsNull() || point == holder || holder->GetPoints().Contains(point)) return;
   if (Coincidences(point, holder).empty()) ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, point, holder);
@@ -61,4 +53,10 @@ void HoldOnOneSupport(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& piece
   if (shape && !shape->GetFreeForm()) ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, curve, piece);
 }
 
-}  // namespace topology
+ZAXI2DCurve_var topology::CopyBetween(const ZAXI2DCurve_var& curve, const ZAXI2DPoint_var& start,
+                                      const ZAXI2DPoint_var& end) {
+  const auto copy = curve->Duplicate().As<ZAXI2DCurve>();
+  if (start) copy->SetStartPoint(start, ZAXReplacedPoint::Keep);
+  if (end) copy->SetEndPoint(end, ZAXReplacedPoint::Keep);
+  return copy;
+}

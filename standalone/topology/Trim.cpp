@@ -1,7 +1,7 @@
 // Cutting one curve: at its neighbours, at a point, or where it meets another.
 #include "host/sketch/Services.h"
 #include "standalone/geometry/Intersection.h"
-#include "standalone/sketch/Curve.h"
+#include "standalone/sketch/Sketch.h"
 #include "standalone/topology/Ends.h"
 
 using namespace topology;
@@ -57,6 +57,13 @@ Portion PortionAround(double parameter, const std::vector<Limit>& limits, bool c
   if (closed || next != limits.begin()) portion.low = next != limits.begin() ? next[-1] : limits.back();
   if (closed || next != limits.end()) portion.high = next != limits.end() ? *next : limits.front();
   return portion;
+}
+
+bool IsAloneInSketch(const model::Curve& curve) {
+  return std::ranges::none_of(curve.Owner().AllFeatures(), [&](const auto& feature) {
+    const model::Element* other = feature->AsElement();
+    return other && other != &curve && other->IsCurve() && !other->IsOfAxisSystem();
+  });
 }
 
 // Carries out one trim.
@@ -157,6 +164,16 @@ std::optional<ZAXTrimPieces> ZAXSkmRelimitation::Trim(const ZAXI2DCurve_var& cur
     HoldOn(piece->GetEndPoint(), curve->GetStartPoint());
   }
   return ZAXTrimPieces{piece};
+}
+
+std::optional<ZAXTrimLimits> ZAXSkmRelimitation::FindTrimLimits(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at) {
+  const auto shape = model::ShapeOf(curve);
+  if (!shape || IsAloneInSketch(*curve.As<model::Curve>())) return std::nullopt;
+  const Portion portion = PortionAround(shape->Project(at).parameter, LimitsOf(curve, *shape), shape->IsClosed());
+  ZAXTrimLimits limits;
+  if (portion.low) limits.low = portion.low->parameter;
+  if (portion.high) limits.high = portion.high->parameter;
+  return limits;
 }
 
 ZAXI2DCurve_var ZAXSkmRelimitation::Break(const ZAXI2DCurve_var& curve, const ZAXI2DPoint_var& point) {

@@ -36,7 +36,8 @@ bool ZAXComQOVRelimitationBase::InitSketchOperators() {
 }
 
 bool ZAXComQOVRelimitationBase::IsLastNotificationActivate() const {
-  return _elementAgent && _elementAgent->GetValue() && GetLastNotification().Is<ZAXActivate>();
+  return _elementAgent && _elementAgent->GetValuationState() == ZAXValuationState::Valued &&
+         GetLastNotification().Is<ZAXActivate>();
 }
 
 bool ZAXComQOVRelimitationBase::TestPickRecord() const {

@@ -1,9 +1,9 @@
 #include "ZAXSkuCmdServices.h"
 
 #include <ranges>
-#include <unordered_set>
 
 #include "ZAXSkuCSOServices.h"
+#include "host/geometry/UseEdgeArcs.h"
 #include "host/part/Featurization.h"
 
 namespace {
@@ -14,14 +14,10 @@ ZAXSysSettingRepository& ToolsOptions() { return ZAXSysSettingRepository::GetRep
 
 // A result that only carries a relimited arc stays construction: the arc is what the user sees of it.
 ZAXStatus SetTypeOfResults(const ZAXI2DOperator_var& feature, EltType type) {
-  std::unordered_set<ZAXBaseUnknown_var> supports;
-  if (const auto descendants = feature.As<ZAXIDescendants>(); descendants && type == EltType::Standard) {
-    for (const auto& arc : descendants->GetChildren<ZAXI2DArc>()) supports.insert(arc->GetSupportCurve());
-  }
   ZAXStatus status = S_FALSE;
   const auto results = feature->GetResults();
   for (const auto& result : results | std::views::reverse) {
-    if (!result.Is<ZAXI2DOutParameters>() || supports.contains(result)) continue;
+    if (!result.Is<ZAXI2DOutParameters>() || (type == EltType::Standard && ZAXSkmUseEdgeArcs::HasArc(result))) continue;
     if (!result->SetEltType(type)) return E_FAIL;
     status = S_OK;
   }
