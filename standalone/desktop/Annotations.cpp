@@ -179,6 +179,15 @@ class Annotation {
     return dimension ? dimension->GetLabelPosition() : std::nullopt;
   }
 
+  // An extension line that prolongs one of the lines measured starts where that line ends.
+  Point FootOfExtension(Point measured, Point end) const {
+    for (const Element& element : _elements) {
+      const auto isOnIt = [&](Point position) { return NearestOn(element, position).DistanceTo(position) < _mm / 100; };
+      if (element.Is<IDMLine2D>() && isOnIt(measured) && isOnIt(end)) return NearestOn(element, end, ZAXCurveExtent::Limits);
+    }
+    return measured;
+  }
+
   // From a to b along the direction, beside both, on the side away from `inside`.
   void DrawLinear(Point a, Point b, Vector along, Point inside) const {
     Vector out = Perpendicular(along);
@@ -187,7 +196,8 @@ class Annotation {
     if (const auto label = GetLabelPosition()) level = Dot(*label - a, out);
     const Point from = a + out * level;
     const Point to = b + out * (level - Dot(b - a, out));
-    for (const auto& [foot, end] : {std::pair(a, from), std::pair(b, to)}) {
+    for (const auto& [measured, end] : {std::pair(a, from), std::pair(b, to)}) {
+      const Point foot = FootOfExtension(measured, end);
       DrawLine(foot + Unit(end - foot) * _mm, end + Unit(end - foot) * (1.5 * _mm));
     }
     // Without room between them, arrows and value stand outside.

@@ -76,11 +76,13 @@ LineResult Script::PlayLine(std::string_view line) {
     if (!arguments.AtEnd()) Dispatch(arguments);
   } catch (const Unmet& unmet) {
     result = {Outcome::ExpectFailed, unmet.message};
+  } catch (const Refusal& refusal) {
+    result = {Outcome::Refused, refusal.what()};
   } catch (const std::exception& error) {
-    result = {Outcome::Refused, error.what()};
+    result = {Outcome::Refused, error.what(), true};
   }
   if (const auto errors = _application ? _application->TakeErrors() : std::vector<std::string>(); !errors.empty()) {
-    result = {Outcome::Refused, "an error cancelled the action: " + Join(errors, errors.size())};
+    result = {Outcome::Refused, "an error cancelled the action: " + Join(errors, errors.size()), true};
   }
   return result;
 }

@@ -19,6 +19,7 @@ enum class Outcome { Passed = 0, ExpectFailed = 1, Refused = 2 };
 struct LineResult {
   Outcome outcome = Outcome::Passed;
   std::string message;
+  bool isFault = false;  // Of the program, where a refusal is the line's.
 };
 
 // Applies the value of a --flag option, NAME or NAME=VALUE. Throws a Refusal.
