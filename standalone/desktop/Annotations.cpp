@@ -183,7 +183,8 @@ class Annotation {
   Point FootOfExtension(Point measured, Point end) const {
     for (const Element& element : _elements) {
       const auto isOnIt = [&](Point position) { return NearestOn(element, position).DistanceTo(position) < _mm / 100; };
-      if (element.Is<IDMLine2D>() && isOnIt(measured) && isOnIt(end)) return NearestOn(element, end, ZAXCurveExtent::Limits);
+      if (element.Is<IDMLine2D>() && isOnIt(measured) && isOnIt(end))
+        return NearestOn(element, end, ZAXCurveExtent::Limits);
     }
     return measured;
   }

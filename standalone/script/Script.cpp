@@ -93,7 +93,7 @@ Outcome Script::Play(std::istream& lines, const std::string& name, std::ostream&
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
-    const auto [outcome, message] = PlayLine(line);
+    const auto [outcome, message, isFault] = PlayLine(line);
     if (outcome == Outcome::Passed) continue;
     errors << name << ':' << number << ": " << message << std::endl;
     worst = std::max(worst, outcome);

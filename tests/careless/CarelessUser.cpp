@@ -107,7 +107,8 @@ std::string CarelessUser::Start() {
 ZAXMathPoint2D CarelessUser::AnyPosition() {
   if (Chance(0.12)) return _pointer;
   if (Chance(0.05)) return _pointer + ZAXMathVector2D{Between(-0.002, 0.002), Between(-0.002, 0.002)};
-  if (Chance(0.06)) return Chance(0.5) ? ZAXMathPoint2D{_pointer.x, Between(-60, 60)} : ZAXMathPoint2D{Between(-60, 60), 0};
+  if (Chance(0.06))
+    return Chance(0.5) ? ZAXMathPoint2D{_pointer.x, Between(-60, 60)} : ZAXMathPoint2D{Between(-60, 60), 0};
   if (Chance(0.01)) return {Between(-1e6, 1e6), Between(-1e6, 1e6)};
   if (Chance(0.12)) {
     const auto handles = GetHandlePositions(*_application);
@@ -116,8 +117,9 @@ ZAXMathPoint2D CarelessUser::AnyPosition() {
   if (Chance(0.65)) {
     const auto elements = _application->GetSketch()->GetChildren<ZAXI2DWFGeometry>();
     const auto curve = Chance(0.7) ? OneOf(elements.OfType<IDMCurve2D>()) : nullptr;
-    const ZAXMathPoint2D on = curve ? curve->EvalPoint(std::lerp(curve->GetRange().start, curve->GetRange().end, Between(0, 1)))
-                                    : OneOf(elements.OfType<IDMPoint2D>())->GetPosition();
+    const ZAXMathPoint2D on =
+        curve ? curve->EvalPoint(std::lerp(curve->GetRange().start, curve->GetRange().end, Between(0, 1)))
+              : OneOf(elements.OfType<IDMPoint2D>())->GetPosition();
     if (Distance(on, ZAXMathO2D) < 1e4) return on;
   }
   return {std::round(Between(-800, 1000)) / 10, std::round(Between(-600, 800)) / 10};
@@ -127,7 +129,8 @@ std::string CarelessUser::AnyName() { return Quoted(OneOf(model::Part::Current()
 
 std::string CarelessUser::AnyValue() {
   if (Chance(0.7)) return Text(std::round(Between(1, Chance(0.5) ? 12 : 80)));
-  return OneOf(Words{"0", "0", "-5", "-40", "0.0000001", "0.001", "0.5", "1", "90", "180", "360", "-180", "1000", "1000000", "-1000000"});
+  return OneOf(Words{"0", "0", "-5", "-40", "0.0000001", "0.001", "0.5", "1", "90", "180", "360", "-180", "1000",
+                     "1000000", "-1000000"});
 }
 
 std::string CarelessUser::Point(const std::string& verb) {
@@ -146,7 +149,8 @@ std::string CarelessUser::Drag() {
 std::string CarelessUser::UseTree(const std::string& verb) {
   if (verb != "pick" || Chance(0.6)) return verb + " " + AnyName();
   const auto owner = OneOf(model::Part::Current().GetOwnFeatures());
-  return "pick " + Quoted(owner->GetName()) + " " + OneOf(Words{"face", "edge", "vertex"}) + " " + Text(AnyPosition()) + " " + Text(Between(-30, 30));
+  return "pick " + Quoted(owner->GetName()) + " " + OneOf(Words{"face", "edge", "vertex"}) + " " + Text(AnyPosition()) +
+         " " + Text(Between(-30, 30));
 }
 
 std::string CarelessUser::Select() {
@@ -180,7 +184,8 @@ std::string CarelessUser::UseDialog() {
   auto controls = script::ListControls(dialog);
   std::erase_if(controls, [](const auto& named) {
     const ZAXDialog_var& control = named.control;
-    return !(script::HoldsValue(control) || control.Is<ZAXDlgPushButton>()) || !user::IsShown(*control) || !user::IsEnabled(*control);
+    return !(script::HoldsValue(control) || control.Is<ZAXDlgPushButton>()) || !user::IsShown(*control) ||
+           !user::IsEnabled(*control);
   });
   const auto named = OneOf(controls);
   return named.control ? UseControl(Quoted(named.GetPath()), named.control) : "";
@@ -197,7 +202,8 @@ std::string CarelessUser::UseControl(const std::string& path, const ZAXBaseUnkno
   if (!choice) return set + AnyValue();
 
   const auto row = [&] { return std::to_string(_random() % std::max(choice->GetLineCount(), 1)); };
-  if (choice.Is<ZAXDlgSelectorList>() && Chance(0.2)) return Chance(0.5) ? "rightclick " + path : "activate " + path + " " + row();
+  if (choice.Is<ZAXDlgSelectorList>() && Chance(0.2))
+    return Chance(0.5) ? "rightclick " + path : "activate " + path + " " + row();
   const std::string first = row();
   return set + first + (choice->HasStyle(Dlg::MultiSelect) && Chance(0.4) ? " " + row() : "");
 }
@@ -208,6 +214,6 @@ std::string CarelessUser::UseMenu() {
 }
 
 std::string CarelessUser::Interrupt() {
-  return OneOf(Words{"escape", "escape", "undo", "undo", "undo", "undo", "redo", "redo", "tick 3", "answer no", "hold shift",
-                     "hold none", "hold none"});
+  return OneOf(Words{"escape", "escape", "undo", "undo", "undo", "undo", "redo", "redo", "tick 3", "answer no",
+                     "hold shift", "hold none", "hold none"});
 }

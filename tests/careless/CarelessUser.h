@@ -37,7 +37,8 @@ class CarelessUser {
   double Between(double low, double high) { return low + (high - low) * (_random() / 4294967296.0); }
   template <class Items>
   auto OneOf(const Items& items) {
-    return std::empty(items) ? typename Items::value_type() : *std::next(std::begin(items), _random() % std::size(items));
+    return std::empty(items) ? typename Items::value_type()
+                             : *std::next(std::begin(items), _random() % std::size(items));
   }
 
   std::mt19937 _random;

@@ -26,9 +26,9 @@ class Referee {
     for (const Lines* lines : {&setup, &scene}) {
       for (const auto& line : *lines) _script.PlayLine(line);  // Under some switches a part of the scene is refused.
     }
-    _subscriptions.AddCallback(App().GetSketch().As<model::Sketch>()->changed, [this](model::Feature& feature, model::Change) {
-      _changed.emplace(feature.Id(), &feature);
-    });
+    _subscriptions.AddCallback(
+        App().GetSketch().As<model::Sketch>()->changed,
+        [this](model::Feature& feature, model::Change) { _changed.emplace(feature.Id(), &feature); });
     Engine::Get().ClearHistory();
     _start = Describe();
   }
@@ -59,7 +59,8 @@ class Referee {
     const auto add = [&](ZAXMathPoint2D position) { sum += position.x + position.y; };
     if (const auto point = feature.As<IDMPoint2D>()) add(point->GetPosition());
     if (const auto curve = feature.As<IDMCurve2D>()) {
-      for (const double part : {0.0, 0.4, 1.0}) add(curve->EvalPoint(std::lerp(curve->GetRange().start, curve->GetRange().end, part)));
+      for (const double part : {0.0, 0.4, 1.0})
+        add(curve->EvalPoint(std::lerp(curve->GetRange().start, curve->GetRange().end, part)));
     }
     if (const auto constraint = feature.As<ZAXICst>()) sum += constraint->GetValue();
     if (!std::isfinite(sum)) throw ZAXError("a " + feature->GetType() + " is not finite");
@@ -69,8 +70,8 @@ class Referee {
     _printed.str({});
     Play("print");
     auto state = nlohmann::json::parse(_printed.str());
-    for (const char* notOfTheModel : {"command", "state", "selection", "fields", "dialogs", "menu", "headers", "messages",
-                                      "handles", "labels", "status", "dof"}) {
+    for (const char* notOfTheModel : {"command", "state", "selection", "fields", "dialogs", "menu", "headers",
+                                      "messages", "handles", "labels", "status", "dof"}) {
       state.erase(notOfTheModel);
     }
     return state;
