@@ -33,6 +33,8 @@ class DerivedCurve : public Curve {
   void TransformOwn(const ZAXMathTransformation2D& similarity) override;
   // Replaces the shape that it falls back on.
   void Keep(const geometry::Curve& shape);
+  // Leaves it nothing but its ends.
+  bool CutLoose();
 
  protected:
   DerivedCurve(Sketch& sketch, Kind kind, const ZAXMetaClass& type, std::string_view stem, const geometry::Curve& shape,
@@ -42,8 +44,6 @@ class DerivedCurve : public Curve {
   std::span<const Handle<Feature>> OwnInputs() const { return std::span(Inputs()).subspan(kFirstOwnSlot); }
   // Takes the inputs from the first own slot on. False when one of them is built on this curve.
   bool SetOwnInputs(const Features& own);
-  // Leaves it nothing but its ends.
-  bool CutLoose();
 
   Point* NaturalEnd(Side side) const override {
     return Input<Point>(side == Side::Start ? kOwnStartSlot : kOwnEndSlot);

@@ -1,0 +1,135 @@
+#include <unordered_set>
+
+#include "ZAXComQOVSymmetryAdapter.h"
+#include "ZAXSkuCom2DServices.h"
+#include "host/frame.h"
+#include "host/sketch/UseEdges.h"
+
+namespace {
+
+bool IsEmpty(const ZAXCommandArgument& argument) { return !argument.Get<int>() && !argument.Get<ZAXBaseUnknown_var>(); }
+
+// The construction line that stands for an edge or a plane of the part; null when it gives none.
+ZAXI2DLine_var ImportAxis(const ZAXISketch_var& sketch, const ZAXBaseUnknown_var& element) {
+  ZAXUseEdgeResult imported = ZAXSkmUseEdges::Project(sketch, element);
+  if (!imported.feature) imported = ZAXSkmUseEdges::Intersect(sketch, element);
+  const auto line = imported.geometry.empty() ? nullptr : imported.geometry.front().As<ZAXI2DLine>();
+  if (line) {
+    line->SetEltType(EltType::Construction);
+  } else {
+    ZAXSkmRestrictedServices::Delete(imported.feature);
+  }
+  return line;
+}
+
+}  // namespace
+
+ZAXComQOVSymmetryAdapter::ZAXComQOVSymmetryAdapter(const ZAXCommandArgument& argument)
+    : Super("2DSymmetry"), _copyMode(IsEmpty(argument)) {}
+
+void ZAXComQOVSymmetryAdapter::BuildGraph() {
+  _sketch = ZAXSktEditorToolbox::GetActiveSketch();
+
+  _elementSetAgent =
+      MakeAgent<ZAXPathElementAgent>({.suffix = "_ElementSet", .behavior = Agent::Pick | Agent::MultiPick});
+  _elementSetAgent->SetElementType<ZAXIMove2D, ZAXI2DOutParameters>();
+  _elementSetAgent->SetFilter(Filter(&Self::ElementToDuplicateFilter));
+
+  const ZAXAgentSetup axisSetup{.suffix = "_SymElement", .behavior = Agent::Pick};
+  _axisAgent = IsInPartSketch() ? MakeAgent<ZAXPathElementAgent>(axisSetup)
+                                : Owned<ZAXPathElementAgent>(MakeAgent<ZAXIndicatePathElement>(axisSetup));
+  _axisAgent->SetElementType<IDMLine2D, ZAXLine, ZAXPlane>();
+  _axisAgent->SetFilter(Filter(&Self::NotSameElemFilter));
+
+  auto* elements = GetInitialState("Element", {_elementSetAgent});
+  auto* axis = AddDialogState("Symmetry", {_axisAgent});
+  AddTransition(elements, axis, IsOutputSetCondition(_elementSetAgent));
+  AddTransition(axis, kEnd, IsOutputSetCondition(_axisAgent), Action(&Self::CreateSymmetry));
+
+  CleanCSOForElementSet();
+}
+
+void ZAXComQOVSymmetryAdapter::Cancel(ZAXCancelKind kind) {
+  ZAXSktEditorToolbox::EmptySO();
+  if (kind == ZAXCancelKind::End && _sketch) _sketch->Update();
+}
+
+bool ZAXComQOVSymmetryAdapter::IsTransformable(const ZAXBaseUnknown_var& element) const {
+  return _model->CanTransform(element, _copyMode);
+}
+
+ZAXPathList ZAXComQOVSymmetryAdapter::KeepTransformable(ZAXPathList paths) const {
+  std::erase_if(paths, [this](const ZAXPathElement_var& path) { return !IsTransformable(path->GetLeaf()); });
+  return paths;
+}
+
+void ZAXComQOVSymmetryAdapter::CleanCSOForElementSet() {
+  _elementSetAgent->SetListOfValues(CurrentSelection().GetElements());
+  if (ElementToDuplicateFilter()) _elementSetAgent->SetValuation();
+}
+
+bool ZAXComQOVSymmetryAdapter::ElementToDuplicateFilter() {
+  _elementSetAgent->SetListOfValues(KeepTransformable(_elementSetAgent->GetListOfValues()));
+  return !_elementSetAgent->GetListOfValues().empty();
+}
+
+bool ZAXComQOVSymmetryAdapter::NotSameElemFilter() const {
+  const ZAXBaseUnknown_var candidate = _axisAgent->GetElementValue();
+  if (!candidate || LeavesOf(_elementSetAgent->GetListOfValues()).Contains(candidate)) return false;
+  const ZAXISketch_var owner = ZAXSketchDataToolbox::GetSketchOnGeometry(candidate);
+  return !IsInPartSketch() || !owner || owner == _sketch;
+}
+
+ZAXI2DLine_var ZAXComQOVSymmetryAdapter::GetValidSymmetryAxis() const {
+  const ZAXBaseUnknown_var picked = _axisAgent->GetElementValue();
+  return _sketch->Contains(picked) ? picked.As<ZAXI2DLine>() : ImportAxis(_sketch, picked);
+}
+
+void ZAXComQOVSymmetryAdapter::CreateSymmetry() {
+  ZAXApplicationFrame::GetFrame()->SetBusyCursor();
+  const ZAXI2DLine_var axis = _sketch ? GetValidSymmetryAxis() : nullptr;
+  if (!axis) return;
+
+  // Copies that are tied to their sources follow the constraints of those, and need none of their own.
+  const bool ties = _copyMode && AreRelationsEnabled();
+  _model->SetElements(LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues()));
+  _model->SetOptions({.duplicate = _copyMode, .internalConstraints = !ties});
+  _model->SetTransformation(ZAXMathTransformation2D::Symmetry(axis->GetLineData()));
+  _copyMode ? Transform() : TransformAboutHeldAxis(axis);
+  if (ties) TieCopies(axis);
+}
+
+void ZAXComQOVSymmetryAdapter::Transform() {
+  BeforeTransform();
+  _model->Run();
+  AfterTransform();
+}
+
+void ZAXComQOVSymmetryAdapter::TransformAboutHeldAxis(const ZAXI2DLine_var& axis) {
+  const bool isFixed = ZAXSkuCom2DServices::IsFixed(_sketch.As<ZAXI2DConstraintAnalysis>(), axis);
+  const ZAXI2DConstraint_var fix = isFixed ? nullptr : ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, axis);
+  Transform();
+  ZAXSkmRestrictedServices::Delete(fix);
+}
+
+// The symmetry of two circles or ellipses takes in their centres.
+void ZAXComQOVSymmetryAdapter::TieCopies(const ZAXI2DLine_var& axis) const {
+  const auto pairs = _model->GetSourcesAndImages();
+  std::unordered_set<ZAXI2DWFGeometry_var> centres;
+  for (const auto& pair : pairs) {
+    if (const auto curve = pair.source.As<ZAXI2DCenteredCurve>()) centres.insert(curve->GetCenterPoint());
+  }
+  for (const auto& [source, image] : pairs) {
+    if (!centres.contains(source)) ZAXSketchFactoryToolbox::CreateConstraint(Cst::Symmetry, source, image, axis);
+  }
+  _sketch->Solve();
+}
+
+class ZAXComQOVSymmetry : public ZAXComQOVSymmetryAdapter {
+  ZAX_CLASS(ZAXComQOVSymmetry, ZAXComQOVSymmetryAdapter)
+  ZAX_RESOURCES(ZAXComQOVSymmetry)
+
+  using Super::Super;
+};
+
+ZAX_COMMAND(ZAXComQOVSymmetry)

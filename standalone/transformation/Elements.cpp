@@ -1,0 +1,165 @@
+// The geometry of a transformation: which elements go along, and how they part from those that stay.
+#include "standalone/constraint/Constraint.h"
+#include "standalone/sketch/Derived.h"
+#include "standalone/sketch/Sketch.h"
+#include "standalone/transformation/Transformation.h"
+
+namespace transformation {
+namespace {
+
+using model::Kind;
+
+// What the element is built on, but for its operator.
+ZAXList<Geometry> PartsOf(const Geometry& element) {
+  auto parts = ZAXList(element->Inputs()).OfType<model::Element>();
+  std::erase_if(parts, [](const Geometry& part) { return part->GetKind() == Kind::Other; });
+  return parts;
+}
+
+// The elements, and the construction lines that give a conic among them its tangents.
+Images WithHelpers(const std::vector<Geometry>& elements) {
+  Images taken;
+  for (const Geometry& element : elements) taken.Add(element, element);
+  for (const Geometry& element : elements) {
+    if (element->GetKind() != Kind::Conic) continue;
+    for (const Geometry& part : PartsOf(element)) {
+      const bool isHelper = part->GetKind() == Kind::Line && part->GetEltType() != EltType::Standard;
+      if (isHelper && part->IsModifiable()) taken.Add(part, part);
+    }
+  }
+  return taken;
+}
+
+// A curve cannot go on following curves that stay behind.
+void CutLooseFromOthers(const Geometry& curve, const Images& taken) {
+  const auto staysBehind = [&](const Geometry& part) { return part->IsCurve() && !taken.Has(part); };
+  const auto derived = curve.As<model::DerivedCurve>();
+  if (derived && std::ranges::any_of(PartsOf(curve), staysBehind)) derived->CutLoose();
+}
+
+Geometry Duplicate(const Geometry& element) {
+  const auto copy = element->Duplicate().As<model::Element>();
+  if (element->IsOfAxisSystem()) copy->SetEltType(EltType::Construction);
+  return copy;
+}
+
+// The imposed tangent of a control point takes constraints of its own.
+Geometry TangentOf(const Geometry& point) {
+  const auto control = point.As<ZAXI2DCstPoint>();
+  return control ? control->GetTangent().As<model::Element>() : nullptr;
+}
+
+class Copier {
+ public:
+  Copier(const std::vector<Geometry>& elements, const Similarity& similarity)
+      : _taken(WithHelpers(elements)), _similarity(similarity) {
+    for (const Geometry& element : _taken.Sources()) CopyOnce(element);
+  }
+  const Images& Copies() const { return _copies; }
+
+ private:
+  Geometry CopyOnce(const Geometry& source) {
+    if (_copies.Has(source)) return _copies.Of(source);
+    const Geometry copy = Duplicate(source);
+    _copies.Add(source, copy);
+    CutLooseFromOthers(copy, _taken);
+    copy->TransformOwn(_similarity);
+    for (const Geometry& part : PartsOf(copy)) copy->ReplaceInput(*part, *CopyOnce(part));
+    if (const Geometry tangent = TangentOf(source)) _copies.Add(tangent, TangentOf(copy));
+    return copy;
+  }
+
+  const Images _taken;
+  const Similarity _similarity;
+  Images _copies;
+};
+
+class Mover {
+ public:
+  Mover(const std::vector<Geometry>& elements, const Similarity& similarity)
+      : _taken(WithHelpers(elements)), _similarity(similarity) {
+    for (const Geometry& element : _taken.Sources()) CutLooseFromOthers(element, _taken);
+    for (const Geometry& element : _taken.Sources()) {
+      _moving.Add(element, element);
+      for (const Geometry& part : PartsOf(element)) {
+        if (!part->IsCurve() && !_moving.Has(part)) TakePoint(part);
+      }
+    }
+    HandOverToStandIns();
+  }
+
+  Images Move() const {
+    Images moved;
+    for (const Geometry& source : _moving.Sources()) {
+      const Geometry element = _moving.Of(source);
+      element->TransformOwn(_similarity);
+      moved.Add(element, element);
+      if (const Geometry tangent = TangentOf(element)) moved.Add(tangent, tangent);
+    }
+    return moved;
+  }
+
+ private:
+  // Where a point must stay, the curves that leave get a stand-in for it.
+  void TakePoint(const Geometry& point) {
+    if (_taken.Has(point) || !MustStay(point)) {
+      _moving.Add(point, point);
+    } else if (!IsInvariant(point, _similarity) || TangentOf(point)) {
+      _moving.Add(point, Duplicate(point));
+    }
+  }
+
+  bool MustStay(const Geometry& point) const {
+    const auto holdsBack = [&](const Handle<model::Feature>& user) {
+      const Geometry curve = user->AsElement();
+      if (curve) return curve->IsCurve() && curve->GetKind() != Kind::Tangent && !GoesAlong(curve);
+      const auto constraint = user.As<ZAXI2DConstraint>();
+      return constraint && constraint->GetCreationCode() == Cst::Fix;
+    };
+    return !point->IsModifiable() || std::ranges::any_of(point->Users(), holdsBack);
+  }
+
+  // A connection or an offset follows the curves that it is built on.
+  bool GoesAlong(const Geometry& curve) const {
+    const auto leads = [&](const Geometry& part) { return part->IsCurve() && GoesAlong(part); };
+    return _taken.Has(curve) || std::ranges::any_of(PartsOf(curve), leads);
+  }
+
+  void HandOverToStandIns() const {
+    std::vector<std::pair<Handle<model::Feature>, Geometry>> leaving;
+    for (const Geometry& point : _moving.Sources()) {
+      if (_moving.Of(point) == point) continue;
+      for (const auto& user : point->Users()) {
+        if (Leaves(user)) leaving.emplace_back(user, point);
+      }
+    }
+    for (const auto& [user, point] : leaving) user->ReplaceInput(*point, *_moving.Of(point));
+  }
+
+  bool Leaves(const Handle<model::Feature>& user) const {
+    if (const Geometry curve = user->AsElement()) return curve->IsCurve() && GoesAlong(curve);
+    const auto constraint = user.As<constraint::Constraint>();
+    return constraint && constraint->GetCreationCode() != Cst::Fix &&
+           std::ranges::all_of(constraint->Elements(), [&](const Geometry& element) { return _moving.Has(element); });
+  }
+
+  const Images _taken;
+  const Similarity _similarity;
+  Images _moving;  // the image of a point that stays is its stand-in
+};
+
+}  // namespace
+
+Images Copy(const std::vector<Geometry>& elements, const Similarity& similarity, const ZAXTransfo2DOptions& options) {
+  const Copier copier(elements, similarity);
+  CopyConstraints(copier.Copies(), similarity, options);
+  return copier.Copies();
+}
+
+Images Move(const std::vector<Geometry>& elements, const Similarity& similarity) {
+  const Images moved = Mover(elements, similarity).Move();
+  AdaptConstraints(moved, similarity);
+  return moved;
+}
+
+}  // namespace transformation
