@@ -42,7 +42,8 @@ class ZAXComQOVRotate : public ZAXComQOVTransfoBase {
                   Action(&Self::SetStartPoint, &Self::UndoStartPoint, &Self::RedoStartPoint));
     AddTransition(start, start, _startAgent->WhenMoving(), Action(&Self::FollowStartPoint));
     AddTransition(end, kEnd, IsOutputSetCondition(_okAgent), Action(&Self::Validate));
-    AddTransition(end, kEnd, _endAgent->WhenIndicated(), AndAction(Action(&Self::SetEndPoint), Action(&Self::Validate)));
+    AddTransition(end, kEnd, _endAgent->WhenIndicated(),
+                  AndAction(Action(&Self::SetEndPoint), Action(&Self::Validate)));
     AddTransition(end, end, _endAgent->WhenMoving(), Action(&Self::SetEndPoint));
   }
 

@@ -14,8 +14,8 @@ TransfoOptions TransfoOptions::FromBits(int bits, std::initializer_list<Flag> fl
 
 TransfoOptions TransfoOptions::FromBits(int bits) {
   using T = TransfoOptions;
-  return FromBits(bits, {&T::duplicate, &T::constraints, &T::stepMode, &T::internalConstraints,
-                         &T::externalConstraints, &T::keepConstraintMode});
+  return FromBits(bits, {&T::duplicate, &T::constraints, &T::stepMode, &T::internalConstraints, &T::externalConstraints,
+                         &T::keepConstraintMode});
 }
 
 ZAXComQOVTransfoBase::ZAXComQOVTransfoBase(ZAXString name, TransfoOptions& remembered)

@@ -35,7 +35,8 @@ class ZAXComQOVTranslate : public ZAXComQOVTransfoBase {
     AddTransition(end, end, _endAgent->WhenMoving(), Action(&Self::SetEndPoint));
     AddTransition(end, end, IsOutputSetCondition(_okAgent),
                   Action(&Self::FixLength, &Self::UnfixLength, &Self::RefixLength));
-    AddTransition(end, kEnd, _endAgent->WhenIndicated(), AndAction(Action(&Self::SetEndPoint), Action(&Self::Validate)));
+    AddTransition(end, kEnd, _endAgent->WhenIndicated(),
+                  AndAction(Action(&Self::SetEndPoint), Action(&Self::Validate)));
   }
 
  private:

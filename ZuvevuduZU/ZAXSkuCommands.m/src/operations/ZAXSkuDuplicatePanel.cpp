@@ -42,7 +42,9 @@ void ZAXSkuDuplicatePanel::DuplicateCheckChanged() {
 }
 
 ZAXSkuDuplicateCstPanel::ZAXSkuDuplicateCstPanel(Mode mode)
-    : Super(mode), _internalCheck(AddCopyOption("InternalCstCheck")), _externalCheck(AddCopyOption("ExternalCstCheck")) {
+    : Super(mode),
+      _internalCheck(AddCopyOption("InternalCstCheck")),
+      _externalCheck(AddCopyOption("ExternalCstCheck")) {
   const ZAXISketch_var sketch = ZAXSktEditorToolbox::GetActiveSketch();
   if (ZAXSkuFLAGS::QOV_SKT_MOD_TRANSFORM_CMD && sketch && sketch->IsAKindOf("PRTSketch")) {
     _keepCheck = AddCopyOption("KeepCstModeCheck");
