@@ -21,8 +21,8 @@ class ZAXFeatureAgent : public ZAXPathElementAgent {
   // Replaces what was there.
   void SetAgentBehavior(ZAXMfBehavior featurization) { _featurization = featurization; }
 
-  // Makes the value of those paths that are of the agent's types, unfiltered; SetValuation then values it. False, with
-  // nothing changed, when there is none.
+  // Makes the value of those paths that are of the agent's types and pass its filter; SetValuation then values it.
+  // False, with nothing changed, when there is none.
   bool SetListOfValuesToSelect(const ZAXPathList& paths);
 
  protected:

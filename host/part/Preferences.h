@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/system/Event.h"
+
 // Whether 3D geometry is brought into a sketch as a free copy, without a link to its source.
 enum class ZAXDatumMode { Off = 0, On = 1, Once = 2 };
 
@@ -12,4 +14,6 @@ struct ZAXMmuPartInfrastructurePreferences {
   bool intersectionEdges = false;
   // or for those of them that continue it smoothly.
   bool c1IntersectionEdges = false;
+
+  ZAXEvent<> changed;
 };

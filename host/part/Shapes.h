@@ -51,7 +51,7 @@ ZAX_HANDLE(ZAXICharacteristicAxis)
 class ZAXICharacteristicAxis : public virtual ZAXIBRepAccess {
   ZAX_INTERFACE(ZAXICharacteristicAxis)
 
-  // The face that it is the axis of.
+  // The same line, as any other.
   virtual ZAXBaseUnknown_var GetGeometry() const = 0;
 };
 

@@ -62,6 +62,11 @@ class ZAXI2DUseEdgeOperator : public virtual ZAXI2DImportedGeometrySet,
   virtual void InstantUpdate() = 0;
 };
 
+// An operator that brings in what the sketch itself is placed on. The one sketch of the standalone host has no support.
+class ZAXI2DSupportUseEdge : public virtual ZAXBaseUnknown {
+  ZAX_INTERFACE(ZAXI2DSupportUseEdge)
+};
+
 struct ZAXUseEdgeRequest {
   // Of several separate pieces, only the one nearest to this is kept.
   ZAXBaseUnknown_var nearElement;

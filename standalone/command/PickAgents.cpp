@@ -35,12 +35,14 @@ ZAXPathElement_var ZAXPathElementAgent::Resolve(const ZAXPathElement_var& path) 
 
 bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   const bool isClick = IsClick(event);
-  if (!isClick && event.kind != ZAXPointerEvent::Kind::Move) return false;
+  const bool isContext = event.kind == ZAXPointerEvent::Kind::Context;
+  if (!isClick && !isContext && event.kind != ZAXPointerEvent::Kind::Move) return false;
   ZAXPathList candidates;
   for (const auto& pick : event.picks) {
     if (auto path = Resolve(pick)) candidates.push_back(std::move(path));
   }
   _hovered = candidates.empty() ? nullptr : candidates.front();
+  if (isContext) return false;
   if (!isClick && !IsReportedMove(event)) {
     Engine::Get().Prehighlight(_hovered);
     return false;

@@ -111,6 +111,7 @@ void ZAXMmuCheckHeader::SetCheck(bool checked, bool notify) {
   if (_option == ZAXMmuOption::DatumMode) preferences.datumMode = checked ? ZAXDatumMode::On : ZAXDatumMode::Off;
   if (_option == ZAXMmuOption::IntersectionEdges) preferences.intersectionEdges = checked;
   if (_option == ZAXMmuOption::C1IntersectionEdges) preferences.c1IntersectionEdges = checked;
+  preferences.changed();
 }
 
 void ZAXAfrSelectionModeHeader::SetChecked() {

@@ -2,6 +2,8 @@
 
 #include "host/frame/Headers.h"
 #include "host/sketch.h"
+#include "host/visualization/Viewer.h"
+#include "standalone/part/SolidView.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/visualization/ModelDisplay.h"
 
@@ -15,6 +17,13 @@ ZAXPathList PickGeometry(ZAXMathPoint2D position, double reach) {
     }
   }
   return paths;
+}
+
+ZAXPathList PickSolids(ZAXMathPoint2D position, double reach) {
+  const ZAXViewer* viewer = ZAXViewer::GetCurrentViewer();
+  if (!viewer) return {};
+  const ZAXMathLine sight(viewer->Get2DModePlane().EvalPoint(position), viewer->GetMainViewpoint().GetSightDirection());
+  return model::SolidView::Current().Pick(sight, reach);
 }
 
 // None while no type filter is checked.
@@ -49,6 +58,7 @@ ZAXPathElement_var Admit(const ZAXPathElement& path, const ZAXList<ZAXString>& t
 ZAXPathList Picker::Pick(ZAXMathPoint2D position, double reach) const {
   ZAXPathList paths = PickGeometry(position, reach);
   for (const auto& source : _sources) paths.Append(source(position, reach));
+  paths.Append(PickSolids(position, reach));
   if (const auto types = paths.empty() ? std::nullopt : GetAdmittedTypes()) {
     for (auto& path : paths) path = Admit(*path, *types);
     std::erase(paths, nullptr);

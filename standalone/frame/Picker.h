@@ -9,8 +9,8 @@ class Picker {
   // What lies within `reach` of a position in the sketch's plane, the best first.
   using Source = std::function<ZAXPathList(ZAXMathPoint2D position, double reach)>;
 
-  // For what is not the sketch's geometry, such as dimensions and the part's solids. The geometry wins over every
-  // source, and an earlier source over a later one.
+  // For what is not the sketch's geometry, such as dimensions. The geometry wins over every source, an earlier source
+  // over a later one, and all of them over the part's solids.
   void AddSource(Source source) { _sources.push_back(std::move(source)); }
 
   // What the user's selection filters let through.

@@ -4,7 +4,13 @@
 #include "host/part.h"
 #include "standalone/sketch/Sketch.h"
 
+namespace solid {
+class Brep;
+}
+
 namespace model {
+
+class Solid;
 
 // The one document. It starts with one empty sketch on the XY plane, which is being edited.
 class Part : public virtual ZAXIPrtPart, public virtual ZAXIUIActivate {
@@ -13,6 +19,7 @@ class Part : public virtual ZAXIPrtPart, public virtual ZAXIUIActivate {
   // Closes the document and opens an empty one. Handles to the old features must not be used any more.
   static void Renew();
   Part();
+  ~Part() override;
 
   Sketch& GetSketch() const { return *_sketch; }
   bool IsSketchActive() const { return _sketchActive; }
@@ -23,10 +30,16 @@ class Part : public virtual ZAXIPrtPart, public virtual ZAXIUIActivate {
   ZAXISpecObject_var GetFather() const override { return nullptr; }
   ZAXList<ZAXISpecObject_var> GetAllChildren() const override;
   // Its direct children.
-  ZAXList<ZAXISpecObject_var> GetOwnFeatures() const { return {_sketch}; }
+  ZAXList<ZAXISpecObject_var> GetOwnFeatures() const;
+
+  // It is named after the stem: "Box" gives "Box.1".
+  Handle<Solid> AddSolid(const ZAXString& stem, const solid::Brep& brep);
+  // Oldest first.
+  std::vector<Handle<Solid>> GetSolids() const;
 
  private:
   const Handle<Sketch> _sketch;
+  std::vector<Handle<Solid>> _solids;  // Also those that were undone.
   bool _sketchActive = true;
 };
 

@@ -1,5 +1,6 @@
 #include "standalone/sketch/Feature.h"
 
+#include "standalone/sketch/Links.h"
 #include "standalone/sketch/Sketch.h"
 
 namespace model {
@@ -36,6 +37,8 @@ bool Feature::Delete() {
   _sketch.Announce(*this, Change::Removed);
   NotifyInputs(Inputs());
   OnDeleted();
+  auto* keeper = AsElement() ? dynamic_cast<ResultKeeper*>(Input(Element::kOperatorSlot)) : nullptr;
+  if (keeper) keeper->OnResultDeleted(*AsElement());
   return true;
 }
 

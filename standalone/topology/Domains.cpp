@@ -1,6 +1,7 @@
 // Finding the domains of some geometry.
 #include "host/geometry/TopologicalAnalysis.h"
 #include "standalone/sketch/Curve.h"
+#include "standalone/sketch/Links.h"
 #include "standalone/topology/VertexGrid.h"
 
 namespace {
@@ -19,7 +20,7 @@ ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAX
 bool TakesPart(const ZAXI2DWFGeometry_var& element) {
   const auto own = element.As<model::Element>();
   return !own.IsNull() && own->IsShown() && !own->IsOfAxisSystem() && own->GetKind() != model::Kind::Tangent &&
-         own->GetKind() != model::Kind::Other;
+         own->GetKind() != model::Kind::Other && !model::IsDormant(*own);
 }
 
 bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {

@@ -1,0 +1,19 @@
+#include "ZAXComQOVSelectionEdges.h"
+
+using Services = ZAXSkuSelectionServices;
+
+ZAXComQOVSelectionEdges::ZAXComQOVSelectionEdges(const ZAXCommandArgument& argument)
+    : Super("ZAXComQOVSelectionEdges"), _mode(static_cast<Services::Selection_Type>(argument.Get<int>())) {}
+
+void ZAXComQOVSelectionEdges::Activate(ZAXActivation /*activation*/) {
+  ZAXPathList replacements;
+  for (const auto& face : Services::GetPossibleSelection(_mode)) {
+    Services::RemoveElemFromCSO(face);
+    replacements.Append(_mode == Services::Selection_Type::Edges ? Services::ExtractEdgesPath(face)
+                                                                 : Services::ExtractAxisPath(face));
+  }
+  Services::PutElemsInCSO(replacements);
+  RequestDelayedDestruction();
+}
+
+ZAX_COMMAND(ZAXComQOVSelectionEdges)
