@@ -85,6 +85,51 @@ solver::Measure SizeOf(const Body& body) {
   return [radius = body.Radius()](const Values& v) { return v[radius]; };
 }
 
+// A frame that is free to move and to turn. The equations that share a variable make a dense block for the solver, so
+// it hands out a fresh copy of its variables every now and then.
+class RigidFrame {
+ public:
+  RigidFrame(solver::System& system, const ZAXMathBox2D& box, bool canTurn)
+      : _system(system), _center(box.Center()), _turnUnit(canTurn ? 1 / std::max(box.Size().Norm(), 1.0) : 0),
+        _master(AddPose()), _pose(_master) {}
+
+  // Where the frame takes a position.
+  Direction Carry(ZAXMathPoint2D position) {
+    return [pose = Use(), arm = position - _center](const Values& v) {
+      return v[pose.origin] + Rotated({arm.x, arm.y}, Heading(v[pose.turn]));
+    };
+  }
+
+  void RequireTurningAlong(const Direction& direction) {
+    const Direction heading = [turn = Use().turn](const Values& v) { return Heading(v[turn]); };
+    RequireTurn(_system, heading, direction, Turn({1, 0}, direction(_system.Current())).value, ZAX2PI);
+  }
+
+ private:
+  struct Pose {
+    solver::Point origin;
+    solver::Variable turn;
+  };
+
+  Pose AddPose() { return {_system.AddPoint(_center.x, _center.y), _system.Add(0, _turnUnit)}; }
+
+  Pose Use() {
+    constexpr int kUsesPerCopy = 16;
+    if (++_uses % kUsesPerCopy > 0) return _pose;
+    _pose = AddPose();
+    RequireCoincidence(_system, GapBetween(_master.origin, _pose.origin));
+    _system.RequireAngle([from = _master.turn, to = _pose.turn](const Values& v) { return v[to] - v[from]; }, 0, ZAX2PI);
+    return _pose;
+  }
+
+  solver::System& _system;
+  const ZAXMathPoint2D _center;
+  const double _turnUnit;
+  const Pose _master;
+  Pose _pose;
+  int _uses = 0;
+};
+
 // `a` is of the simpler kind. True if the relation leaves the sizes of both alone.
 bool ImposeOnPair(Translation& translation, const Definition& definition, const Body& a, const Body& b) {
   solver::System& system = translation.system;
@@ -168,37 +213,26 @@ void ImposeRigidity(Translation& translation, const std::vector<Geometry>& membe
   }
   if (bodies.empty()) return;
 
-  const ZAXMathPoint2D center = box.Center();
-  const solver::Point origin = system.AddPoint(center.x, center.y);
   const bool canTurn = box.Size().Norm() > geometry::kTouch ||
                        std::ranges::any_of(bodies, [](const Body* body) { return !body->angles.empty(); });
-  const solver::Variable turn = canTurn ? system.Add(0, 1 / std::max(box.Size().Norm(), 1.0)) : system.AddConstant(0);
-  const auto carried = [=](ZAXMathPoint2D position) -> Direction {
-    const ZAXMathVector2D arm = position - center;
-    return [=](const Values& v) { return v[origin] + Rotated({arm.x, arm.y}, Heading(v[turn])); };
-  };
-  const auto turnsAlong = [&](const Direction& direction) {
-    const Direction frame = [turn](const Values& v) { return Heading(v[turn]); };
-    RequireTurn(system, frame, direction, Turn({1, 0}, direction(system.Current())).value, ZAX2PI);
-  };
-
+  RigidFrame frame(system, box, canTurn);
   for (const auto& [key, point] : points) {
     RequireCoincidence(
-        system, [point, place = carried(translation.Position(point))](const Values& v) { return v[point] - place(v); });
+        system, [point, place = frame.Carry(translation.Position(point))](const Values& v) { return v[point] - place(v); });
   }
   for (const Body* body : bodies) {
     if (body->kind == Kind::Line) {
       const solver::Line line = body->AsLine();
       if (line.HasEnds() && points.contains(line.start.x) && points.contains(line.end.x)) continue;
-      turnsAlong(DirectionOf(*body));
-      system.Require([line, middle = carried(PositionOf(line.Middle(system.Current())))](const Values& v) {
+      frame.RequireTurningAlong(DirectionOf(*body));
+      system.Require([line, middle = frame.Carry(PositionOf(line.Middle(system.Current())))](const Values& v) {
         return line.Offset(v, middle(v));
       });
       continue;
     }
     for (const solver::Variable length : body->lengths) system.Hold(length);
     for (const solver::Variable angle : body->angles)
-      turnsAlong([angle](const Values& v) { return Heading(v[angle]); });
+      frame.RequireTurningAlong([angle](const Values& v) { return Heading(v[angle]); });
   }
 }
 

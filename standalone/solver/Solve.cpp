@@ -196,14 +196,8 @@ class Descent {
     Vector moved = _numbers;
     for (std::size_t i = 0; i < moved.size(); ++i) moved[i] += motion[i] * _units[i];
     for (const Variable fraction : _system.fractions) moved[fraction] = std::clamp(moved[fraction], 0.0, 1.0);
-    if (MaxNorm(moved) > kFarOut || Shrinks(moved)) return false;
+    if (MaxNorm(moved) > kFarOut || Shrinks(moved) || !IsNearlyLinear(motion, moved)) return false;
 
-    const Vector predicted = _jacobian.Times(motion);
-    const double allowed = kNonlinearity * MaxNorm(predicted) + _system.Tolerance();
-    for (std::size_t row = 0; row < _rows.size(); ++row) {
-      const double error = _rows[row]->Residual({moved}).value - _residuals[row] - predicted[row];
-      if (!(std::abs(error) <= allowed)) return false;
-    }
     _numbers = std::move(moved);
     // The more a radius has shrunk, the more it resists, until something else gives way.
     for (const Variable radius : _system.positives) {
@@ -212,6 +206,19 @@ class Descent {
     }
     Linearize(_units);
     return true;
+  }
+
+  // What the prediction misses must be small beside the change predicted or, as when a short line turns a large body,
+  // take little motion to mend beside the motion made. The second holds only of steps that are hardly damped.
+  bool IsNearlyLinear(const Vector& motion, const Vector& moved) const {
+    const Vector predicted = _jacobian.Times(motion);
+    Vector missed(_rows.size());
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+      missed[row] = _rows[row]->Residual({moved}).value - _residuals[row] - predicted[row];
+    }
+    if (MaxNorm(missed) <= kNonlinearity * MaxNorm(predicted) + _system.Tolerance()) return true;
+    const double allowed = kNonlinearity * MaxNorm(motion);
+    return _damping <= kFirstDamping && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
   }
 
   bool Shrinks(const Vector& moved) const {

@@ -302,6 +302,16 @@ TEST_F(Solving, CarriesARigidGroupAlong) {
   EXPECT_NEAR(Center("C").y, At("A.end").y / 2, 1e-7);
 }
 
+TEST_F(Solving, TurnsALongBodyByAShortLine) {
+  ZAXList<ZAXI2DWFGeometry_var> members{Sketch()->CreateLine({0, 0}, {0.3, 0.4})};
+  for (int i = 1; i <= 100; ++i) members.push_back(Sketch()->CreatePoint({6.0 * i, 8.0 * i}));
+  Sketch().As<ZAXI2DConstraintFactory>()->CreateFixTogether(members);
+  ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, members[0]->GetPoints()[0]);
+  ZAXSketchFactoryToolbox::CreateConstraint(Cst::Horizontal, members[0]);
+  EXPECT_TRUE(Sketch()->Solve());
+  Play("expect point 1000 0\n expect status well-defined");
+}
+
 TEST_F(Solving, KeepsAProfileAtItsOffset) {
   Play(R"(A = line 0 0 40 0
           B = arc 40 10 10 270 0
