@@ -90,8 +90,11 @@ solver::Measure SizeOf(const Body& body) {
 class RigidFrame {
  public:
   RigidFrame(solver::System& system, const ZAXMathBox2D& box, bool canTurn)
-      : _system(system), _center(box.Center()), _turnUnit(canTurn ? 1 / std::max(box.Size().Norm(), 1.0) : 0),
-        _master(AddPose()), _pose(_master) {}
+      : _system(system),
+        _center(box.Center()),
+        _turnUnit(canTurn ? 1 / std::max(box.Size().Norm(), 1.0) : 0),
+        _master(AddPose()),
+        _pose(_master) {}
 
   // Where the frame takes a position.
   Direction Carry(ZAXMathPoint2D position) {
@@ -118,7 +121,8 @@ class RigidFrame {
     if (++_uses % kUsesPerCopy > 0) return _pose;
     _pose = AddPose();
     RequireCoincidence(_system, GapBetween(_master.origin, _pose.origin));
-    _system.RequireAngle([from = _master.turn, to = _pose.turn](const Values& v) { return v[to] - v[from]; }, 0, ZAX2PI);
+    _system.RequireAngle([from = _master.turn, to = _pose.turn](const Values& v) { return v[to] - v[from]; }, 0,
+                         ZAX2PI);
     return _pose;
   }
 
@@ -217,8 +221,9 @@ void ImposeRigidity(Translation& translation, const std::vector<Geometry>& membe
                        std::ranges::any_of(bodies, [](const Body* body) { return !body->angles.empty(); });
   RigidFrame frame(system, box, canTurn);
   for (const auto& [key, point] : points) {
-    RequireCoincidence(
-        system, [point, place = frame.Carry(translation.Position(point))](const Values& v) { return v[point] - place(v); });
+    RequireCoincidence(system, [point, place = frame.Carry(translation.Position(point))](const Values& v) {
+      return v[point] - place(v);
+    });
   }
   for (const Body* body : bodies) {
     if (body->kind == Kind::Line) {
