@@ -1,5 +1,6 @@
 #include "standalone/command/StateMachine.h"
 
+#include "host/command/Prompts.h"
 #include "host/frame.h"
 #include "standalone/command/Engine.h"
 
@@ -64,7 +65,12 @@ ZAXUnicodeString StateMachine::GetPrompt() const {
     if (prompt.IsEmpty()) prompt = inner->GetPrompt();
     if (!prompt.IsEmpty()) return prompt;
   }
-  return _command.GetResourceText(_state->_name + ".Message");
+  const auto own = _prompts.find(_state);
+  return _command.GetResourceText((own == _prompts.end() ? _state->_name : own->second) + ".Message");
+}
+
+void QOV_SetStatePrompt(ZAXStateCommand& command, const ZAXDialogState& state, ZAXString resourceID) {
+  StateMachine::Of(&command)->SetPrompt(state, std::move(resourceID));
 }
 
 void StateMachine::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "host/command.h"
 #include "standalone/command/History.h"
@@ -47,6 +48,7 @@ class StateMachine {
   // The enabled agents of the current state, each sub-command followed by its own.
   void CollectAgents(ZAXList<ZAXDialogAgent_var>& agents) const;
   ZAXUnicodeString GetPrompt() const;
+  void SetPrompt(const ZAXDialogState& state, ZAXString resourceID) { _prompts[&state] = std::move(resourceID); }
 
  private:
   using Transition = ZAXDialogState::Transition;
@@ -69,6 +71,7 @@ class StateMachine {
 
   ZAXStateCommand& _command;
   std::deque<ZAXDialogState> _states;
+  std::map<const ZAXDialogState*, ZAXString> _prompts;  // of the states that do not go by their names
   ZAXDialogState _cancelState;
   ZAXDialogState* _initialState = nullptr;
   ZAXDialogState* _state = nullptr;
