@@ -55,6 +55,7 @@ void ToolsPalette::Rebuild() {
     if (agent.Is<ZAX2DDimension>()) taken.insert(agent->GetResourceID());
     if (const auto check = agent.As<ZAXSktCheckAgent>()) AddCheck(check);
     if (const auto bar = agent.As<ZAXCmdSwitchAgent>()) {
+      if (!actions().empty()) addSeparator();
       bar->GetItems().Size() > kMostButtonsOfASwitch ? AddCombo(bar) : AddButtons(bar);
     }
   }

@@ -2,11 +2,19 @@
 #include "creation/ZAXComQOVArc1Tgt.h"
 #include "foundation/Joining.h"
 
+namespace {
+
+// The pointer lies a little to either side of the curve that it picks, and on the far side no corner passes.
+ZAXMathPoint2D FootOfPick(const ZAXIndicatePathElement& agent) {
+  return agent.GetElementValue<ZAXI2DCurve>()->Project(*agent.Get2DCoord()).point;
+}
+
+}  // namespace
+
 void ZAXComQOVArc1Tgt::AddSecondArcTransitions(ZAXDialogState* secCurve, ZAXDialogState* secCorner) {
   const auto isCurveUnderPointer = [this] { return _secCurveAgent->GetValuationState() == ZAXValuationState::Hovered; };
   const auto followCurve = [this] {
-    ShowCorner(_secCurveAgent->GetElementValue<ZAXI2DCurve>(), *_secCurveAgent->Get2DCoord(),
-               _run.radii[kSecond].fixed);
+    ShowCorner(_secCurveAgent->GetElementValue<ZAXI2DCurve>(), FootOfPick(*_secCurveAgent), _run.radii[kSecond].fixed);
   };
   const auto isIndicated = [this] { return _secCurvePointAgent->IsIndicated() || IsLastModifiedAgent(_secCurveAgent); };
   const auto isRadiusFixed = [this] { return _run.radii[kSecond].fixed.has_value(); };
@@ -47,7 +55,7 @@ void ZAXComQOVArc1Tgt::FollowSecCurvePoint() {
 void ZAXComQOVArc1Tgt::SelectSecCurve() {
   if (IsLastModifiedAgent(_secCurveAgent)) {
     _run.secCurve = _secCurveAgent->GetElementValue<ZAXI2DCurve>();
-    _run.cornerPosition = *_secCurveAgent->Get2DCoord();
+    _run.cornerPosition = FootOfPick(*_secCurveAgent);
     _secCurveAgent->InitializeAcquisition();
   } else {
     FollowSecCurvePoint();
