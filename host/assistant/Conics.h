@@ -86,9 +86,9 @@ class ZAXSktAssistantHyperbolaFocus : public ZAXSktAssistantFocalArc {
   ZAXSktParameter_var _eccentricity;
 };
 
-// Besides its ends it takes three passing points; two and a tangent; or both tangents, or their intersection, and a last
-// point. Parameter: Eccentricity, which can stand in for that point: how far the arc bulges from its chord (0) to the
-// intersection of the tangents (1). The curve keeps only its ends.
+// Besides its ends it takes three passing points; two and a tangent; or both tangents, or their intersection, and a
+// last point. Parameter: Eccentricity, which can stand in for that point: how far the arc bulges from its chord (0) to
+// the intersection of the tangents (1). The curve keeps only its ends.
 class ZAXSktAssistantConic : public ZAXSktAssistantShape {
   ZAX_CLASS(ZAXSktAssistantConic, ZAXSktAssistantShape)
   enum Grip { kStart = 1, kEnd, kPassing1, kPassing2, kPassing3, kStartTangent, kEndTangent, kIntersection, kShoulder };

@@ -36,8 +36,8 @@ class Conditions {
       points.push_back(otherEnd);
       if (tangent && !LieAside(*tangent, points)) return false;
     }
-    return _passing.size() != 2 || (!Coincide(_passing[0], _passing[1]) &&
-                                    LieAside(ZAXMathLine2D(_passing[0], _passing[1]), {_start, _end}));
+    return _passing.size() != 2 ||
+           (!Coincide(_passing[0], _passing[1]) && LieAside(ZAXMathLine2D(_passing[0], _passing[1]), {_start, _end}));
   }
 
   std::optional<ConicArc> Solve() const {

@@ -48,7 +48,8 @@ bool ZAXSktAssistantEllipseCtrRds::Draft(const Grips& grips, ShapeDraft& draft) 
   if (std::min(axis->Norm(), second.value_or(1)) <= geometry::kResolution) return false;
 
   draft.AddGuide(center - *axis, center + *axis);
-  const geometry::Curve ellipse(geometry::Ellipse{center, Unit(*axis), axis->Norm(), second.value_or(axis->Norm() / 2)});
+  const geometry::Curve ellipse(
+      geometry::Ellipse{center, Unit(*axis), axis->Norm(), second.value_or(axis->Norm() / 2)});
   second ? draft.AddCurve(ellipse) : draft.AddGuide(ellipse);
   return true;
 }

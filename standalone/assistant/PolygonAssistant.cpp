@@ -61,7 +61,8 @@ bool ZAXSktAssistantPolygon::Draft(const Grips& grips, ShapeDraft& draft) const 
   if (Coincide(vertices[0], vertices[1])) return false;
 
   vertices.push_back(vertices.front());
-  for (std::size_t i = 1; i < vertices.size(); ++i) draft.AddCurve(geometry::Curve::Segment(vertices[i - 1], vertices[i]));
+  for (std::size_t i = 1; i < vertices.size(); ++i)
+    draft.AddCurve(geometry::Curve::Segment(vertices[i - 1], vertices[i]));
   draft.AddGuide(geometry::Curve(geometry::Circle{center, Distance(center, grips.at(kRadius))}));
   for (const int grip : {kRadius, kNbSides}) {
     if (grips.contains(grip)) draft.AddGuide(center, grips.at(grip));

@@ -1,6 +1,7 @@
 #include "standalone/constraint/Component.h"
 
 #include "standalone/constraint/Moves.h"
+#include "standalone/sketch/Derived.h"
 
 namespace constraint {
 namespace {
@@ -25,9 +26,9 @@ ZAXFreedoms FreedomsOf(const Body& body, const std::vector<bool>& isFree) {
           .angle = anyFree(body.angles)};
 }
 
-// What a conic or a connect curve says of its own definition.
+// What a conic or a connect curve says of its own definition. One that was cut loose needs none.
 std::optional<ZAXElementStatus> FaultOf(const model::Element& element) {
-  if (!element.IsCurve()) return std::nullopt;
+  if (!element.IsCurve() || element.Inputs().size() <= model::DerivedCurve::kFirstSourceSlot) return std::nullopt;
   switch (static_cast<const model::Curve&>(element).DefinitionStatus()) {
     case ZAXDefinitionStatus::NoSolution:
       return ZAXElementStatus::Inconsistent;

@@ -59,7 +59,8 @@ class ZAXComQOVEllipseCtrRds : public GripSequence {
 
   void AutoDimCst() override {
     if (!QOV_IsAutoDimCstPossibleOnActiveSketch()) return;
-    for (const Cst type : {Cst::MajorRadius, Cst::MinorRadius}) QOV_CreateAutoDimCstOnElts(GetCreatedCurve(), nullptr, type);
+    for (const Cst type : {Cst::MajorRadius, Cst::MinorRadius})
+      QOV_CreateAutoDimCstOnElts(GetCreatedCurve(), nullptr, type);
   }
 };
 

@@ -84,8 +84,8 @@ class ZAXComQOVConic : public GripCommand {
 
   void Freeze(const Check& check, bool& done) {
     SetUndoably(done, true);
-    const auto freeze = [check] { check->SetBehavior(Agent::Disabled); };
-    AddToUndoStep([check] { check->SetBehavior(Agent::Enabled); }, freeze);
+    const auto freeze = [check] { check->SetSensitivity(false); };
+    AddToUndoStep([check] { check->SetSensitivity(true); }, freeze);
     freeze();
   }
 

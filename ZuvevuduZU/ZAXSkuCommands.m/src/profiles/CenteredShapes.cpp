@@ -2,8 +2,8 @@
 #include "host/settings/Switches.h"
 #include "profiles/ShapeCommand.h"
 
-// Four sides, in pairs on either side of two axes. Sides 1 and 3 run along the flat axis and are the height apart; sides
-// 0 and 2 run along the steep one and are the width apart.
+// Four sides, in pairs on either side of two axes. Sides 1 and 3 run along the flat axis and are the height apart;
+// sides 0 and 2 run along the steep one and are the width apart.
 class CenteredShape : public ShapeCommand {
   ZAX_CLASS(CenteredShape, ShapeCommand)
 

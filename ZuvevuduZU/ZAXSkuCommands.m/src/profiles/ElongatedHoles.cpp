@@ -110,7 +110,8 @@ class ZAXCom2DTrouOblong : public ElongatedHole {
       for (const auto cap : {kCapEnd, kCapStart}) ConstrainIfEnabled(Cst::Tangent, Side(cap), Side(side));
     }
     // A distance makes the two parallel by itself.
-    if (!ConstrainIfEnabled(Cst::Distance, _centre, Side(kLeft))) ConstrainIfEnabled(Cst::Parallel, _centre, Side(kLeft));
+    if (!ConstrainIfEnabled(Cst::Distance, _centre, Side(kLeft)))
+      ConstrainIfEnabled(Cst::Parallel, _centre, Side(kLeft));
     Complete({{Cst::Length, _centre}}, {Side(kLeft), Side(kRight), Side(kCapEnd), Side(kCapStart), _centre});
   }
 };

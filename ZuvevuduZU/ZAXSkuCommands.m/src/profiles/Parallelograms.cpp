@@ -25,7 +25,8 @@ class ZAXComQOVParallelogram : public ShapeCommand {
 
     const double sine = std::sin(angle);
     if (_angle.IsTyped() && sine * height < 0) angle = -angle;
-    return base.origin + Rotate(base.direction, angle) * std::abs(std::abs(sine) > kResolution ? height / sine : height);
+    return base.origin +
+           Rotate(base.direction, angle) * std::abs(std::abs(sine) > kResolution ? height / sine : height);
   }
 
   virtual void BeginSecondSide() { _rubberLine->SetStartPoint(GetBase().origin); }
@@ -68,7 +69,8 @@ class ZAXComQOVParallelogram : public ShapeCommand {
   }
 
   void StoreFirstSide() {
-    SetUndoably(_sideAB, _genericLine->GetGeom<ZAXI2DLine>());
+    // An undo leaves the handle here: a redo enters the second state before it restores any field.
+    _sideAB = _genericLine->GetGeom<ZAXI2DLine>();
     SetAside(_sideAB);
     GetSketch()->Solve();
   }

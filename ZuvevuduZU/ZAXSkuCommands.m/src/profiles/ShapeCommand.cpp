@@ -24,7 +24,8 @@ double ShapeValue::Or(double measured) {
 }
 
 bool ShapeValue::TakeTyped() {
-  if (!_command || !_command->IsLastModifiedAgent(_field)) return false;
+  if (!_command || !_command->IsLastModifiedAgent(_field) || !_field->IsOutputSet()) return false;
+  _field->InitializeAcquisition();
   const double value = _field->GetValue();
   if (!_rule(value)) {
     Or(_shown);

@@ -20,8 +20,8 @@ class ShapeValue {
   std::optional<double> GetTyped() const { return _typed; }
   // The typed value, or else this one. The field shows it.
   double Or(double measured);
-  // A condition: this event is a value typed here. It holds from now on, until it is undone; one that breaks the rule is
-  // ignored.
+  // A condition: this event is a value typed here. It holds from now on, until it is undone; one that breaks the rule
+  // is ignored.
   bool TakeTyped();
 
  private:

@@ -108,7 +108,8 @@ class ZAXCom2DHexagon : public ShapeCommand {
 
   ZAXI2DCircle_var CreateArcAbout(const ZAXI2DPoint_var& vertex, const ZAXI2DPoint_var& start,
                                   const ZAXI2DPoint_var& end) {
-    const auto arc = GetSketch()->CreateArcThrough(start->GetPosition(), _centrePoint->GetPosition(), end->GetPosition());
+    const auto arc =
+        GetSketch()->CreateArcThrough(start->GetPosition(), _centrePoint->GetPosition(), end->GetPosition());
     if (!arc) return nullptr;
     arc->SetEltType(EltType::Construction);
     arc->SetStartPoint(start);

@@ -33,7 +33,9 @@ class ZAXCom2DKeyHole : public ShapeCommand {
   double MeasureSmallRadius() const {
     return _axis->Project(*_firstRadiusIndic->GetProjectedPos(), ZAXCurveExtent::Limits).distance;
   }
-  double MeasureBigRadius() const { return Distance(*_secondRadiusIndic->GetProjectedPos(), _axis->GetStartPosition()); }
+  double MeasureBigRadius() const {
+    return Distance(*_secondRadiusIndic->GetProjectedPos(), _axis->GetStartPosition());
+  }
   // How far along the axis the large arc meets the slot.
   double MeasureNeck() const { return std::sqrt(std::pow(MeasureBigRadius(), 2) - std::pow(_smallRadius, 2)); }
 
