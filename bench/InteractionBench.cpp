@@ -41,6 +41,27 @@ void UndoAndRedo(benchmark::State& state) {
   }
 }
 
+// From the press of the button to the undo of the result.
+void QuickTrim(benchmark::State& state) {
+  Rectangles field(state.range());
+  for (auto _ : state) {
+    field.application.StartHeader("2DQuickTrim");
+    field.application.Click(field.NextCorner() + kOnLowerSide);
+    field.application.Undo();
+  }
+}
+
+void Corner(benchmark::State& state) {
+  Rectangles field(state.range());
+  for (auto _ : state) {
+    const ZAXMathPoint2D corner = field.NextCorner();
+    field.application.StartHeader("2DCorner");
+    field.application.Click(corner);
+    field.application.Click(corner + ZAXMathVector2D{1, 1});
+    field.application.Undo();
+  }
+}
+
 // With every line in view.
 void RepaintAfterMove(benchmark::State& state) {
   static int count = 1;
@@ -71,6 +92,8 @@ void AmongLines(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(MoveWithSnapping)->Apply(AmongLines);
 BENCHMARK(PreviewStep)->Apply(AmongLines);
 BENCHMARK(UndoAndRedo)->Apply(AmongLines);
+BENCHMARK(QuickTrim)->Apply(AmongLines);
+BENCHMARK(Corner)->Apply(AmongLines);
 BENCHMARK(RepaintAfterMove)->Apply(AmongLines);
 
 }  // namespace
