@@ -11,9 +11,11 @@ std::array<ZAXDialogState*, 3> ZAXComQOVContextual::AddFreeHandStates(const Agen
 
   const auto switchTo = [this](bool on) {
     const auto run = [this, on] { SwitchFreeHand(on); };
-    return ZAXDiaAction(run, [this, on] { SwitchFreeHand(!on); }, run);
+    return ZAXDiaAction(
+        run, [this, on] { SwitchFreeHand(!on); }, run);
   };
-  for (auto* state : {_firstState, _secondState}) AddTransition(state, ready, _stroke->WhenSwitched(true), switchTo(true));
+  for (auto* state : {_firstState, _secondState})
+    AddTransition(state, ready, _stroke->WhenSwitched(true), switchTo(true));
   for (auto* state : {ready, first, second}) {
     AddTransition(state, _firstState, _stroke->WhenSwitched(false), switchTo(false));
     AddTransition(state, state, Condition(&Self::IsValueTyped));
@@ -22,11 +24,13 @@ std::array<ZAXDialogState*, 3> ZAXComQOVContextual::AddFreeHandStates(const Agen
 
   const auto trace = [this] { _stroke->AddTracePosition(); };
   const auto isCrossing = [this] { return _stroke->IsMoving() && _stroke->GetPointer()->GetValue(); };
-  AddTransition(ready, first, [this] { return _stroke->IsClicked(); }, trace);
+  AddTransition(
+      ready, first, [this] { return _stroke->IsClicked(); }, trace);
   AddTransition(first, second, isCrossing, Action(&Self::AddFreeHandElement));
   AddTransition(second, first, isCrossing, Action(&Self::ValidateFreeHand));
   for (auto* state : {first, second}) {
-    AddTransition(state, state, [this] { return _stroke->IsMoving(); }, trace);
+    AddTransition(
+        state, state, [this] { return _stroke->IsMoving(); }, trace);
     AddTransition(state, state, FreeHandStroke::IsModifierSet, [this] { _stroke->HideTrace(); });
     AddTransition(state, kEnd, [this] { return _stroke->IsEnded(); });
   }

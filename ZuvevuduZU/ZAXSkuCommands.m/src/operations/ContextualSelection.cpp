@@ -100,7 +100,8 @@ double ZAXComQOVContextual::UpdateMultiPreviews(ZAXMathPoint2D cursor) {
   if (intersect) GiveValueToPreviews(value = _valueAgent->GetValue());
 
   if (!_referenceManip) _referenceManip = MakeManipulator<ZAXSkuBreakCmdManip>(this);
-  _referenceManip->SetTexts(GetResourceText("ReferencePoint"), intersect ? GetResourceText("IntersectingContextual") : "");
+  _referenceManip->SetTexts(GetResourceText("ReferencePoint"),
+                            intersect ? GetResourceText("IntersectingContextual") : "");
   _referenceManip->SetPoints(_cornerPoints[index]->GetPosition(), cursor);
   return value;
 }

@@ -28,13 +28,16 @@ Course FindSideChanges(const ZAXI2DCurve_var& curve, const IDMCurve2D_var& limit
   const auto isInside = [&, side = IsOnLeft(location, limit)](double parameter) {
     return IsOnLeft(curve->EvalPoint(parameter), limit) == side;
   };
-  const auto step = [&](double parameter) { return kResolution / std::max(curve->EvalDerivative(parameter).Norm(), 1.0); };
+  const auto step = [&](double parameter) {
+    return kResolution / std::max(curve->EvalDerivative(parameter).Norm(), 1.0);
+  };
   auto crossings = curve->GetSketch()->Intersect(curve, limit, ZAXCurveExtent::Limits);
   // An open curve that only ends on the limit changes no side there.
   if (!curve->IsClosed()) std::erase_if(crossings, [&](const auto& at) { return bool(EndAt(curve, at.point)); });
 
   const double start = curve->GetRange().start;
-  const double first = crossings.empty() ? start + step(start) : crossings.front().onFirst - step(crossings.front().onFirst);
+  const double first =
+      crossings.empty() ? start + step(start) : crossings.front().onFirst - step(crossings.front().onFirst);
   Course course{.startsInside = isInside(first)};
   bool inside = course.startsInside;
   for (const ZAXCurveIntersection& at : crossings) {

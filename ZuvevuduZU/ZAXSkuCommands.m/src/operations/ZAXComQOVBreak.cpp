@@ -44,7 +44,8 @@ void GiveOwnPoint(const ZAXI2DCurve_var& curve, const ZAXI2DPoint_var& shared) {
 void Disconnect(const ZAXI2DPoint_var& point) {
   ZAXSkmRestrictedServices::DeleteAll(CoincidencesOn(point));
   auto curves = CurvesOn(point);
-  const bool isLinked = std::erase_if(curves, [](const ZAXI2DCurve_var& curve) { return curve.Is<ZAXI2DImportedGeometry>(); });
+  const bool isLinked =
+      std::erase_if(curves, [](const ZAXI2DCurve_var& curve) { return curve.Is<ZAXI2DImportedGeometry>(); });
   if (!curves.empty() && !isLinked && !IsOrigin(point)) curves.pop_back();
   for (const auto& curve : curves) GiveOwnPoint(curve, point);
 }
@@ -55,7 +56,8 @@ struct BreakPlace {
   ZAXI2DCurve_var crossed = nullptr;  // the other curve that passes there, if that was asked for
 };
 
-void Connect(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& piece, const ZAXI2DCurve_var& crossed, bool wasClosed) {
+void Connect(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& piece, const ZAXI2DCurve_var& crossed,
+             bool wasClosed) {
   HoldOnOneSupport(curve, piece);
   if (wasClosed) HoldOn(piece->GetEndPoint(), curve->GetStartPoint());
   HoldOn(piece->GetStartPoint(), crossed);
@@ -116,7 +118,8 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     if (ZAXSkuFLAGS::SKT_NEW_BREAK_COMMAND) {
       _assistant = MakePaletteAgent<ZAXSketchingAssistant>({"_Pt_Agent", "Break_Point", Agent::TrackingPoint});
     } else {
-      _secondAgent = MakeAgent<ZAXIndicatePathElement>({.suffix = "DialogAgent2", .behavior = Agent::Pointer | Agent::Prehighlights});
+      _secondAgent = MakeAgent<ZAXIndicatePathElement>(
+          {.suffix = "DialogAgent2", .behavior = Agent::Pointer | Agent::Prehighlights});
       _secondAgent->SetElementType<ZAXI2DPoint, IDMCurve2D>();
       _secondAgent->SetFilter([this] { return _sketch->Contains(_secondAgent->GetElementValue()); });
     }
@@ -189,7 +192,8 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     const auto crossings = _sketch->Intersect(_curve, other == _curve ? nullptr : other, ZAXCurveExtent::Limits);
     if (crossings.empty()) return NewPlace(*_secondAgent->Get2DCoord());
     const double picked = _curve->GetParameter(_firstPick);
-    const double nearest = std::ranges::min(crossings, {}, [&](const auto& at) { return std::abs(at.onFirst - picked); }).onFirst;
+    const double nearest =
+        std::ranges::min(crossings, {}, [&](const auto& at) { return std::abs(at.onFirst - picked); }).onFirst;
     const ZAXMathPoint2D position = _curve->EvalPoint(nearest);
     const auto end = EndAt(other, position);
     return end ? BreakPlace{end} : NewPlace(position, other);

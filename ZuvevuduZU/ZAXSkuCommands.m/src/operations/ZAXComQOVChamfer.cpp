@@ -10,7 +10,9 @@ using Type = ZAXChamferType;
 
 constexpr double kAngleTolerance = ZAXZuvevuduZUTolerance::GetAngle();
 
-Type TypeOfOption(int option) { return std::array{Type::TwoLengths, Type::LengthAndAngle, Type::HypotenuseAndAngle}.at(option); }
+Type TypeOfOption(int option) {
+  return std::array{Type::TwoLengths, Type::LengthAndAngle, Type::HypotenuseAndAngle}.at(option);
+}
 
 // At the start of the line; a right angle at most.
 double MeasureAngle(const ZAXI2DCurve_var& curve, const ZAXI2DLine_var& line) {
@@ -22,7 +24,8 @@ double MeasureAngle(const ZAXI2DCurve_var& curve, const ZAXI2DLine_var& line) {
 ZAXI2DConstraint_var DimensionAngle(const ZAXI2DCurve_var& curve, const ZAXI2DLine_var& line, double angle) {
   constexpr int kSectors = 4;
   const auto dimension = curve.Is<ZAXI2DLine>() ? ConstrainIfEnabled(Cst::Angle, curve, line) : nullptr;
-  for (int turns = 0; dimension && turns < kSectors && std::abs(dimension->GetValue() - angle) > kAngleTolerance; ++turns) {
+  for (int turns = 0; dimension && turns < kSectors && std::abs(dimension->GetValue() - angle) > kAngleTolerance;
+       ++turns) {
     dimension->SetSector(dimension->GetSector() % kSectors + 1);
   }
   return dimension;
@@ -75,7 +78,8 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
   void BuildGraph() override {
     if (!BuildAgents(GetValueResource(), false)) return;
     _angleAgent = MakePaletteAgent<ZAX2DDimension>({"Angle", "Angle", Agent::NoUndoStep}, ZAXQuantity::Angle);
-    _secondLengthAgent = MakePaletteAgent<ZAX2DDimension>({"SecondLength", "SecondLength", Agent::NoUndoStep}, ZAXQuantity::Length);
+    _secondLengthAgent =
+        MakePaletteAgent<ZAX2DDimension>({"SecondLength", "SecondLength", Agent::NoUndoStep}, ZAXQuantity::Length);
     _keyBar = MakePaletteAgent<ZAXCmdSwitchAgent>({"_KeyBar", "KeyBar", Agent::Option},
                                                   std::vector<ZAXString>{"AngleHyp", "L1L2", "L1Angle"});
     _keyBar->SetCurrentItem(static_cast<int>(_type));  // The items are numbered like the types.
@@ -83,11 +87,10 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
     Agents withAngle{_keyBar, _angleAgent, _valueAgent};
     if (ZAXSkuFLAGS::QOV_INVERT_ANGLE_LENGTH_CHAMFER) std::swap(withAngle[1], withAngle[2]);
     const auto isValueTyped = Condition(&Self::IsValueTyped);
-    const std::array modes{
-        AddMode(Type::HypotenuseAndAngle, "Rubber", "LengthAndAngle", withAngle, isValueTyped),
-        AddMode(Type::TwoLengths, "RubberL1L2", "Length1AndLength2", {_keyBar, _valueAgent, _secondLengthAgent},
-                Condition(&Self::AreBothLengthsGiven)),
-        AddMode(Type::LengthAndAngle, "RubberL1Ang", "Length1AndAngle", withAngle, isValueTyped)};
+    const std::array modes{AddMode(Type::HypotenuseAndAngle, "Rubber", "LengthAndAngle", withAngle, isValueTyped),
+                           AddMode(Type::TwoLengths, "RubberL1L2", "Length1AndLength2",
+                                   {_keyBar, _valueAgent, _secondLengthAgent}, Condition(&Self::AreBothLengthsGiven)),
+                           AddMode(Type::LengthAndAngle, "RubberL1Ang", "Length1AndAngle", withAngle, isValueTyped)};
     for (const Mode& from : modes) {
       for (const Mode& to : modes) {
         if (from.type == to.type) continue;
@@ -108,7 +111,8 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
     States states;
   };
 
-  Mode AddMode(Type type, const ZAXString& rubber, const ZAXString& selection, const Agents& fields, ZAXStateCondition isTyped) {
+  Mode AddMode(Type type, const ZAXString& rubber, const ZAXString& selection, const Agents& fields,
+               ZAXStateCondition isTyped) {
     const States states = AddStates(rubber, selection, fields, WhenKeyIs(type), std::move(isTyped));
     for (auto* state : {states.rubber, states.selection}) {
       AddTransition(state, state, Condition(&Self::IsFieldModified), [this] {
@@ -186,7 +190,8 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
     }
     if (_type == Type::HypotenuseAndAngle) return line->GetLength();
     const auto [first, second] = ZAXSkmChamfer::GetCorners(line, pair.first, pair.second);
-    if (_type == Type::TwoLengths && !Typed(_secondLengthAgent)) _secondLengthAgent->SetValue(Distance(second, line->GetEndPosition()));
+    if (_type == Type::TwoLengths && !Typed(_secondLengthAgent))
+      _secondLengthAgent->SetValue(Distance(second, line->GetEndPosition()));
     return Distance(first, line->GetStartPosition());
   }
 
@@ -210,7 +215,8 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
     }
     const auto points = MakeCornerPoints(line, legs);
     dimensions.value = ConstrainIfEnabled(Cst::Distance, line->GetStartPoint(), points[0]);
-    if (_type == Type::TwoLengths) dimensions.secondLength = ConstrainIfEnabled(Cst::Distance, line->GetEndPoint(), points[1]);
+    if (_type == Type::TwoLengths)
+      dimensions.secondLength = ConstrainIfEnabled(Cst::Distance, line->GetEndPoint(), points[1]);
     return dimensions;
   }
 

@@ -54,12 +54,17 @@ auto ZAXComQOVContextual::AddStates(const ZAXString& rubberName, const ZAXString
                                     ZAXStateCondition applies, ZAXStateCondition isTyped) -> States {
   const States states{AddDialogState(rubberName), AddDialogState(selectionName)};
   const auto when = [&](ZAXStateCondition condition) { return AndCondition(applies, std::move(condition)); };
-  const auto isPointPicked = [this] { return _firstAgent->IsOutputSet() && _firstAgent->GetElementValue<ZAXI2DPoint>(); };
+  const auto isPointPicked = [this] {
+    return _firstAgent->IsOutputSet() && _firstAgent->GetElementValue<ZAXI2DPoint>();
+  };
 
-  AddTransition(GetInitialState(""), states.selection, when(IsOutputSetCondition(_pointsAgent)), Action(&Self::EnterSelection));
-  AddTransition(_firstState, states.selection, when(Condition(&Self::AnalyseMultiSelection)), Action(&Self::EnterSelection));
+  AddTransition(GetInitialState(""), states.selection, when(IsOutputSetCondition(_pointsAgent)),
+                Action(&Self::EnterSelection));
+  AddTransition(_firstState, states.selection, when(Condition(&Self::AnalyseMultiSelection)),
+                Action(&Self::EnterSelection));
   AddTransition(_firstState, states.rubber, when(isPointPicked), Action(&Self::PickFirstElement));
-  AddTransition(_secondState, states.rubber, when(IsOutputSetCondition(_secondAgent)), Action(&Self::PickSecondElement));
+  AddTransition(_secondState, states.rubber, when(IsOutputSetCondition(_secondAgent)),
+                Action(&Self::PickSecondElement));
 
   AddTransition(states.rubber, kEnd, Condition(&Self::AreCurvesSuperimposed), Action(&Self::ShowSuperImposedWarning));
   AddTransition(states.rubber, kEnd, isTyped, Action(&Self::ValidateByValue));
@@ -164,7 +169,9 @@ void ZAXComQOVContextual::ShowValue(double value) {
   if (!_defaultRadius) _valueAgent->SetValue(value);
 }
 
-bool ZAXComQOVContextual::IsLastNotificationActivate() const { return HasPreview() && Super::IsLastNotificationActivate(); }
+bool ZAXComQOVContextual::IsLastNotificationActivate() const {
+  return HasPreview() && Super::IsLastNotificationActivate();
+}
 
 bool ZAXComQOVContextual::IsValueTyped() {
   if (!IsLastModifiedAgent(_valueAgent)) return false;
@@ -177,7 +184,8 @@ bool ZAXComQOVContextual::IsValueTyped() {
 
 ZAXCornerTrim ZAXComQOVContextual::DecideTrim(const ZAXI2DCurve_var& curve, Curve which) {
   using enum ZAXCornerTrim;
-  const std::array byItem{Trim, which == Curve::First ? Trim : None, None, StandardLine, ConstructionLine, ConstructionLineNoTrim};
+  const std::array byItem{
+      Trim, which == Curve::First ? Trim : None, None, StandardLine, ConstructionLine, ConstructionLineNoTrim};
   const ZAXCornerTrim trim = byItem.at(_switchAgent->GetCurrentItem() - 1);
   return trim != None && IsRelimitable(curve) && MayRelimit(curve, which) ? trim : None;
 }

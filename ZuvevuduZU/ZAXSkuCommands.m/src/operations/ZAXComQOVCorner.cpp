@@ -12,7 +12,8 @@ class ZAXComQOVCorner : public ZAXComQOVContextual {
   void BuildGraph() override {
     if (!BuildAgents("Radius", ZAXSkuFLAGS::QOV_CORNER_DEFAULT_RADIUS)) return;
     const Agents fields{_valueAgent, _defaultRadiusAgent};
-    AddStates("Rubber", "Radius", fields, [] { return true; }, Condition(&Self::IsValueTyped));
+    AddStates(
+        "Rubber", "Radius", fields, [] { return true; }, Condition(&Self::IsValueTyped));
     CompleteGraph(fields);
   }
 
@@ -22,14 +23,18 @@ class ZAXComQOVCorner : public ZAXComQOVContextual {
   std::optional<double> RadiusFor(const Wish& wish) const { return wish.value ? wish.value : _defaultRadius; }
 
   ZAXI2DCurve_var CreatePreview(const CurvePair& pair, const Wish& wish) override {
-    return ZAXSkmRelimitation::CreateCorner(pair.first, pair.second, wish.point ? wish.point : pair.inside, RadiusFor(wish));
+    return ZAXSkmRelimitation::CreateCorner(pair.first, pair.second, wish.point ? wish.point : pair.inside,
+                                            RadiusFor(wish));
   }
 
   bool UpdatePreview(const ZAXI2DCurve_var& preview, const CurvePair& pair, const Wish& wish) override {
-    return ZAXSkmRelimitation::UpdateCorner(preview.As<ZAXI2DCircle>(), pair.first, pair.second, wish.point, RadiusFor(wish));
+    return ZAXSkmRelimitation::UpdateCorner(preview.As<ZAXI2DCircle>(), pair.first, pair.second, wish.point,
+                                            RadiusFor(wish));
   }
 
-  double Measure(const ZAXI2DCurve_var& preview, const CurvePair&) override { return preview.As<ZAXI2DCircle>()->GetRadius(); }
+  double Measure(const ZAXI2DCurve_var& preview, const CurvePair&) override {
+    return preview.As<ZAXI2DCircle>()->GetRadius();
+  }
 
   std::optional<Dimensions> Commit(const ZAXI2DCurve_var& arc, const ZAXCornerSide& first,
                                    const ZAXCornerSide& second) override {
@@ -39,7 +44,8 @@ class ZAXComQOVCorner : public ZAXComQOVContextual {
     ConstrainIfEnabled(Cst::Tangent, arc, first.curve);
     ConstrainIfEnabled(Cst::Tangent, arc, second.curve);
     _lastDefaultRadius.reset();
-    if (_defaultRadiusAgent && _defaultRadiusAgent->GetState()) _lastDefaultRadius = arc.As<ZAXI2DCircle>()->GetRadius();
+    if (_defaultRadiusAgent && _defaultRadiusAgent->GetState())
+      _lastDefaultRadius = arc.As<ZAXI2DCircle>()->GetRadius();
     return Dimensions{.value = ConstrainIfEnabled(Cst::Radius, arc)};
   }
 

@@ -82,10 +82,12 @@ class ZAXComQOVQuickTrim : public ZAXComQOVRelimitationBase {
     AddTransition(drawing, element, _stroke->WhenSwitched(false), Action(&Self::ChangeMode));
     AddTransition(ready, drawing, isClickedWithModifier, Action(&Self::CutUnderStroke));
     AddTransition(ready, drawing, isClicked, [this] { _stroke->AddTracePosition(); });
-    AddTransition(drawing, drawing, [this] { return _stroke->IsMoving(); }, Action(&Self::AddPositionAndCut));
+    AddTransition(
+        drawing, drawing, [this] { return _stroke->IsMoving(); }, Action(&Self::AddPositionAndCut));
     AddTransition(drawing, drawing, isClickedWithModifier, Action(&Self::CutUnderStroke));
     AddTransition(drawing, drawing, FreeHandStroke::IsModifierSet, [this] { _stroke->HideTrace(); });
-    AddTransition(drawing, kEnd, [this] { return _stroke->IsEnded(); }, Action(&Self::DeleteMarkedPieces));
+    AddTransition(
+        drawing, kEnd, [this] { return _stroke->IsEnded(); }, Action(&Self::DeleteMarkedPieces));
     if (_stroke->IsOn()) check->Accept();
   }
 
@@ -158,7 +160,8 @@ class ZAXComQOVQuickTrim : public ZAXComQOVRelimitationBase {
 
   // Answers what is left of the curve, itself first.
   ZAXList<ZAXI2DCurve_var> Trim(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at, ZAXTrimMode mode) const {
-    const auto [first, second] = ZAXSkmRelimitation::Trim(curve, at, mode, AreRelationsEnabled()).value_or(ZAXTrimPieces());
+    const auto [first, second] =
+        ZAXSkmRelimitation::Trim(curve, at, mode, AreRelationsEnabled()).value_or(ZAXTrimPieces());
     ApplyCircleGrip(first);
     if (GetMode() == ZAXTrimMode::Break) ApplyCircleGrip(second);
     QOV_RerouteExtremityTangencyCst(curve, first, second);
@@ -194,7 +197,8 @@ class ZAXComQOVQuickTrim : public ZAXComQOVRelimitationBase {
   }
 
   // Answers pieces that make up the whole curve.
-  ZAXList<ZAXI2DCurve_var> CutCrossedElement(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at, const ZAXTrimLimits& limits) {
+  ZAXList<ZAXI2DCurve_var> CutCrossedElement(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at,
+                                             const ZAXTrimLimits& limits) {
     // The curve and its constraints must outlive the stroke, so a copy stands for the portion that goes.
     const auto copy = GetMode() == ZAXTrimMode::Remove ? curve->Duplicate().As<ZAXI2DCurve>() : nullptr;
     if (copy) copy->SetShown(false);  // What is hidden is no limit.
@@ -212,8 +216,8 @@ class ZAXComQOVQuickTrim : public ZAXComQOVRelimitationBase {
 
   void MarkPieces(const ZAXList<ZAXI2DCurve_var>& pieces, ZAXMathPoint2D at) {
     if (GetMode() == ZAXTrimMode::Break) return;
-    const auto crossed =
-        std::ranges::min(pieces, {}, [&](const auto& piece) { return piece->Project(at, ZAXCurveExtent::Limits).distance; });
+    const auto crossed = std::ranges::min(
+        pieces, {}, [&](const auto& piece) { return piece->Project(at, ZAXCurveExtent::Limits).distance; });
     for (const auto& piece : pieces) {
       if ((piece == crossed) == (GetMode() == ZAXTrimMode::Remove)) {
         _marked.AppendUnique(piece);

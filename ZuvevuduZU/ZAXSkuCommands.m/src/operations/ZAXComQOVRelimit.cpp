@@ -19,7 +19,9 @@ struct Operand {
 
   ZAXI2DCurve_var GetCurve() const { return element.As<ZAXI2DCurve>(); }
   // Where it cuts the other element when it is no curve.
-  ZAXMathPoint2D GetPosition() const { return element.Is<ZAXI2DPoint>() ? element.As<ZAXI2DPoint>()->GetPosition() : pick; }
+  ZAXMathPoint2D GetPosition() const {
+    return element.Is<ZAXI2DPoint>() ? element.As<ZAXI2DPoint>()->GetPosition() : pick;
+  }
   ZAXPickedCurve Picked() const { return {GetCurve(), GetCurve()->GetParameter(pick)}; }
 };
 
@@ -34,8 +36,9 @@ std::optional<Plan> PlanTrim(Operand first, Operand second) {
   const bool swapped = !first.GetCurve();
   if (swapped) std::swap(first, second);
   const auto found = ZAXSkmRelimitation::FindRelimitation(
-      first.Picked(), second.GetCurve() ? second.Picked()
-                                        : ZAXPickedCurve{nullptr, first.GetCurve()->GetParameter(second.GetPosition())});
+      first.Picked(), second.GetCurve()
+                          ? second.Picked()
+                          : ZAXPickedCurve{nullptr, first.GetCurve()->GetParameter(second.GetPosition())});
   if (!found) return std::nullopt;
   Plan plan{{first, second}, found->position};
   for (const int i : {0, 1}) {
@@ -178,7 +181,8 @@ class ZAXComQOVRelimit : public ZAXComQOVRelimitationBase {
     } else if (curves.empty() && points.empty()) {
       ZAXSktEditorToolbox::EmptySO();
     } else {
-      _firstAgent->SetValue(ZAXSktEditorToolbox::BuildPath(curves.empty() ? ZAXBaseUnknown_var(points.back()) : curves[0]));
+      _firstAgent->SetValue(
+          ZAXSktEditorToolbox::BuildPath(curves.empty() ? ZAXBaseUnknown_var(points.back()) : curves[0]));
       _firstAgent->SetValuation();
     }
   }
