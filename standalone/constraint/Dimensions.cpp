@@ -204,19 +204,24 @@ int TurnOf(const Definition& angle) {
 }
 
 void ImposeOffset(Translation& translation, const Geometry& base, const Geometry& offset, double distance,
-                  std::span<const std::pair<Geometry, Geometry>> joints) {
+                  std::span<const std::pair<Geometry, Geometry>> joints, bool drives) {
   solver::System& system = translation.system;
   const Body& from = translation.BodyOf(base);
   const Body& to = translation.BodyOf(offset);
   if (from.kind != to.kind || from.kind > Kind::Circle) return;
 
+  solver::Measure gap;
   if (from.kind == Kind::Circle) {
     RequireCoincidence(system, [p = from.AsPoint(), q = to.AsPoint()](const Values& v) { return v[q] - v[p]; });
-    system.Drive(Signed(
-                     system, [r = from.Radius(), s = to.Radius()](const Values& v) { return v[s] - v[r]; }, false),
-                 distance);
+    const solver::Measure radii = [r = from.Radius(), s = to.Radius()](const Values& v) { return v[s] - v[r]; };
+    gap = Signed(system, radii, false);
   } else {
-    system.Drive(GapToLine(translation, to, from.AsLine(), false), distance);
+    gap = GapToLine(translation, to, from.AsLine(), false);
+  }
+  if (drives) {
+    system.Drive(gap, distance);
+  } else {
+    system.Require([gap, distance](const Values& v) { return gap(v) - distance; });
   }
   for (const auto& [baseEnd, offsetEnd] : joints) {
     const solver::Point p = translation.BodyOf(baseEnd).AsPoint();

@@ -14,9 +14,9 @@ int TurnOf(const Definition& angle);
 
 void ImposeRigidity(Translation& translation, const std::vector<Geometry>& members);
 // Keeps a line or a circle at a distance from another; `joints` are pairs of ends, base first, that must face each
-// other.
+// other. Unless it `drives`, the distance may repeat what other equations say.
 void ImposeOffset(Translation& translation, const Geometry& base, const Geometry& offset, double distance,
-                  std::span<const std::pair<Geometry, Geometry>> joints);
+                  std::span<const std::pair<Geometry, Geometry>> joints, bool drives);
 
 // The parts of Impose.
 void ImposeDimension(Translation& translation, const Definition& definition, double value);

@@ -54,10 +54,11 @@ void Toggle(ZAXPathSet& set, const ZAXPathElement_var& path) {
 }
 
 void OpenEditor(const ZAXPathElement_var& path) {
-  // Linked geometry is edited through the operator that makes it.
-  const auto result = path->GetLeaf<ZAXI2DOutParameters>();
-  const auto operatorEdit = result ? result->GetOperator().As<ZAXIEdit>() : nullptr;
-  if (const auto edit = operatorEdit ? operatorEdit : path->GetLeaf<ZAXIEdit>()) {
+  // Linked geometry is edited through the operator that makes it, a dimension of a group through the group.
+  const bool isOwned = path->GetLeaf<ZAXI2DOutParameters>() || path->GetLeaf<ZAXIDimCst>();
+  const auto owner = isOwned ? path->GetLeaf<ZAXISpecObject>()->GetFather() : nullptr;
+  const auto ownerEdit = owner.Is<ZAXISketch>() ? nullptr : owner.As<ZAXIEdit>();
+  if (const auto edit = ownerEdit ? ownerEdit : path->GetLeaf<ZAXIEdit>()) {
     edit->Activate(path);
   } else if (path->GetLeaf<ZAXIDimCst>()) {
     ZAXCommandHeader::StartCommand(kDimensionEditor);

@@ -158,11 +158,15 @@ Figure FigureOf(ZAXOperatorType type, const ZAXBaseUnknown_var& element, const Z
   if (shape.IsNull()) return {};
   Figure figure = Flatten(PiecesOf(type, *shape, plane, options.extrapolated), plane);
   if (const auto near = nearElement.As<Shape>(); !near.IsNull()) figure = PieceNearest(figure, *near, plane);
+  ApplyOptions(figure, options);
+  return figure;
+}
+
+void ApplyOptions(Figure& figure, ZAXUseEdgeOptions options) {
   for (geometry::Curve& curve : figure.curves) {
     if (options.extrapolated) curve = curve.Support();
     if (!options.canonical && curve.IsBounded()) curve = geometry::Composite({curve});
   }
-  return figure;
 }
 
 }  // namespace model

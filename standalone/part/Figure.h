@@ -20,5 +20,6 @@ Figure Flatten(const solid::Pieces& pieces, const ZAXMathPlane& plane);
 // The projection, the section or the silhouette of a solid or of a cell; empty for anything else.
 Figure FigureOf(ZAXOperatorType type, const ZAXBaseUnknown_var& element, const ZAXMathPlane& plane,
                 const ZAXBaseUnknown_var& nearElement = nullptr, ZAXUseEdgeOptions options = {});
+void ApplyOptions(Figure& figure, ZAXUseEdgeOptions options);
 
 }  // namespace model

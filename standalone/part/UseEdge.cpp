@@ -1,5 +1,6 @@
 #include "standalone/part/UseEdge.h"
 
+#include "standalone/geometry/Chains.h"
 #include "standalone/part/Solid.h"
 #include "standalone/sketch/Analytic.h"
 #include "standalone/sketch/Derived.h"
@@ -42,8 +43,6 @@ class StaleUseEdges : ZAXEventSubscriber {
  private:
   std::map<std::uint64_t, Handle<UseEdge>> _changed;
 };
-
-bool HasEnds(const geometry::Curve& shape) { return shape.IsBounded() && !shape.IsClosed(); }
 
 // None for a curve that is no line, circle or ellipse.
 std::optional<std::pair<Kind, Numbers>> AnalyticOf(const geometry::Curve& shape) {

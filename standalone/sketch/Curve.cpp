@@ -86,9 +86,12 @@ bool Curve::CarryLimits(const std::function<bool()>& reshape) {
   if (!reshape()) return false;
   const geometry::Curve after = BuildSupport(Values());
   for (const Side side : {Side::Start, Side::End}) {
-    if (Point* limit = Limit(side)) {
-      limit->SetPosition(after.PointAt(before.ProjectOnSupport(limit->GetPosition()).parameter));
-    }
+    Point* const limit = Limit(side);
+    if (!limit) continue;
+    double t = before.ProjectOnSupport(limit->GetPosition()).parameter;
+    // The parameters of a chain, such as the offset of a polyline, change with its length.
+    if (before.GetFreeForm()) t = after.Limits().At((t - before.Limits().first) / before.Limits().Span());
+    limit->SetPosition(after.PointAt(t));
   }
   return true;
 }

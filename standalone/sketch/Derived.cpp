@@ -93,14 +93,19 @@ OffsetCurve::OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features 
           [this](double value) { SetOffsetValue(value); }) {}
 
 std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
-  return Base() ? values.ShapeOf(*Base()).Offset(*_offset) : std::nullopt;
+  return Base() ? OffsetOf(values.ShapeOf(*Base()), *_offset) : std::nullopt;
 }
 
 bool OffsetCurve::SetOffsetElement(const ZAXBaseUnknown_var& element) {
   Curve* const base = Owner().Own<Curve>(element);
   if (base && base == Base()) return true;
-  if (!base || !SetOwnInputs({nullptr, nullptr, base})) return false;
-  // The former limits mean nothing on the new support.
+  if (!base || !OffsetOf(base->Shape(), *_offset) || !SetOwnInputs({nullptr, nullptr, base})) return false;
+  ResetLimits();
+  return true;
+}
+
+// The former limits mean nothing on a new support, and neither do those of the offsets that are made from it.
+void OffsetCurve::ResetLimits() {
   const geometry::Curve support = BuildSupport(Values());
   if (support.IsClosed() || !support.IsBounded()) {
     for (const Side side : {Side::Start, Side::End}) {
@@ -112,11 +117,13 @@ bool OffsetCurve::SetOffsetElement(const ZAXBaseUnknown_var& element) {
     PlaceStartPoint(support.Start());
     PlaceEndPoint(support.End());
   }
-  return true;
+  for (const auto& user : Users()) {
+    if (const auto offset = user.As<OffsetCurve>(); offset && offset->Base() == this) offset->ResetLimits();
+  }
 }
 
 bool OffsetCurve::SetOffsetValue(double offset) {
-  if (!CanChange() || !Base() || !std::isfinite(offset) || !Base()->Shape().Offset(offset)) return false;
+  if (!CanChange() || !Base() || !std::isfinite(offset) || !OffsetOf(Base()->Shape(), offset)) return false;
   if (offset == *_offset) return true;
   CarryLimits([&] {
     Assign(_offset, offset);
@@ -133,7 +140,9 @@ void OffsetCurve::TransformOwn(const ZAXMathTransformation2D& similarity) {
 }
 
 Handle<Element> OffsetCurve::Copy(Features inputs) const {
-  return Owner().Add<OffsetCurve>(BuildSupport(Values()), std::move(inputs), *_offset);
+  const auto copy = Owner().Add<OffsetCurve>(BuildSupport(Values()), std::move(inputs), *_offset);
+  copy->SetCornerType(*_corners);
+  return copy;
 }
 
 }  // namespace model

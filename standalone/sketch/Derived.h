@@ -1,7 +1,9 @@
 // The curves that are computed from other elements, or were once.
 #pragma once
 
+#include "host/sketch/Offsets.h"
 #include "standalone/geometry/FreeForms.h"
+#include "standalone/geometry/Offsets.h"
 #include "standalone/knowledge/Parameter.h"
 #include "standalone/sketch/Curve.h"
 
@@ -73,7 +75,11 @@ class Polyline : public DerivedCurve, public virtual IDMPolyline2D {
   Handle<Element> Copy(Features inputs) const override;
 };
 
-class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve {
+inline geometry::Corners CornersOf(ZAXOffsetCornerType type) {
+  return type == ZAXOffsetCornerType::Round ? geometry::Corners::Round : geometry::Corners::Sharp;
+}
+
+class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, public virtual ZAXI2DOffsetCorners {
  public:
   OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features inputs, double offset);
 
@@ -84,6 +90,8 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve {
   double GetOffsetValue() const override { return *_offset; }
   bool SetOffsetValue(double offset) override;
   ZAXIVqeParm_var GetOffsetParameter() const override { return _literal.Get(); }
+  ZAXOffsetCornerType GetCornerType() const override { return *_corners; }
+  void SetCornerType(ZAXOffsetCornerType type) override { Assign(_corners, type); }
   void TransformOwn(const ZAXMathTransformation2D& similarity) override;
 
  protected:
@@ -91,7 +99,13 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve {
   Handle<Element> Copy(Features inputs) const override;
 
  private:
+  void ResetLimits();
+  std::optional<geometry::Curve> OffsetOf(const geometry::Curve& base, double offset) const {
+    return geometry::OffsetOf(base, offset, CornersOf(*_corners));
+  }
+
   Journaled<double> _offset;
+  Journaled<ZAXOffsetCornerType> _corners{ZAXOffsetCornerType::Sharp};
   Literal _literal;
 };
 

@@ -175,7 +175,8 @@ ZAXI2DConnectCurve_var Sketch::CreateConnectCurve(const ZAXConnectDefinition& de
 
 ZAXI2DOffsetCurve_var Sketch::CreateOffsetCurve(const ZAXI2DCurve_var& base, double offset) {
   Curve* const source = Own<Curve>(base);
-  const auto shape = source && std::isfinite(offset) ? source->Shape().Offset(offset) : std::nullopt;
+  if (!source || !std::isfinite(offset)) return nullptr;
+  const auto shape = geometry::OffsetOf(source->Shape(), offset, geometry::Corners::Sharp);
   if (!shape) return nullptr;
   Features inputs = NewLimits(*this, EndsOf(*shape));
   inputs.resize(DerivedCurve::kFirstSourceSlot);
