@@ -142,7 +142,8 @@ ProfileOffset::ProfileOffset(model::Sketch& sketch, Features pairs)
 
 void ProfileOffset::Impose(Translation& translation) const {
   // Offset curves have the value built in, where the solver would take it for a second opinion.
-  const bool drives = std::ranges::none_of(Elements(), [](const Geometry& one) { return one->GetKind() == model::Kind::Offset; });
+  const bool drives =
+      std::ranges::none_of(Elements(), [](const Geometry& one) { return one->GetKind() == model::Kind::Offset; });
   for (int index = 1; index <= GetCount(); ++index) {
     ImposeOffset(translation, Base(index), Offset(index), DistanceAt(index), SmoothJoints(index), drives);
   }

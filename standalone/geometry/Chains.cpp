@@ -32,8 +32,8 @@ class Walker {
       Extend(chain);
       chain.Reverse();
     }
-    chain.closed = chain.curves.size() > 1 &&
-                   Distance(chain.curves.back().End(), chain.curves.front().Start()) <= kResolution;
+    chain.closed =
+        chain.curves.size() > 1 && Distance(chain.curves.back().End(), chain.curves.front().Start()) <= kResolution;
     return chain;
   }
 

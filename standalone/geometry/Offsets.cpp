@@ -34,7 +34,8 @@ bool CrossesItself(const std::vector<Curve>& curves, bool closed) {
     for (auto b = a + 1; b != order.end() && boxes[*b].low.x <= boxes[*a].high.x + kTouch; ++b) {
       const std::size_t apart = std::max(*a, *b) - std::min(*a, *b);
       if (apart == 1 || (closed && apart + 1 == curves.size())) continue;
-      if (boxes[*a].IsIntersecting(boxes[*b], kTouch) && !Intersect(curves[*a], curves[*b], kTouch).IsEmpty()) return true;
+      if (boxes[*a].IsIntersecting(boxes[*b], kTouch) && !Intersect(curves[*a], curves[*b], kTouch).IsEmpty())
+        return true;
     }
   }
   return false;
@@ -78,7 +79,8 @@ class ChainOffset {
     std::vector<OffsetPiece> pieces;
     for (const Strand& strand : _strands) {
       const bool isWhole = !HasEnds(strand.whole);
-      pieces.push_back({isWhole ? strand.whole : strand.whole.Trimmed(strand.kept.first, strand.kept.last), strand.source});
+      pieces.push_back(
+          {isWhole ? strand.whole : strand.whole.Trimmed(strand.kept.first, strand.kept.last), strand.source});
       for (const Curve& curve : strand.bridge) pieces.push_back({curve, std::nullopt});
     }
     return IsSound(pieces) ? std::optional(std::move(pieces)) : std::nullopt;
@@ -132,7 +134,8 @@ class ChainOffset {
     const double limit = end > 0 ? curve.Limits().last : curve.Limits().first;
     const double period = curve.Period();
     double beyond = (t - limit) * end;
-    if (period > 0) beyond = Wrap(beyond, move == Move::On ? -kMargin : move == Move::Back ? kMargin - period : -period / 2, period);
+    if (period > 0)
+      beyond = Wrap(beyond, move == Move::On ? -kMargin : move == Move::Back ? kMargin - period : -period / 2, period);
     if ((move == Move::On && beyond < -kMargin) || (move == Move::Back && beyond > kMargin)) return std::nullopt;
     if (period > 0 && curve.Limits().Span() + beyond >= period) return std::nullopt;
     return limit + beyond * end;
@@ -235,7 +238,8 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
     if (isFolded(from) || middle >= to) return std::nullopt;
     auto knots = CrossingsOf(parallel.Trimmed(from, middle), parallel.Trimmed(middle, to));
     std::erase_if(knots, [&](const Crossing& knot) {
-      return isFolded(knot.first) || isFolded(knot.second) || Distance(knot.point, parallel.PointAt(from)) <= kResolution;
+      return isFolded(knot.first) || isFolded(knot.second) ||
+             Distance(knot.point, parallel.PointAt(from)) <= kResolution;
     });
     if (knots.empty()) return std::nullopt;
     const Crossing knot = std::ranges::min(knots, {}, [](const Crossing& one) { return one.second - one.first; });
@@ -249,7 +253,8 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
 
 // From the line or the circle that carries the curve, or else from its tangent at the foot.
 double SideDistance(const Curve& curve, Point point, double foot) {
-  if (const auto* circle = curve.As<Circle>()) return (circle->radius - Distance(point, circle->center)) * circle->sense;
+  if (const auto* circle = curve.As<Circle>())
+    return (circle->radius - Distance(point, circle->center)) * circle->sense;
   const Jet jet = curve.Evaluate(foot);
   return Dot(point - jet.point, jet.Normal());
 }
@@ -293,7 +298,8 @@ OffsetGauge::Reading OffsetGauge::At(Point point) const {
   const std::size_t count = _parts.size();
   const bool isAtEnd = Distance(foot.point, _parts[nearest].End()) <= kTouch && (_closed || nearest + 1 < count);
   const bool isAtStart = Distance(foot.point, _parts[nearest].Start()) <= kTouch && (_closed || nearest > 0);
-  if (count == 1 || !(isAtEnd || isAtStart)) return {SideDistance(_parts[nearest], point, foot.parameter), foot.distance};
+  if (count == 1 || !(isAtEnd || isAtStart))
+    return {SideDistance(_parts[nearest], point, foot.parameter), foot.distance};
 
   // Outside a corner, the side that has to go further decides.
   const Curve& before = _parts[isAtEnd ? nearest : (nearest + count - 1) % count];

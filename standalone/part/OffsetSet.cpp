@@ -75,7 +75,8 @@ std::vector<geometry::Chain> OffsetSet::ChainsOf(const Definition& definition, c
 
   // The chain keeps the side that it has within the whole.
   const std::size_t seed = NearestTo(plane.Project(initial->GetMiddle()), curves);
-  const auto wholes = isEdge ? std::vector{Propagate(curves, 0, ZAXPropagationMode::Point)} : geometry::ChainsOf(curves);
+  const auto wholes =
+      isEdge ? std::vector{Propagate(curves, 0, ZAXPropagationMode::Point)} : geometry::ChainsOf(curves);
   const auto isTurned = [seed](const geometry::Chain& chain) {
     return std::ranges::any_of(chain.links, [seed](auto link) { return link.index == seed && link.reversed; });
   };

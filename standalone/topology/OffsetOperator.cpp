@@ -31,7 +31,8 @@ Bases ConnectedTo(const Handle<model::Curve>& seed) {
         if (!near->IsCurve() || !near->IsShown() || near->GetEltType() != seed->GetEltType()) continue;
         auto* const curve = static_cast<model::Curve*>(near);
         const bool ends = Coincide(curve->Shape().Start(), end) || Coincide(curve->Shape().End(), end);
-        if (ends && curve->Shape().Length() > geometry::kResolution && seen.insert(curve).second) found.push_back(curve);
+        if (ends && curve->Shape().Length() > geometry::kResolution && seen.insert(curve).second)
+          found.push_back(curve);
       }
     }
   }
@@ -191,7 +192,8 @@ double ZAXSkmOffsetOperator::MeasureOffset(ZAXMathPoint2D position) const {
 }
 
 bool ZAXSkmOffsetOperator::SetOffset(double offset) {
-  bool isValid = Succeeded(_data->status) && std::abs(offset) > geometry::kResolution && std::abs(offset) < geometry::kFar;
+  bool isValid =
+      Succeeded(_data->status) && std::abs(offset) > geometry::kResolution && std::abs(offset) < geometry::kFar;
   _data->recipe.offset = offset;
   for (Track& track : _data->tracks) {
     if (isValid) track.pieces = OffsetOf(track.chain, offset, geometry::Corners::Sharp).value_or(Pieces());

@@ -13,12 +13,15 @@ std::vector<Curve> RandomContour(std::mt19937& random) {
   const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
   const int count = 3 + random() % 6;
   std::vector<Point> corners;
-  for (int i = 0; i < count; ++i) corners.push_back(ZAXMathO2D + Polar(between(25, 60), (i + between(0, 0.4)) * ZAX2PI / count));
+  for (int i = 0; i < count; ++i)
+    corners.push_back(ZAXMathO2D + Polar(between(25, 60), (i + between(0, 0.4)) * ZAX2PI / count));
   std::vector<Curve> curves;
   for (int i = 0; i < count; ++i) {
     const Point start = corners[i], end = corners[(i + 1) % count];
-    const Point middle = Midpoint(start, end) + Perpendicular(end - start) * between(0.02, 0.08) * (random() % 2 ? 1 : -1);
-    const std::array<Curve, 3> kinds{Curve::Segment(start, end), Curve(*CircleThrough(start, middle, end)).Between(start, end),
+    const Point middle =
+        Midpoint(start, end) + Perpendicular(end - start) * between(0.02, 0.08) * (random() % 2 ? 1 : -1);
+    const std::array<Curve, 3> kinds{Curve::Segment(start, end),
+                                     Curve(*CircleThrough(start, middle, end)).Between(start, end),
                                      Spline(std::array<SplinePoint, 3>{{{start}, {middle}, {end}}})};
     const Curve& curve = kinds[random() % 3];
     curves.push_back(random() % 2 ? curve : curve.Reversed());
@@ -50,7 +53,8 @@ TEST(Offsets, OfRandomContoursAreClosedAndKeepTheirDistance) {
       for (const auto& [curve, source] : *pieces) {
         EXPECT_LE(Distance(std::exchange(reached, curve.End()), curve.Start()), kResolution);
         if (corners == Corners::Round) {
-          for (const Point at : {curve.Start(), curve.Middle()}) EXPECT_NEAR(Clearance(chains[0], at), std::abs(distance), 0.01);
+          for (const Point at : {curve.Start(), curve.Middle()})
+            EXPECT_NEAR(Clearance(chains[0], at), std::abs(distance), 0.01);
         }
         EXPECT_GT(Clearance(chains[0], curve.Middle()), std::abs(distance) - 0.01);
       }

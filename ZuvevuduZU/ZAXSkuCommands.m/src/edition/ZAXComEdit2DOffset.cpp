@@ -31,27 +31,33 @@ void ZAXComEdit2DOffset::BuildGraph() {
   Initialize();
   ConfigureBehavior();
 
-  auto* offsetState = GetInitialState("SelNewOffsetElem", {_newOffsetElemAgent, _initialListAgent, _okAgent, _cancelAgent, _closeAgent});
-  auto* initialState = AddDialogState("SelNewInitElem", {_newInitElemAgent, _offsetListAgent, _okAgent, _cancelAgent, _closeAgent});
+  auto* offsetState = GetInitialState("SelNewOffsetElem",
+                                      {_newOffsetElemAgent, _initialListAgent, _okAgent, _cancelAgent, _closeAgent});
+  auto* initialState =
+      AddDialogState("SelNewInitElem", {_newInitElemAgent, _offsetListAgent, _okAgent, _cancelAgent, _closeAgent});
   const auto modifyAnd = [this](void (Self::*action)()) {
     return AndAction(Action(&Self::ModifyOffset), Action(action, &Self::InitPanelAndVisu, &Self::InitPanelAndVisu));
   };
 
-  AddTransition(offsetState, offsetState, IsOutputSetCondition(_newOffsetElemAgent), modifyAnd(&Self::ModifyOffsetElemSel));
+  AddTransition(offsetState, offsetState, IsOutputSetCondition(_newOffsetElemAgent),
+                modifyAnd(&Self::ModifyOffsetElemSel));
   AddTransition(offsetState, initialState, IsOutputSetCondition(_initialListAgent),
                 Action(&Self::ActivateInitElem, &Self::ActivateOffsetElem, &Self::ActivateInitElem));
-  AddTransition(initialState, initialState, IsOutputSetCondition(_newInitElemAgent), modifyAnd(&Self::ModifyInitElemSel));
+  AddTransition(initialState, initialState, IsOutputSetCondition(_newInitElemAgent),
+                modifyAnd(&Self::ModifyInitElemSel));
   AddTransition(initialState, offsetState, IsOutputSetCondition(_offsetListAgent),
                 Action(&Self::ActivateOffsetElem, &Self::ActivateInitElem, &Self::ActivateOffsetElem));
   for (auto* state : {offsetState, initialState}) {
     AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), modifyAnd(&Self::Update));
-    AddTransition(state, GetCancelState(), OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
+    AddTransition(state, GetCancelState(),
+                  OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
   }
 }
 
 void ZAXComEdit2DOffset::Initialize() {
   _panel = MakeOwned<ZAXPanelEdit2DOffset>(
-      this, _operator != nullptr, ZAXPanelEdit2DOffset::Client{[this] { ModifyOffset(); }, [this] { RemoveConicData(); }});
+      this, _operator != nullptr,
+      ZAXPanelEdit2DOffset::Client{[this] { ModifyOffset(); }, [this] { RemoveConicData(); }});
   const auto properties = _feature.As<ZAXI2DProperties>();
   if (ZAXSkuFLAGS::SKT_CONSTRUCTION_ELEMENTS && properties->IsStandardOrConstruction()) {
     _panel->CreateElementTypeFrame(properties->GetEltType());
@@ -60,8 +66,10 @@ void ZAXComEdit2DOffset::Initialize() {
 }
 
 void ZAXComEdit2DOffset::ConfigureBehavior() {
-  _offsetListAgent = MakeListener({"_FrameOffsetSelAgent", {}, Agent::Repeats}, _panel, ZAXSketchUINotifFrameEltRef::MetaObject());
-  _initialListAgent = MakeListener({"_FrameInitSelAgent", {}, Agent::Repeats}, _panel, ZAXSketchUINotifFrameEltInit::MetaObject());
+  _offsetListAgent =
+      MakeListener({"_FrameOffsetSelAgent", {}, Agent::Repeats}, _panel, ZAXSketchUINotifFrameEltRef::MetaObject());
+  _initialListAgent =
+      MakeListener({"_FrameInitSelAgent", {}, Agent::Repeats}, _panel, ZAXSketchUINotifFrameEltInit::MetaObject());
   _okAgent = MakeListener({"_OkAgent"}, _panel, ZAXDlgDialog::GetDiaOKNotification());
   _cancelAgent = MakeListener({"_CancelAgent"}, _panel, ZAXDlgDialog::GetDiaCANCELNotification());
   _closeAgent = MakeListener({"_CloseAgent"}, _panel, ZAXDlgDialog::GetWindCloseNotification());
@@ -80,7 +88,8 @@ void ZAXComEdit2DOffset::ConfigureBehavior() {
 void ZAXComEdit2DOffset::Activate(ZAXActivation activation) {
   // A command that ran in between may have deleted the offset, or changed the preferences.
   if (_feature.IsNull()) return RequestDelayedDestruction();
-  ZAXSkuCmdServices::ConfigureFeaturizationModeAgent(_newOffsetElemAgent.Get(), ZAXSkuCmdServices::GetIntersectionEdgeMode());
+  ZAXSkuCmdServices::ConfigureFeaturizationModeAgent(_newOffsetElemAgent.Get(),
+                                                     ZAXSkuCmdServices::GetIntersectionEdgeMode());
   InitPanelAndVisu();
   if (activation == ZAXActivation::Start) _panel->SelectOffsetElemList();
   _panel->SetVisibility(true);
@@ -138,12 +147,14 @@ void ZAXComEdit2DOffset::ModifyOffset() {
 
 bool ZAXComEdit2DOffset::IsValidElemFilterForOffset() {
   const auto candidate = _newOffsetElemAgent->GetElementValue();
-  const bool isCycle = _operator && _operator->CheckInput(ZAXOperatorRole::ImportedGeometry, candidate) == E_UPDATECYCLE;
+  const bool isCycle =
+      _operator && _operator->CheckInput(ZAXOperatorRole::ImportedGeometry, candidate) == E_UPDATECYCLE;
   _newOffsetElemAgent->SetNoSelectionCursor(isCycle ? SkuCursorUpdateCycle : ZAXCursor::Default);
   if (!candidate || isCycle) return false;
   if (_operator) return true;
   // The offset of a line or a circle is a line or a circle, and no offset curve.
-  if (candidate.Is<ZAXI2DLine>() || candidate.Is<ZAXI2DCircle>() || candidate.Is<ZAXI2DImportedGeometry>()) return false;
+  if (candidate.Is<ZAXI2DLine>() || candidate.Is<ZAXI2DCircle>() || candidate.Is<ZAXI2DImportedGeometry>())
+    return false;
   return !IsOffsetFrom(candidate.As<ZAXI2DOffsetCurve>(), _curve);
 }
 

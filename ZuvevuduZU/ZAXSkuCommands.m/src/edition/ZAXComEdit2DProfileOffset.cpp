@@ -9,7 +9,9 @@ namespace {
 
 ZAXUnicodeString TextOf(const ZAXIVqeParm_var& parameter) { return parameter ? parameter->Show() : ZAXUnicodeString(); }
 
-void Highlight(const ZAXBaseUnknown_var& element) { ZAXSktEditorToolbox::PutElemInSO(element, ZAXElementSet::Highlight); }
+void Highlight(const ZAXBaseUnknown_var& element) {
+  ZAXSktEditorToolbox::PutElemInSO(element, ZAXElementSet::Highlight);
+}
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void ZAXComEdit2DProfileOffset::BuildGraph() {
   auto* state = GetInitialState("PanelState", {_okAgent, _cancelAgent, _closeAgent, _elementAgent});
   AddTransition(state, state, IsOutputSetCondition(_elementAgent), Action(&Self::SelElement));
   AddTransition(state, kEnd, IsOutputSetCondition(_okAgent));
-  AddTransition(state, GetCancelState(), OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
+  AddTransition(state, GetCancelState(),
+                OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
 }
 
 void ZAXComEdit2DProfileOffset::Initialize() {

@@ -1,6 +1,7 @@
 #include "edition/ZAXPanel2DProfileOffset.h"
 
-ZAXPanel2DProfileOffset::ZAXPanel2DProfileOffset(ZAXCommand* command, const ZAXIVqeParm_var& global, const Client& client)
+ZAXPanel2DProfileOffset::ZAXPanel2DProfileOffset(ZAXCommand* command, const ZAXIVqeParm_var& global,
+                                                 const Client& client)
     : ZAXDlgDialog(command, "2DOffsetProfilePanel") {
   using Lead = ZAXEditor2DValueCheck::Lead;
   AddResourcePath("ZuvevuduZU", "ZuvevuduZU.2DOffsetProfilePanel");
@@ -9,8 +10,9 @@ ZAXPanel2DProfileOffset::ZAXPanel2DProfileOffset(ZAXCommand* command, const ZAXI
 
   auto* main = AddAt<ZAXDlgFrame>({0, 0, 1, 1, Grid::Across | Grid::Top}, "MainFrame");
   main->SetGridColumnsResizable({0});
-  _globalFrame = main->AddAt<ZAXDlgFrame>({0, 0}, "BaseFrame")
-                     ->AddAt<ZAXEditor2DValueCheck>({0, 0}, "GlobalOffsetProfileValue", Lead::Label, global, client.globalModify);
+  _globalFrame =
+      main->AddAt<ZAXDlgFrame>({0, 0}, "BaseFrame")
+          ->AddAt<ZAXEditor2DValueCheck>({0, 0}, "GlobalOffsetProfileValue", Lead::Label, global, client.globalModify);
   _moreButton = main->AddAt<ZAXDlgPushButton>({1, 0, 1, 1, Grid::Right}, "More");
   _moreButton->OnInput([this] { SetMoreState(!IsMoreShown()); });
   _moreButton->OnInput(client.moreLessModify);
@@ -25,7 +27,8 @@ ZAXPanel2DProfileOffset::ZAXPanel2DProfileOffset(ZAXCommand* command, const ZAXI
   }
   _list->SetColumns(std::move(columns));
   _list->OnInput(client.localModifyList);
-  _localFrame = _moreFrame->AddAt<ZAXEditor2DValueCheck>({1, 0}, "LocalOffsetProfileValue", Lead::Check, nullptr, client.localModify);
+  _localFrame = _moreFrame->AddAt<ZAXEditor2DValueCheck>({1, 0}, "LocalOffsetProfileValue", Lead::Check, nullptr,
+                                                         client.localModify);
   SetMoreState(false);
 }
 

@@ -117,7 +117,9 @@ void ZAXPanelEdit2DOffset::SetOptions(ZAXUseEdgeOptions options) {
   _extrapolation->SetState(options.extrapolated);
 }
 
-void ZAXPanelEdit2DOffset::SetOffsetElemLine(const std::optional<ZAXUnicodeString>& name) { ShowName(_offsetList, name); }
+void ZAXPanelEdit2DOffset::SetOffsetElemLine(const std::optional<ZAXUnicodeString>& name) {
+  ShowName(_offsetList, name);
+}
 
 void ZAXPanelEdit2DOffset::SetInitElemLine(const std::optional<ZAXUnicodeString>& name) {
   _hasInitialElement = name.has_value();

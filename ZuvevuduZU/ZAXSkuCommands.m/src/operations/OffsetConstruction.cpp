@@ -25,7 +25,8 @@ Objects LinkEnd(const ZAXI2DCurve_var& base, const ZAXI2DCurve_var& offset, Offs
   const auto from = atStart ? base->GetStartPoint() : base->GetEndPoint();
   const auto to = atStart ? offset->GetStartPoint() : offset->GetEndPoint();
   const auto inwards = atStart ? base->EvalTangent(base->GetRange().start) : -base->EvalTangent(base->GetRange().end);
-  if (std::abs(Dot(to->GetPosition() - from->GetPosition(), inwards)) > ZAXZuvevuduZUTolerance::GetResolution()) return {};
+  if (std::abs(Dot(to->GetPosition() - from->GetPosition(), inwards)) > ZAXZuvevuduZUTolerance::GetResolution())
+    return {};
 
   const auto sketch = base->GetSketch();
   const auto line = Hidden(sketch->CreateLineBetween(from, to));

@@ -50,7 +50,8 @@ bool OffsetCreation::AddSide(const ZAXSkmOffsetOperator& first, bool isSecondSid
       latest.clear();
     } else {
       const Pairs before = std::exchange(latest, copy.pairs);
-      for (auto& pair : copy.pairs) pair.base = _order.GetPlainBase() ? before.front().offset : OffsetOf(pair.base, before);
+      for (auto& pair : copy.pairs)
+        pair.base = _order.GetPlainBase() ? before.front().offset : OffsetOf(pair.base, before);
     }
     _copies.push_back(std::move(copy));
   }
@@ -98,9 +99,11 @@ void OffsetCreation::ConstrainPair(const ZAXOffsetPair& pair, bool isSecondSide)
   const auto& [base, offset] = pair;
   if (const auto curve = offset.As<ZAXI2DOffsetCurve>()) {
     // Its value has a sign, so each side has its own relation.
-    if (AreDimensionsEnabled()) (isSecondSide ? _secondSideDimensions : _mainDimensions).push_back(curve->GetOffsetParameter());
+    if (AreDimensionsEnabled())
+      (isSecondSide ? _secondSideDimensions : _mainDimensions).push_back(curve->GetOffsetParameter());
     if (!AreRelationsEnabled()) return;
-    return LinkOffsetEnds(base, offset, ZAXSkuFLAGS::QOV_CONSTRAINT_NORMAL ? OffsetLink::Normal : OffsetLink::OnTangent);
+    return LinkOffsetEnds(base, offset,
+                          ZAXSkuFLAGS::QOV_CONSTRAINT_NORMAL ? OffsetLink::Normal : OffsetLink::OnTangent);
   }
 
   const bool isCircle = base.Is<IDMCircle2D>();
@@ -114,7 +117,8 @@ void OffsetCreation::ConstrainPair(const ZAXOffsetPair& pair, bool isSecondSide)
   }
   std::erase(made, nullptr);
   _constraints.Append(made);
-  if (AreRelationsEnabled()) LinkOffsetEnds(base, offset, isCircle ? OffsetLink::ThroughCenter : OffsetLink::BetweenLines, made);
+  if (AreRelationsEnabled())
+    LinkOffsetEnds(base, offset, isCircle ? OffsetLink::ThroughCenter : OffsetLink::BetweenLines, made);
 }
 
 void OffsetCreation::ConstrainProfile(const Copy& copy) {

@@ -70,7 +70,8 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     MakePaletteAgents();
     _wrongElementsAgent = MakeAgent<ZAXDialogAgent>({"_WrongElementsAgent"});
 
-    auto* select = GetInitialState("SelElement", {_datumCheck, _elementAgent, _propagationSwitch, _bothSidesCheck, _wrongElementsAgent});
+    auto* select = GetInitialState(
+        "SelElement", {_datumCheck, _elementAgent, _propagationSwitch, _bothSidesCheck, _wrongElementsAgent});
     auto* place = AddDialogState("NewPosition", {_datumCheck, _assistant, _propagationSwitch, _bothSidesCheck, _copies,
                                                  _noCanonicityCheck, _extrapolationCheck, _wrongElementsAgent});
     const auto evaluates = Condition(&Self::Evaluate);
@@ -79,7 +80,8 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     AddTransition(select, place, AndCondition(IsOutputSetCondition(_elementAgent), evaluates),
                   Action(nullptr, &Self::ForgetInputs, &Self::Evaluate));
     AddTransition(select, select, isRefused, Action(&Self::BackToSelection));
-    AddTransition(place, place, AndCondition(Condition(&Self::IsOptionModified), evaluates), [this] { _assistant->ShowFigure(); });
+    AddTransition(place, place, AndCondition(Condition(&Self::IsOptionModified), evaluates),
+                  [this] { _assistant->ShowFigure(); });
     AddTransition(place, place, _assistant->WhenMoving(), Action(&Self::RubberElem));
     AddTransition(place, select, isRefused, Action(&Self::BackToSelection));
     for (auto* state : {select, place}) {
@@ -103,8 +105,8 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     }
     if (_context == Context::Part || _context == Context::OwnCurves) _elementAgent->SetElementType<IDMCurve2D>();
     if (Takes3D()) {
-      _elementAgent->SetElementType<ZAXI2DOperator, ZAXIMfMonoDimResult, ZAXIMfBiDimResult, ZAXIMfTriDimResult, ZAXCurve,
-                                    ZAXIREdge, ZAXIRSur>();
+      _elementAgent->SetElementType<ZAXI2DOperator, ZAXIMfMonoDimResult, ZAXIMfBiDimResult, ZAXIMfTriDimResult,
+                                    ZAXCurve, ZAXIREdge, ZAXIRSur>();
       if (ZAXSkuFLAGS::QOV7_OFFSET) _elementAgent->SetElementType<ZAXIMfIntersectionEdge>();
     }
     _elementAgent->SetFilter(Filter(&Self::KeepValidElements));
@@ -123,9 +125,11 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
       _noCanonicityCheck = MakeCheck("NoCanonicityCheckBar", !LastOptions().canonical);
       _extrapolationCheck = MakeCheck("ExtrapolCheckBar", LastOptions().extrapolated);
     }
-    _copies = MakePaletteAgent<ZAX2DDimension>({"_NbDuplications", "NbDuplications", Agent::Option}, ZAXQuantity::Integer, 1);
+    _copies =
+        MakePaletteAgent<ZAX2DDimension>({"_NbDuplications", "NbDuplications", Agent::Option}, ZAXQuantity::Integer, 1);
     _copies->SetRange(1);
-    if (const auto [datum, locked] = ZAXSkuCmdServices::Get4VKDatumMode(); !locked && _context == Context::DraftingView) {
+    if (const auto [datum, locked] = ZAXSkuCmdServices::Get4VKDatumMode();
+        !locked && _context == Context::DraftingView) {
       _datumCheck = MakeCheck("DatumModeOptionAgt", datum);
     }
   }

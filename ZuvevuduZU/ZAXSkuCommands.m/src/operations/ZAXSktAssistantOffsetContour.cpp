@@ -156,7 +156,8 @@ std::optional<ZAXSktConstraint> ZAXSktAssistantOffsetContour::GetPossibleCst(ZAX
   return Super::GetPossibleCst(access, type, cursor, other);
 }
 
-std::optional<ZAXSktConstraint> ZAXSktAssistantOffsetContour::GetCstOnParallel(ZAXSktCstType type, ZAXMathPoint2D cursor,
+std::optional<ZAXSktConstraint> ZAXSktAssistantOffsetContour::GetCstOnParallel(ZAXSktCstType type,
+                                                                               ZAXMathPoint2D cursor,
                                                                                const ZAXBaseUnknown_var& other) const {
   if (!_lineDirection) return std::nullopt;
   std::optional<ZAXMathPoint2D> through;
