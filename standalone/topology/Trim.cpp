@@ -1,4 +1,6 @@
 // Cutting one curve: at its neighbours, at a point, or where it meets another.
+#include "host/geometry/Contours.h"
+#include "host/geometry/UseEdgeArcs.h"
 #include "host/sketch/Services.h"
 #include "standalone/geometry/Intersection.h"
 #include "standalone/sketch/Sketch.h"
@@ -140,6 +142,17 @@ ZAXCurveEnd EndBeyondPick(const geometry::Curve& shape, double picked, double cu
   return shape.IsClosed() || shape.Unwrap(cut) < shape.Unwrap(picked) ? ZAXCurveEnd::Start : ZAXCurveEnd::End;
 }
 
+// Its limiter is the standard curve that passes there, by preference one that ends there. None at an end of the curve.
+std::optional<Limit> LimitAt(const model::Curve& curve, ZAXMathPoint2D position) {
+  if (!curve.IsClosed() && IsAtAnEnd(curve.Shape(), position)) return std::nullopt;
+  Limit limit{curve.Shape().Project(position).parameter, position};
+  for (const auto& other : curve.Owner().GetCurvesThrough(position)) {
+    if (other.Get() == &curve || other->GetEltType() != EltType::Standard) continue;
+    if (!limit.limiter || EndAt(other, position)) limit.limiter = other;
+  }
+  return limit;
+}
+
 }  // namespace
 
 std::optional<ZAXTrimPieces> ZAXSkmRelimitation::Trim(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at, ZAXTrimMode mode,
@@ -227,4 +240,24 @@ std::optional<ZAXRelimitation> ZAXSkmRelimitation::FindRelimitation(const ZAXPic
   });
   return ZAXRelimitation{
       best.point, {EndBeyondPick(*a, first.parameter, best.first), EndBeyondPick(*b, second.parameter, best.second)}};
+}
+
+std::optional<ZAXList<ZAXI2DCurve_var>> QOV_RemoveSegment(const ZAXSku2DSegment& segment, bool constrain) {
+  const auto arc = ZAXSkmUseEdgeArcs::CreateArcOnUseEdge(segment.curve);
+  const auto curve = (arc ? arc : segment.curve).As<model::Curve>();
+  if (curve.IsNull() || !curve->IsModifiable()) return std::nullopt;
+  const auto low = LimitAt(*curve, segment.start);
+  const auto high = LimitAt(*curve, segment.end);
+  const bool closed = curve->IsClosed();
+  if (closed ? Distance(segment.start, segment.end) <= kResolution : !low && !high) {
+    curve->Delete();
+    return ZAXList<ZAXI2DCurve_var>();
+  }
+  const Cutter cutter(curve, constrain);
+  const auto lowPoint = cutter.PointAt(low);
+  const auto highPoint = cutter.PointAt(high);
+  const auto piece = (closed ? CutClosed : CutOpen)(cutter, lowPoint, highPoint, ZAXTrimMode::Remove).front();
+  ZAXList<ZAXI2DCurve_var> left{curve};
+  if (piece) left.push_back(piece);
+  return left;
 }

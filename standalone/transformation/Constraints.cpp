@@ -47,14 +47,19 @@ bool KeepsDirection(const Geometry& element, const Similarity& similarity) {
 
 bool KeepsLengths(const Similarity& similarity) { return std::abs(similarity.Scale() - 1) <= ZAXMathAngularEpsilon; }
 
-// Whether the constraint still holds when this element of it stays where it is.
-bool HoldsAgainst(const Geometry& staying, const Constraint& constraint, const Similarity& similarity) {
+bool Stays(ZAXMathPoint2D point, const Similarity& similarity) {
+  return Distance(similarity * point, point) <= geometry::kTouch;
+}
+
+// Whether it is all the same to the constraint if this element of it is transformed or not.
+bool IsIndifferent(const Geometry& element, const Constraint& constraint, const Similarity& similarity) {
   const Cst type = constraint.GetCreationCode();
   if (type == Cst::Equal) return KeepsLengths(similarity);
+  if (const auto line = model::ShapeOf(element); line && type == Cst::Midpoint) return Stays(line->Middle(), similarity);
   const bool betweenLines = constraint.GetElements().OfType<IDMLine2D>().size() == 2;
   const bool onDirection = type == Cst::Parallel || type == Cst::Angle ||
-                           (type == Cst::Perpendicular && betweenLines) || IsDirectionOf(constraint, staying);
-  return (onDirection && KeepsDirection(staying, similarity)) || IsInvariant(staying, similarity);
+                           (type == Cst::Perpendicular && betweenLines) || IsDirectionOf(constraint, element);
+  return (onDirection && KeepsDirection(element, similarity)) || IsInvariant(element, similarity);
 }
 
 // What the constraint is on the images; none when it is broken. A quarter turn swaps horizontal and vertical.
@@ -66,9 +71,16 @@ std::optional<Cst> TypeAfter(const Constraint& constraint, const Images& images,
     return direction.IsParallel(ZAXMathJ2D) ? std::optional(Cst::Vertical) : std::nullopt;
   }
   const bool holds = std::ranges::all_of(constraint.Elements(), [&](const Geometry& element) {
-    return images.Has(element) || HoldsAgainst(element, constraint, similarity);
+    return images.Has(element) || IsIndifferent(element, constraint, similarity);
   });
   return holds ? std::optional(type) : std::nullopt;
+}
+
+// Whether it ties to other elements, and what has moved of it might as well have stayed.
+bool IsUntouched(const Constraint& constraint, const Images& moved, const Similarity& similarity) {
+  return !IsInternal(constraint, moved) && std::ranges::all_of(constraint.Elements(), [&](const Geometry& element) {
+    return !moved.Has(element) || IsIndifferent(element, constraint, similarity);
+  });
 }
 
 // Whether a dimension can simply take another value. Between two lines, a distance would make them parallel again.
@@ -144,9 +156,8 @@ void Scale(const std::vector<Handle<Dimension>>& dimensions, const Similarity& s
 }  // namespace
 
 bool IsInvariant(const Geometry& element, const Similarity& similarity) {
-  const auto stays = [&](ZAXMathPoint2D point) { return Distance(similarity * point, point) <= geometry::kTouch; };
-  if (const auto point = element.As<IDMPoint2D>()) return stays(point->GetPosition());
-  if (const auto circle = element.As<IDMCircle2D>()) return stays(circle->GetCenter()) && KeepsLengths(similarity);
+  if (const auto point = element.As<IDMPoint2D>()) return Stays(point->GetPosition(), similarity);
+  if (const auto circle = element.As<IDMCircle2D>()) return Stays(circle->GetCenter(), similarity) && KeepsLengths(similarity);
   if (!KeepsDirection(element, similarity)) return false;
   const ZAXMathLine2D line = element.As<IDMLine2D>()->GetLineData();
   return line.DistanceTo(similarity * line.origin) <= geometry::kTouch;
@@ -161,7 +172,7 @@ void CopyConstraints(const Images& copies, const Similarity& similarity, const Z
 void AdaptConstraints(const Images& moved, const Similarity& similarity) {
   std::vector<Handle<Dimension>> dimensions;
   for (const auto& constraint : ConstraintsOn(moved)) {
-    if (constraint.IsNull()) continue;
+    if (constraint.IsNull() || IsUntouched(*constraint, moved, similarity)) continue;
     const auto type = TypeAfter(*constraint, moved, similarity);
     if (type == constraint->GetCreationCode()) {
       if (const auto dimension = constraint.As<Dimension>()) dimensions.push_back(dimension);

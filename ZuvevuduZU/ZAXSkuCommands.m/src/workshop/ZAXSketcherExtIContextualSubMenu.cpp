@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "ZAXSkuBooleanServices.h"
 #include "ZAXSkuCSOServices.h"
 #include "constraints/ZAXComQOVEqualDimension.h"
 #include "host/constraint.h"
 #include "host/frame/Headers.h"
 #include "host/part.h"
 #include "host/settings.h"
+#include "operations/Applicability.h"
+#include "operations/ZAXComQOVProfileTangency.h"
 
 namespace {
 
@@ -86,13 +89,6 @@ FixState GetFixState(const Selection& selection) {
   return state;
 }
 
-// A spline that still ends at its own control points has not been trimmed.
-bool CanClose(const ZAXI2DCurve_var& curve) {
-  if (!curve.Is<ZAXI2DCenteredCurve>() && !curve.Is<ZAXI2DSplineCurve>()) return false;
-  const auto isCut = [](const ZAXI2DPoint_var& end) { return end && !end.Is<ZAXI2DCstPoint>(); };
-  return isCut(curve->GetStartPoint()) || isCut(curve->GetEndPoint());
-}
-
 bool CanComplement(const ZAXI2DCurve_var& curve) { return curve.Is<ZAXI2DCenteredCurve>() && !curve->IsClosed(); }
 
 void AddShapeEntries(SubMenu& menu, const Selection& selection) {
@@ -101,7 +97,7 @@ void AddShapeEntries(SubMenu& menu, const Selection& selection) {
   menu.AddIf(fix.canUnfix, "2DUnfix");
 
   const auto curves = selection.native.OfType<ZAXI2DCurve>();
-  menu.AddIf(std::ranges::any_of(curves, CanClose), "2DClose");
+  menu.AddIf(std::ranges::any_of(curves, IsCutFromWhole), "2DClose");
   menu.AddIf(std::ranges::any_of(curves, CanComplement), "2DComplement");
 
   const bool hasDirection = !curves.OfType<ZAXI2DLine>().empty() || selection.native.OfType<ZAXI2DPoint>().size() >= 2;
@@ -169,14 +165,17 @@ void AddTypeEntries(SubMenu& menu, const Selection& selection) {
 }
 
 bool CanIsolateSharedPoints(const Selection& selection) {
-  const ZAXISketch_var& sketch = selection.sketch;
-  return std::ranges::any_of(selection.all.OfType<ZAXI2DPoint>(), [&](const ZAXI2DPoint_var& point) {
-    if (!ZAXSketchDataToolbox::IsOwner(point, sketch)) return false;
-    // The origin is shared with the axis system already.
-    const std::size_t curvesWhenShared = point == sketch->GetAxisSystem()->GetOrigin() ? 1 : 2;
-    return sketch->GetCurvesAt(point, ZAXIncidence::EndingOrCentered).size() >= curvesWhenShared ||
-           sketch.As<ZAXI2DConstraintAnalysis>()->GetExistingTypes({point}).Contains(Cst::Coincident);
-  });
+  return std::ranges::any_of(selection.all.OfType<ZAXI2DPoint>(),
+                             [&](const ZAXI2DPoint_var& point) { return IsSharedPoint(selection.sketch, point); });
+}
+
+void AddBooleanEntries(SubMenu& menu, const Selection& selection) {
+  constexpr std::size_t kTooManyToAnalyse = 100;
+  if (selection.all.size() >= kTooManyToAnalyse) return;
+  ZAXSkuBooleanServices services(selection.sketch);
+  const auto analysis = services.AnalyseContour(selection.all, ZAXSkuBooleanServices::Depth::Quick);
+  if (analysis.availability != SKUBoolOperAvailable::Available) return;
+  for (const char* header : {"2DBooleanAdd", "2DBooleanRemove", "2DBooleanIntersect"}) menu.Add(header);
 }
 
 }  // namespace
@@ -211,9 +210,11 @@ void ZAXSketcherExtIContextualSubMenu::Fill(SubMenu& menu) const {
   menu.AddIf(!selection.native.OfType<IDMPolyline2D>().empty(), "2DExplode");
   if (!isolatable) menu.AddActivitySwitches(GetSelectionActivity(sketch));
 
+  menu.AddIf(ZAXComQOVProfileTangency::IsAvailableOnSelection(), "2DProfileTangency");
   AddOutputEntries(menu, Extended<ZAXI2DWFGeometry>(), selection);
   if (ZAXSkuFLAGS::SKT_CONSTRUCTION_ELEMENTS) AddTypeEntries(menu, selection);
   menu.AddIf(ZAXSkuFLAGS::SKT_NEW_BREAK_COMMAND && CanIsolateSharedPoints(selection), "2DIsolateSharedPoints");
+  if (ZAXSkuFLAGS::QOV_BOOLEAN_OPER) AddBooleanEntries(menu, selection);
 }
 
 bool ZAXSketcherExtIContextualSubMenu::RecordContextualMenuPoint() {

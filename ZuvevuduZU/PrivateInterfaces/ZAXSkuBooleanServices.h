@@ -1,0 +1,75 @@
+#pragma once
+
+#include "host/command.h"
+#include "host/geometry/Contours.h"
+
+enum class SKUBoolOperType {
+  Add = 0,
+  Remove = 1,  // the selected contours from the others
+  Intersect = 2,
+};
+
+enum class SKUBoolOperAvailable { NotAvailable = 0, Available = 1, Undetermined = 3 };
+
+// Combines closed contours with those that cross them: it cuts their curves where they meet, and trims away the pieces
+// that do not bound the result. An instance serves one analysis; everything else needs a full one first.
+class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
+  ZAX_CLASS(ZAXSkuBooleanServices, ZAXBaseUnknown)
+
+  // A quick analysis only tells whether the operations are worth offering.
+  enum class Depth { Full, Quick };
+
+  struct Analysis {
+    ZAXStatus status = S_OK;  // a failure unless whole closed contours are selected
+    SKUBoolOperAvailable availability = SKUBoolOperAvailable::NotAvailable;
+    bool tooMany = false;  // the sketch has too many curves to be looked at quickly
+  };
+
+  // The vertices of the polygons follow one another.
+  struct Polygons {
+    std::vector<int> counts;
+    std::vector<ZAXMathPoint2D> points;
+  };
+
+  explicit ZAXSkuBooleanServices(const ZAXBaseUnknown_var& sketch);
+
+  Analysis AnalyseContour(const ZAXListValZAXBaseUnknown_var& selection, Depth depth);
+
+  // Does not solve. What it has trimmed before a failure stays trimmed.
+  ZAXStatus Run(SKUBoolOperType operation);
+  // The outline that the result would have.
+  std::optional<Polygons> BoundariesPoints(SKUBoolOperType operation) const;
+
+  // Labels each piece with its location.
+  void ShowDebugInfo();
+  void HideDebugInfo() { _debugSymbols.clear(); }
+
+ private:
+  using Contour = ZAXSku2DContour;
+  using Segment = ZAXSku2DSegment;
+
+  bool IsSelected(const Contour& contour) const { return _selected.Contains(contour.index); }
+  bool GetIndexSelContours(const ZAXList<ZAXI2DCurve_var>& curves);
+  bool IsExistIntersectingContour() const;
+
+  // The domains that meet the contour, in the order in which it reaches them.
+  ZAXRawCollint DomainsMeeting(const Contour& contour) const;
+  // Where the curve meets the domains that pass the test.
+  std::vector<ZAXCurveIntersection> Intersect(const ZAXI2DCurve_var& curve,
+                                              const std::function<bool(int domain)>& test) const;
+  void GetAllContoursFromTopo();
+  void BuildSegmentedContours();
+  void UpdateLocationSegmentedContours();
+  SKUBoolOperAvailable AnalyseLocationSegmentedContours() const;
+
+  Segment::Location KeptLocation(SKUBoolOperType operation, const Contour& contour) const;
+  ZAXStatus OperateContour(SKUBoolOperType operation, const Contour& contour) const;
+
+  const ZAXISketch_var _sketch;
+  const bool _constrain;
+  std::optional<ZAXSkmTopologicalAnalysis> _analysis;
+  ZAXRawCollint _selected;
+  std::vector<Contour> _contours;  // the selected ones first
+  std::vector<Contour> _segmented;
+  std::vector<Owned<ZAXCommand>> _debugSymbols;
+};

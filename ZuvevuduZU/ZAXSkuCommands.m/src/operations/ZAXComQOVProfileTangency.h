@@ -1,0 +1,26 @@
+#pragma once
+
+#include "operations/CurveListCommand.h"
+
+// Makes the junctions of a profile tangent, where they are nearer to smooth than to sharp.
+class ZAXComQOVProfileTangency : public CurveListCommand {
+  ZAX_CLASS(ZAXComQOVProfileTangency, CurveListCommand)
+  ZAX_RESOURCES(ZAXComQOVProfileTangency)
+
+  ZAXComQOVProfileTangency();
+
+  static bool IsAvailableOnSelection();
+
+ private:
+  bool Accepts(const ZAXI2DCurve_var& curve) const override;
+  bool AreEnough(const Curves& accepted) const override;
+  void Operate(const Curves& accepted) override;
+
+  // Along their profiles, each of which ends on its first curve again if it is closed. Curves in none are left out.
+  Curves InChainOrder(const Curves& curves) const;
+  // Where the two are to become tangent; none to leave them alone.
+  std::optional<ZAXMathPoint2D> FindJunction(const ZAXI2DCurve_var& a, const ZAXI2DCurve_var& b) const;
+
+  // In degrees, between the tangents that run into a junction: a smooth one has 180.
+  const double _minimumAngle;
+};

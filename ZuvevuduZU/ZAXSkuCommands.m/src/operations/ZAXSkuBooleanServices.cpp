@@ -1,0 +1,190 @@
+// The analysis: which contours take part, where they cut each other, and on which side each piece lies.
+#include "ZAXSkuBooleanServices.h"
+
+#include <set>
+#include <unordered_set>
+
+#include "foundation/LoadOptions.h"
+#include "host/constraint.h"
+#include "host/geometry/Toolbox.h"
+#include "host/sketch.h"
+
+namespace {
+
+using Location = ZAXSku2DSegment::Location;
+
+constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
+constexpr int kDefaultElementLimit = 1000;
+
+std::int64_t CountCurves(const ZAXISketch_var& sketch) {
+  return std::ranges::count_if(sketch->GetChildren<ZAXI2DCurve>(),
+                               [](const ZAXI2DCurve_var& curve) { return !curve.Is<ZAXI2DDirection>(); });
+}
+
+// A contour that only touches another with a corner meets it twice in one place.
+bool HasClosePair(const std::vector<ZAXCurveIntersection>& meetings) {
+  for (std::size_t i = 0; i + 1 < meetings.size(); i += 2) {
+    if (Distance(meetings[i].point, meetings[i + 1].point) < kResolution) return true;
+  }
+  return false;
+}
+
+// The pieces between the meetings, but for those without length.
+std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector<ZAXCurveIntersection>& meetings) {
+  std::set<double> cuts{whole.range.start, whole.range.end};
+  std::set<double> overlapStarts;
+  for (const ZAXCurveIntersection& meeting : meetings) {
+    cuts.insert(meeting.onFirst);
+    if (meeting.kind == ZAXIntersectionKind::OverlapStart) overlapStarts.insert(meeting.onFirst);
+  }
+  std::vector<ZAXSku2DSegment> pieces;
+  for (auto from = cuts.begin(), to = std::next(from); to != cuts.end(); from = to++) {
+    if (std::abs(whole.curve->GetLength(*from, *to)) <= kResolution) continue;
+    pieces.emplace_back(whole.curve, ZAXParamRange{*from, *to}).overlaps = overlapStarts.contains(*from);
+  }
+  return pieces;
+}
+
+// A piece ends up inside when it lies within an odd number of contours. An open contour has no inside.
+void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented) {
+  std::vector<ZAXCurvePortion> boundary;
+  for (const ZAXSku2DSegment& segment : other.segments) boundary.push_back({segment.curve, segment.range});
+
+  for (ZAXSku2DSegment& piece : segmented.segments) {
+    const auto carriesPiece = [&](const ZAXCurvePortion& portion) {
+      return ZAXSktGeometricToolbox::IsPointOnCurve(portion.curve, piece.middle);
+    };
+    const std::optional<bool> inside =
+        piece.overlaps ? std::ranges::any_of(boundary, carriesPiece) : QOV_IsPointInDomain(piece.middle, boundary);
+    if (inside) piece.location = *inside != (piece.location == Location::Inside) ? Location::Inside : Location::Outside;
+  }
+}
+
+}  // namespace
+
+ZAXSkuBooleanServices::ZAXSkuBooleanServices(const ZAXBaseUnknown_var& sketch)
+    : _sketch(sketch.IsNull() ? nullptr : sketch.As<ZAXISketch>()), _constrain(AreRelationsEnabled()) {}
+
+ZAXSkuBooleanServices::Analysis ZAXSkuBooleanServices::AnalyseContour(const ZAXListValZAXBaseUnknown_var& selection,
+                                                                      Depth depth) {
+  constexpr auto kAvailable = SKUBoolOperAvailable::Available;
+  const auto curves = selection.OfType<ZAXI2DCurve>();
+  if (!_sketch || curves.empty() || (curves.size() == 1 && !curves.front()->IsClosed())) return {E_FAIL};
+
+  const std::int64_t count = CountCurves(_sketch);
+  const int limit = ReadEnvNumber("QOV_BOOL_MAX_ELT").value_or(kDefaultElementLimit);
+  if (depth == Depth::Quick && count > limit) return {.availability = kAvailable, .tooMany = true};
+
+  _analysis.emplace(_sketch);
+  if (!GetIndexSelContours(curves)) return {E_FAIL};
+  if (depth == Depth::Quick) {
+    return count * _selected.Size() > limit || IsExistIntersectingContour() ? Analysis{S_OK, kAvailable} : Analysis{};
+  }
+
+  GetAllContoursFromTopo();
+  if (_contours.size() == _selected.size()) return {};
+  BuildSegmentedContours();
+  UpdateLocationSegmentedContours();
+  return {S_OK, AnalyseLocationSegmentedContours()};
+}
+
+bool ZAXSkuBooleanServices::GetIndexSelContours(const ZAXList<ZAXI2DCurve_var>& curves) {
+  std::unordered_set<ZAXI2DCurve_var> unplaced(curves.begin(), curves.end());
+  for (const auto& curve : curves) {
+    if (!unplaced.contains(curve)) continue;
+    const ZAXRawCollint domains = _analysis->GetDomains(curve);
+    if (domains.empty() || ZAXSkmRestrictedServices::IsGeometryReferencedByOutput(curve)) return false;
+    const Contour& contour = _contours.emplace_back(*_analysis, domains.front());
+    const auto isSelected = [&](const Segment& segment) { return unplaced.erase(segment.curve) > 0; };
+    if (!contour.closed || !std::ranges::all_of(contour.segments, isSelected)) return false;
+    _selected.push_back(contour.index);
+  }
+  return true;
+}
+
+// Whether a closed contour really crosses the selection, and none that is met before runs along it.
+bool ZAXSkuBooleanServices::IsExistIntersectingContour() const {
+  for (const Contour& contour : _contours) {
+    for (const int other : DomainsMeeting(contour)) {
+      if (_selected.Contains(other) || !_analysis->GetDomain(other).closed) continue;
+      std::vector<ZAXCurveIntersection> meetings;
+      for (const Segment& segment : contour.segments) {
+        std::ranges::copy(Intersect(segment.curve, [&](int domain) { return domain == other; }),
+                          std::back_inserter(meetings));
+      }
+      if (std::ranges::count(meetings, ZAXIntersectionKind::OverlapStart, &ZAXCurveIntersection::kind)) return false;
+      if (!HasClosePair(meetings)) return true;
+    }
+  }
+  return false;
+}
+
+ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour) const {
+  ZAXRawCollint domains;
+  for (const Segment& segment : contour.segments) {
+    for (const auto& other : _sketch->GetCurvesIn(segment.curve->GetBox().Inflated(kResolution))) {
+      for (const int domain : _analysis->GetDomains(other)) {
+        if (domain == contour.index || domains.Contains(domain)) continue;
+        if (!_sketch->Intersect(segment.curve, other, ZAXCurveExtent::Limits).empty()) domains.push_back(domain);
+      }
+    }
+  }
+  return domains;
+}
+
+std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(const ZAXI2DCurve_var& curve,
+                                                                   const std::function<bool(int)>& test) const {
+  std::vector<ZAXCurveIntersection> meetings;
+  for (const auto& other : _sketch->GetCurvesIn(curve->GetBox().Inflated(kResolution))) {
+    if (std::ranges::none_of(_analysis->GetDomains(other), test)) continue;
+    std::ranges::copy(_sketch->Intersect(curve, other, ZAXCurveExtent::Limits), std::back_inserter(meetings));
+  }
+  return meetings;
+}
+
+// First the contours that meet the selected ones, then those that meet these.
+void ZAXSkuBooleanServices::GetAllContoursFromTopo() {
+  std::size_t looked = 0;
+  for (const bool secondRing : {false, true}) {
+    std::set<int> ring;
+    for (; looked < _contours.size(); ++looked) {
+      for (const int domain : DomainsMeeting(_contours[looked])) ring.insert(domain);
+    }
+    for (const Contour& contour : _contours) ring.erase(contour.index);
+    for (const int domain : ring) _contours.emplace_back(*_analysis, domain).secondRing = secondRing;
+  }
+}
+
+void ZAXSkuBooleanServices::BuildSegmentedContours() {
+  std::set<int> takingPart;
+  for (const Contour& contour : _contours) takingPart.insert(contour.index);
+
+  for (const Contour& contour : _contours) {
+    if (contour.secondRing) continue;
+    const auto cuts = [&](int domain) { return domain != contour.index && takingPart.contains(domain); };
+    auto& pieces = _segmented.emplace_back(contour).segments;
+    pieces.clear();
+    for (const Segment& whole : contour.segments) {
+      std::ranges::copy(Cut(whole, Intersect(whole.curve, cuts)), std::back_inserter(pieces));
+    }
+  }
+}
+
+// The selected contours are located against the others, and those against the selected ones.
+void ZAXSkuBooleanServices::UpdateLocationSegmentedContours() {
+  for (Contour& segmented : _segmented) {
+    for (const Contour& other : _contours) {
+      if (IsSelected(other) != IsSelected(segmented)) UpdateLocationFromContour(other, segmented);
+    }
+  }
+}
+
+// The first selected contour decides alone.
+SKUBoolOperAvailable ZAXSkuBooleanServices::AnalyseLocationSegmentedContours() const {
+  const auto has = [this](Location location) {
+    return std::ranges::count(_segmented.front().segments, location, &Segment::location) > 0;
+  };
+  if (has(Location::Undetermined)) return SKUBoolOperAvailable::Undetermined;
+  return has(Location::Inside) && has(Location::Outside) ? SKUBoolOperAvailable::Available
+                                                         : SKUBoolOperAvailable::NotAvailable;
+}

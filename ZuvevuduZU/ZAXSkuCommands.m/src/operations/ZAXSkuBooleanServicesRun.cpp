@@ -1,0 +1,152 @@
+// What follows an analysis: the operation itself, and the two ways to look at it first.
+#include "ZAXSkuBooleanServices.h"
+#include "foundation/ZAXSkuIndications.h"
+#include "host/constraint.h"
+#include "host/geometry/Toolbox.h"
+
+namespace {
+
+using Segments = std::vector<ZAXSku2DSegment>;
+using Location = ZAXSku2DSegment::Location;
+
+constexpr double kPolygonSag = 0.03;
+constexpr std::size_t kFewestPolygonPieces = 3;
+
+bool Coincide(ZAXMathPoint2D a, ZAXMathPoint2D b) { return Distance(a, b) <= ZAXZuvevuduZUTolerance::GetResolution(); }
+
+bool EndsAt(const ZAXSku2DSegment& piece, ZAXMathPoint2D point) {
+  return Coincide(piece.start, point) || Coincide(piece.end, point);
+}
+
+// Pieces of one curve that follow each other become one, across the seam of a closed curve too, so that no end point
+// is made between them.
+Segments Joined(const Segments& pieces) {
+  const auto goesOn = [](const ZAXSku2DSegment& from, const ZAXSku2DSegment& to) {
+    return from.curve == to.curve && Coincide(from.end, to.start);
+  };
+  Segments joined;
+  for (const ZAXSku2DSegment& piece : pieces) {
+    if (!joined.empty() && goesOn(joined.back(), piece)) {
+      joined.back().end = piece.end;
+    } else {
+      joined.push_back(piece);
+    }
+  }
+  if (joined.size() > 1 && goesOn(joined.back(), joined.front())) {
+    joined.front().start = joined.back().start;
+    joined.pop_back();
+  }
+  return joined;
+}
+
+// A driving length would stretch the trimmed curve out again.
+void ConvertLengthToMeasure(const ZAXI2DCurve_var& curve) {
+  if (curve.IsNull()) return;
+  for (const auto& constraint : curve.As<ZAXIBloc>()->ListConstraints(ZAXCstMode::Constrained)) {
+    if (constraint->GetCstType() == ZAXCstType::Length) constraint->SetMode(ZAXCstMode::Measured);
+  }
+}
+
+// The pieces of a trimmed curve go to whichever of its remains holds them now.
+void UpdateContourByNewCurves(std::span<ZAXSku2DSegment> pieces, const ZAXI2DCurve_var& trimmed,
+                              const ZAXList<ZAXI2DCurve_var>& remains) {
+  for (ZAXSku2DSegment& piece : pieces) {
+    if (piece.curve != trimmed) break;
+    for (const auto& curve : remains) {
+      if (ZAXSktGeometricToolbox::IsPointOnCurve(curve, piece.middle)) piece.curve = curve;
+    }
+  }
+}
+
+std::vector<Segments> SearchOrderedContours(Segments loose) {
+  if (loose.size() <= kFewestPolygonPieces) return {loose};
+  std::vector<Segments> loops;
+  while (!loose.empty()) {
+    auto next = loops.empty() ? loose.begin() : loose.end() - 1;
+    Segments& loop = loops.emplace_back();
+    while (next != loose.end()) {
+      const ZAXSku2DSegment& current = loop.emplace_back(*next);
+      loose.erase(next);
+      next = std::ranges::find_if(loose, [&](const ZAXSku2DSegment& piece) {
+        return EndsAt(piece, current.start) || EndsAt(piece, current.end);
+      });
+    }
+  }
+  return loops;
+}
+
+std::vector<ZAXMathPoint2D> BoundaryPointsContour(const Segments& loop) {
+  std::vector<ZAXMathPoint2D> points;
+  ZAXMathPoint2D reached = EndsAt(loop[1], loop[0].start) ? loop[0].end : loop[0].start;
+  for (const ZAXSku2DSegment& piece : loop) {
+    auto along = piece.curve->Discretize(piece.range, kPolygonSag);
+    if (!Coincide(piece.start, reached)) std::ranges::reverse(along);
+    reached = along.back();
+    points.insert(points.end(), along.begin(), along.end() - 1);
+  }
+  return points;
+}
+
+const char* LabelOf(Location location) {
+  return location == Location::Inside ? "IN" : location == Location::Outside ? "OUT" : "?";
+}
+
+}  // namespace
+
+ZAXSku2DSegment::Location ZAXSkuBooleanServices::KeptLocation(SKUBoolOperType operation, const Contour& contour) const {
+  const bool inside =
+      operation == SKUBoolOperType::Intersect || (operation == SKUBoolOperType::Remove && IsSelected(contour));
+  return inside ? Location::Inside : Location::Outside;
+}
+
+ZAXStatus ZAXSkuBooleanServices::Run(SKUBoolOperType operation) {
+  for (const Contour& contour : _segmented) {
+    if (contour.closed && Failed(OperateContour(operation, contour))) return E_FAIL;
+  }
+  return StatusOf(!_segmented.empty());
+}
+
+ZAXStatus ZAXSkuBooleanServices::OperateContour(SKUBoolOperType operation, const Contour& contour) const {
+  Segments going = contour.segments;
+  std::erase_if(going, [kept = KeptLocation(operation, contour)](const Segment& piece) {
+    return piece.location == kept || piece.location == Location::Undetermined;
+  });
+  going = Joined(going);
+
+  for (auto piece = going.begin(); piece != going.end(); ++piece) {
+    const auto remains = QOV_RemoveSegment(*piece, _constrain);
+    if (!remains) return E_FAIL;
+    if (remains->size() > 1) QOV_RerouteExtremityTangencyCst(piece->curve, remains->back(), nullptr);
+    ConvertLengthToMeasure(piece->curve);
+    UpdateContourByNewCurves({piece + 1, going.end()}, piece->curve, *remains);
+  }
+  return S_OK;
+}
+
+std::optional<ZAXSkuBooleanServices::Polygons> ZAXSkuBooleanServices::BoundariesPoints(
+    SKUBoolOperType operation) const {
+  Segments boundary;
+  for (const Contour& contour : _segmented) {
+    std::ranges::copy_if(contour.segments, std::back_inserter(boundary),
+                         [&](const Segment& piece) { return piece.location == KeptLocation(operation, contour); });
+  }
+  Polygons polygons;
+  for (const Segments& loop : SearchOrderedContours(std::move(boundary))) {
+    if (loop.size() < kFewestPolygonPieces) return std::nullopt;
+    const auto points = BoundaryPointsContour(loop);
+    polygons.counts.push_back(static_cast<int>(points.size()));
+    polygons.points.insert(polygons.points.end(), points.begin(), points.end());
+  }
+  return polygons;
+}
+
+void ZAXSkuBooleanServices::ShowDebugInfo() {
+  for (const Contour& contour : _segmented) {
+    for (const Segment& piece : contour.segments) {
+      auto symbol = MakeManipulator<ZAXSkuBreakCmdManip>(nullptr);
+      symbol->SetTexts(LabelOf(piece.location), "");
+      symbol->SetPoints(piece.middle, ZAXMathO2D);
+      _debugSymbols.push_back(std::move(symbol));
+    }
+  }
+}
