@@ -55,7 +55,8 @@ bool Stays(ZAXMathPoint2D point, const Similarity& similarity) {
 bool IsIndifferent(const Geometry& element, const Constraint& constraint, const Similarity& similarity) {
   const Cst type = constraint.GetCreationCode();
   if (type == Cst::Equal) return KeepsLengths(similarity);
-  if (const auto line = model::ShapeOf(element); line && type == Cst::Midpoint) return Stays(line->Middle(), similarity);
+  if (const auto line = model::ShapeOf(element); line && type == Cst::Midpoint)
+    return Stays(line->Middle(), similarity);
   const bool betweenLines = constraint.GetElements().OfType<IDMLine2D>().size() == 2;
   const bool onDirection = type == Cst::Parallel || type == Cst::Angle ||
                            (type == Cst::Perpendicular && betweenLines) || IsDirectionOf(constraint, element);
@@ -157,7 +158,8 @@ void Scale(const std::vector<Handle<Dimension>>& dimensions, const Similarity& s
 
 bool IsInvariant(const Geometry& element, const Similarity& similarity) {
   if (const auto point = element.As<IDMPoint2D>()) return Stays(point->GetPosition(), similarity);
-  if (const auto circle = element.As<IDMCircle2D>()) return Stays(circle->GetCenter(), similarity) && KeepsLengths(similarity);
+  if (const auto circle = element.As<IDMCircle2D>())
+    return Stays(circle->GetCenter(), similarity) && KeepsLengths(similarity);
   if (!KeepsDirection(element, similarity)) return false;
   const ZAXMathLine2D line = element.As<IDMLine2D>()->GetLineData();
   return line.DistanceTo(similarity * line.origin) <= geometry::kTouch;

@@ -30,6 +30,18 @@ Images WithHelpers(const std::vector<Geometry>& elements) {
   return taken;
 }
 
+// An offset has no place but beside its base.
+std::vector<Geometry> WithOffsets(std::vector<Geometry> elements) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (!elements[i]->IsCurve()) continue;
+    for (const auto& user : elements[i]->Users()) {
+      const Geometry curve = user->AsElement();
+      if (curve && curve->GetKind() == Kind::Offset && curve->IsModifiable()) elements.push_back(curve);
+    }
+  }
+  return elements;
+}
+
 // A curve cannot go on following curves that stay behind.
 void CutLooseFromOthers(const Geometry& curve, const Images& taken) {
   const auto staysBehind = [&](const Geometry& part) { return part->IsCurve() && !taken.Has(part); };
@@ -77,8 +89,11 @@ class Copier {
 class Mover {
  public:
   Mover(const std::vector<Geometry>& elements, const Similarity& similarity)
-      : _taken(WithHelpers(elements)), _similarity(similarity) {
-    for (const Geometry& element : _taken.Sources()) CutLooseFromOthers(element, _taken);
+      : _taken(WithHelpers(WithOffsets(elements))), _similarity(similarity) {
+    for (const Geometry& element : _taken.Sources()) {
+      CutLooseFromOthers(element, _taken);
+      if (element->IsCurve()) LeaveConicsBehind(element);
+    }
     for (const Geometry& element : _taken.Sources()) {
       _moving.Add(element, element);
       for (const Geometry& part : PartsOf(element)) {
@@ -100,6 +115,13 @@ class Mover {
   }
 
  private:
+  // A conic that stays keeps its shape when one of its tangents goes.
+  void LeaveConicsBehind(const Geometry& curve) const {
+    for (const auto& conic : ZAXList(curve->Users()).OfType<model::ConicCurve>()) {
+      if (!_taken.Has(conic)) conic->CutLoose();
+    }
+  }
+
   // Where a point must stay, the curves that leave get a stand-in for it.
   void TakePoint(const Geometry& point) {
     if (_taken.Has(point) || !MustStay(point)) {
@@ -119,7 +141,7 @@ class Mover {
     return !point->IsModifiable() || std::ranges::any_of(point->Users(), holdsBack);
   }
 
-  // A connection or an offset follows the curves that it is built on.
+  // A connection follows the curves that it is built on.
   bool GoesAlong(const Geometry& curve) const {
     const auto leads = [&](const Geometry& part) { return part->IsCurve() && GoesAlong(part); };
     return _taken.Has(curve) || std::ranges::any_of(PartsOf(curve), leads);

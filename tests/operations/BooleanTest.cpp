@@ -124,6 +124,15 @@ TEST_F(BooleanTest, ResultsAreClosedAndTheirAreasAddUp) {
   }
 }
 
+TEST_F(BooleanTest, AStretchThatBothContoursShareBoundsTheResultOnce) {
+  const Curves a = AddLinesAndArcs({{10, 10}, {50, 10}, {50, 40}, {10, 40}}, false);
+  AddLinesAndArcs({{30, 10}, {80, 10}, {80, 30}, {30, 30}}, false);
+  Play("point -50 -50");
+  EXPECT_NEAR(AreaAfter("2DBooleanAdd", a), 1800, 1e-6);
+  EXPECT_NEAR(AreaAfter("2DBooleanIntersect", a), 400, 1e-6);
+  EXPECT_NEAR(AreaAfter("2DBooleanRemove", a), 600, 1e-6);
+}
+
 TEST_F(BooleanTest, QuickAnalysisTellsCrossingFromTouching) {
   Play(R"(Square = polyline 10 10 40 10 40 40 10 40 10 10
           line 40 25 60 15

@@ -63,6 +63,7 @@ class TransformationTest : public SketcherTest {
   }
 
   void Check(const ZAXITransfo2D::Elements& curves, const Similarity& similarity, bool duplicate) {
+    SCOPED_TRACE(curves.back()->GetName() + (duplicate ? " copied" : " moved"));
     std::vector<Outline> before;
     for (const auto& curve : curves) before.push_back(Sample(curve));
     const auto model = ZAXSkuCreateTransfo2D();

@@ -45,17 +45,36 @@ std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector
   return pieces;
 }
 
-// A piece ends up inside when it lies within an odd number of contours. An open contour has no inside.
-void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented) {
-  std::vector<ZAXCurvePortion> boundary;
-  for (const ZAXSku2DSegment& segment : other.segments) boundary.push_back({segment.curve, segment.range});
+using Boundary = std::vector<ZAXCurvePortion>;
 
+Boundary BoundaryOf(const ZAXSku2DContour& contour) {
+  Boundary boundary;
+  for (const ZAXSku2DSegment& segment : contour.segments) boundary.push_back({segment.curve, segment.range});
+  return boundary;
+}
+
+bool RunsAlong(const ZAXSku2DSegment& piece, const Boundary& boundary) {
+  return piece.overlaps && std::ranges::any_of(boundary, [&](const ZAXCurvePortion& portion) {
+           return ZAXSktGeometricToolbox::IsPointOnCurve(portion.curve, piece.middle);
+         });
+}
+
+bool LieOnOneSideOf(const ZAXSku2DSegment& piece, const Boundary& first, const Boundary& second) {
+  constexpr double kAside = 10 * kResolution;
+  const ZAXMathVector2D along = piece.curve->EvalTangent((piece.range.start + piece.range.end) / 2);
+  const ZAXMathPoint2D beside = piece.middle + Perpendicular(along) * kAside;
+  return QOV_IsPointInDomain(beside, first) == QOV_IsPointInDomain(beside, second);
+}
+
+// A piece ends up inside when it lies within an odd number of contours; an open contour has no inside. A stretch that
+// two contours share is inside both. But where they lie on one side of it, it may bound the result, once: there the
+// selected one counts as outside.
+void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented, bool isSelected) {
+  const Boundary boundary = BoundaryOf(other);
   for (ZAXSku2DSegment& piece : segmented.segments) {
-    const auto carriesPiece = [&](const ZAXCurvePortion& portion) {
-      return ZAXSktGeometricToolbox::IsPointOnCurve(portion.curve, piece.middle);
-    };
-    const std::optional<bool> inside =
-        piece.overlaps ? std::ranges::any_of(boundary, carriesPiece) : QOV_IsPointInDomain(piece.middle, boundary);
+    const std::optional<bool> inside = RunsAlong(piece, boundary)
+                                           ? !(isSelected && LieOnOneSideOf(piece, boundary, BoundaryOf(segmented)))
+                                           : QOV_IsPointInDomain(piece.middle, boundary);
     if (inside) piece.location = *inside != (piece.location == Location::Inside) ? Location::Inside : Location::Outside;
   }
 }
@@ -174,7 +193,8 @@ void ZAXSkuBooleanServices::BuildSegmentedContours() {
 void ZAXSkuBooleanServices::UpdateLocationSegmentedContours() {
   for (Contour& segmented : _segmented) {
     for (const Contour& other : _contours) {
-      if (IsSelected(other) != IsSelected(segmented)) UpdateLocationFromContour(other, segmented);
+      if (IsSelected(other) != IsSelected(segmented))
+        UpdateLocationFromContour(other, segmented, IsSelected(segmented));
     }
   }
 }
