@@ -166,8 +166,10 @@ void Dimension::SetValue(double value) {
   Set(&State::value, value);
 }
 
-void Dimension::OnValuated() {
-  Set(&State::value, (*_parameter)->GetStoredValue() / Scale());
+void Dimension::OnValuated() { Set(&State::value, (*_parameter)->GetStoredValue() / Scale()); }
+
+// Equivalent dimensions are solved for together; the first of them leaves nothing to do for the others.
+void Dimension::OnSettled() {
   if (!Solving::Of(Owner()).isMultiEdition) Owner().Solve();
 }
 
@@ -190,8 +192,9 @@ void Dimension::SetSector(int sector) {
 ZAXIVqeParm_var Dimension::GetSelectedParameter() const {
   if (!_parameter) {
     auto& self = const_cast<Dimension&>(*this);
+    const ParameterHooks hooks{.valuated = [&self] { self.OnValuated(); }, .settled = [&self] { self.OnSettled(); }};
     _parameter = std::make_unique<ModelParameter>(self, IsAngular() ? ZAXVqeType::Angle : ZAXVqeType::Length, GetName(),
-                                                  GetValue() * Scale(), ParameterHooks{[&self] { self.OnValuated(); }});
+                                                  GetValue() * Scale(), hooks);
     const bool mayBeZero = IsAngular() || GetCstType() == ZAXCstType::Distance;
     (*_parameter)->SetRange({.lower = mayBeZero ? ZAXVqeBound::Inclusive(0) : ZAXVqeBound::Exclusive(0)});
   }

@@ -92,6 +92,7 @@ class Dimension : public Constraint, public virtual ZAXIDimCst, public virtual Z
   double Scale() const { return IsAngular() ? ZAXRadianToDegree : 1; }
   void StoreQuietly(double value);
   void OnValuated();
+  void OnSettled();
 
   Journaled<State> _state;
   mutable std::unique_ptr<ModelParameter> _parameter;

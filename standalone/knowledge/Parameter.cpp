@@ -108,6 +108,9 @@ void Parameter::Assign(const Value& value) {
   for (const auto& parameter : changed) {
     if (parameter->_hooks.valuated) parameter->_hooks.valuated();
   }
+  for (const auto& parameter : changed) {
+    if (parameter->_hooks.settled) parameter->_hooks.settled();
+  }
   for (const auto& parameter : changed) parameter->valueChanged();
 }
 

@@ -11,6 +11,8 @@ struct ParameterHooks {
   std::function<void()> valuated;
   // After undo or redo has put a value back.
   std::function<void()> restored;
+  // After the owners of all equivalent parameters have heard of a valuation.
+  std::function<void()> settled;
 };
 
 class Parameter : public ZAXIVqeParm, public JournalOwner {

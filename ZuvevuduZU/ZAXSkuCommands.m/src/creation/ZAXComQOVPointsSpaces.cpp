@@ -213,7 +213,10 @@ class ZAXComQOVPointsSpaces : public DerivedPointsCommand {
       if (distance) distances.push_back(distance->GetParameter());
       previous = point;
     }
+    // One solve for all, instead of one for each that takes the common value.
+    ZAXSkmRestrictedServices::ConstraintMultiEdition(GetSketch(), true);
     ZAXSkuKnowledgeServices::CreateEquivalentDimensions({}, distances);
+    ZAXSkmRestrictedServices::ConstraintMultiEdition(GetSketch(), false);
   }
 
   // A distance along a curve is measured in the curve's own direction.

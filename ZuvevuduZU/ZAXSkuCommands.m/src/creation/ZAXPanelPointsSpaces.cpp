@@ -1,15 +1,13 @@
 #include "creation/ZAXPanelPointsSpaces.h"
 
-#include <limits>
-
 #include "host/sketch/Tolerance.h"
 
 namespace {
 
 constexpr double kDefaultSpacing = 10;
 constexpr double kLeastLength = 0.0001 * ZAXZuvevuduZUTolerance::GetReferenceLength();
-// Leaves room for the last interval.
-constexpr double kMostPoints = std::numeric_limits<int>::max() - 1;
+// Each is a real point at once, so a slip of the finger must not ask for millions.
+constexpr double kMostPoints = 10'000;
 
 int LastNbPoints = 10;
 
@@ -20,7 +18,7 @@ ZAXPanelPointsSpaces::ZAXPanelPointsSpaces(ZAXCommand* command, ZAXString name)
       _nbParm(ZAXExtremeScaleServices::CreateVolatileLiteral(ZAXVqeType::Integer, "NbParm", LastNbPoints)),
       _spacingParm(ZAXExtremeScaleServices::CreateVolatileLength("SpacingParm", kDefaultSpacing)),
       _lengthParm(ZAXExtremeScaleServices::CreateVolatileLength("LengthParm", 0)) {
-  _nbParm->SetRange({.lower = ZAXVqeBound::Inclusive(1)});
+  _nbParm->SetRange(ZAXVqeRange::Between(1, kMostPoints));
   for (const auto& parameter : {_spacingParm, _lengthParm}) {
     parameter->SetRange({.lower = ZAXVqeBound::Inclusive(kLeastLength)});
   }
@@ -54,7 +52,7 @@ void ZAXPanelPointsSpaces::Build() {
 }
 
 int ZAXPanelPointsSpaces::GetNbPoints() const {
-  LastNbPoints = static_cast<int>(std::min(_nbParm->GetStoredValue(), kMostPoints));
+  LastNbPoints = static_cast<int>(_nbParm->GetStoredValue());
   return LastNbPoints;
 }
 
@@ -98,7 +96,7 @@ void ZAXPanelPointsSpaces::ComputeLength() {
 void ZAXPanelPointsSpaces::ComputeNbPoints() {
   constexpr double kRounding = 1e-9;  // 0.3 holds 0.1 three times
   const double intervals = std::floor(GetLength() / GetSpacing() + kRounding);
-  _nbParm->SetStoredValue(std::max(intervals - _intervalOffset, 1.0));
+  _nbParm->SetStoredValue(std::clamp(intervals - _intervalOffset, 1.0, kMostPoints));
 }
 
 void ZAXPanelPointsSpaces::ComputeSpacing() {
