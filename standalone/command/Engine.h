@@ -36,6 +36,8 @@ class Engine {
   // The enabled agents of the current state that show in the tools palette, with those of running sub-commands: checks
   // (Check), switches (Choose) and agents with fields (GetFields, EnterField). Each of these calls is an event.
   ZAXList<ZAXDialogAgent_var> GetPaletteAgents() const;
+  // Those of the current state and of its sub-commands, in the order in which they are offered input.
+  ZAXList<ZAXDialogAgent_var> GetListeningAgents() const;
   // What a click would pick where the pointer last moved to; null for nothing.
   const ZAXPathElement_var& GetPrehighlight() const { return _prehighlight; }
 
@@ -67,7 +69,6 @@ class Engine {
   void DestroyNext();
   bool Route(const ZAXPointerEvent& event);
   StateMachine* GetMachine() const;
-  ZAXList<ZAXDialogAgent_var> GetListeningAgents() const;
 
   std::vector<std::unique_ptr<Run>> _runs;  // The last has the focus.
   std::vector<ZAXCommand*> _waiting;        // Each holds a reference to itself until it is taken from here.

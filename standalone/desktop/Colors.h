@@ -16,6 +16,8 @@ constexpr ZAXColor kOverDefined{165, 50, 205};
 constexpr ZAXColor kInconsistent{217, 48, 37};
 constexpr ZAXColor kNotSolved{150, 100, 60};
 constexpr ZAXColor kLinked{190, 140, 0};
+constexpr ZAXColor kInactive{200, 204, 211};
+constexpr ZAXColor kSolidEdge{84, 98, 120};
 
 constexpr ZAXColor kDimension{51, 65, 85};
 constexpr ZAXColor kRelation{15, 130, 100};

@@ -31,6 +31,12 @@ QString DescriptionOf(const ZAXISpecObject_var& feature) {
   QString text = ToQt(feature->GetName());
   if (const auto dimension = feature.As<ZAXIDimCst>()) text += "  " + ToQt(dimension->GetParameter()->Show());
   if (const auto result = feature.As<ZAXI2DOutParameters>()) text += "  ← " + ToQt(result->GetOperator()->GetName());
+  if (const auto link = feature.As<ZAXI2DOperator>()) {
+    for (const auto& input : link->GetInputs()) {
+      const auto cell = input.As<ZAXIBRepAccess>();
+      text += "  ← " + ToQt(ZAXSkmRestrictedServices::GetName(cell ? cell->GetFeature() : input));
+    }
+  }
   const auto activity = feature.As<ZAXIMechanicalProperties>();
   return activity && activity->IsInactive() ? WindowText("Tree.Inactive", {text.toStdString()}) : text;
 }

@@ -5,6 +5,7 @@
 #include "host/sketch/Display.h"
 #include "standalone/desktop/Annotations.h"
 #include "standalone/desktop/Colors.h"
+#include "standalone/sketch/Links.h"
 #include "standalone/visualization/ModelDisplay.h"
 
 namespace {
@@ -49,6 +50,7 @@ ZAXGraphicAttributeSet StyleOfElement(model::Element& element, ZAXElementStatus 
                 : element.IsLinked()                       ? Colors::kLinked
                 : status == ZAXElementStatus::UnderDefined ? Colors::kUnderDefined
                                                            : Colors::kStandard;
+  if (model::IsDormant(element)) style.color = Colors::kInactive;
   return style;
 }
 

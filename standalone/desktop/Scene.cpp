@@ -99,13 +99,14 @@ void Scene::DrawLayers(QPainter& painter, const std::vector<const Item*>& items)
   }
 }
 
-void Scene::PaintBackground(QPainter& painter) const {
+void Scene::PaintBackground(QPainter& painter) {
   painter.fillRect(_projection->GetArea(), ToQt(Colors::kPaper));
   Canvas canvas(painter, *_projection);
   const ZAXRender render(canvas, &_viewer);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const ZAXMathBox2D visible = VisibleBox(_viewer, _projection->GetArea().size());
   if (!visible.IsEmpty()) DrawPaper(render, visible);
+  _backdrop.Paint(painter, *_projection);
 }
 
 void Scene::PaintStale() {
@@ -133,6 +134,7 @@ bool Scene::Paint(QPainter& painter, const Projection& projection, bool hasty) {
   timer.start();
   TakeChanges();
   if (isNewView) Reset(projection, painter.device()->devicePixelRatio());
+  if (_backdrop.Refresh()) _stale = projection.GetArea();
   if (std::exchange(_settle, false)) SettleItems();
   PaintStale();
   if (isNewView) _isSlow = timer.elapsed() > kSlowPicture;

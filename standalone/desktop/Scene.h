@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "standalone/desktop/Canvas.h"
+#include "standalone/desktop/Backdrop.h"
 #include "standalone/desktop/Figures.h"
 
 // The picture of the sketch. What stands still is kept as an image, in which only what has changed is painted anew;
@@ -37,12 +37,13 @@ class Scene {
   void SettleItems();
   void Place(Item& item);
   void PaintStale();
-  void PaintBackground(QPainter& painter) const;
+  void PaintBackground(QPainter& painter);
   void Draw(ZAXRenderTarget& target, const Item& item) const;
   void DrawLayers(QPainter& painter, const std::vector<const Item*>& items) const;
 
   model::Sketch& _sketch;
   const ZAXViewer& _viewer;
+  Backdrop _backdrop{_viewer};
   ZAXSubscription _subscription;
 
   std::map<std::uint64_t, Handle<model::Feature>> _changed;

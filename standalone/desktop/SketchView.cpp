@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "host/constraint.h"
+#include "host/part/ImportAgents.h"
 #include "host/settings.h"
 #include "host/sketch/Display.h"
 #include "standalone/command/Engine.h"
@@ -17,6 +18,14 @@ constexpr int kPauseInNavigation = 150;  // milliseconds
 constexpr int kLargeSelection = 200;
 constexpr double kFitMargin = 90;     // pixels, which leave room for dimensions
 constexpr double kEmptyExtent = 200;  // millimetres shown of an empty sketch
+
+// The sign of a refused pick stays until the pointer moves on.
+Qt::CursorShape ChooseCursor(bool hasMoved) {
+  for (const auto& agent : Engine::Get().GetListeningAgents().OfType<ZAXSku2DImportAgent>()) {
+    if (!hasMoved && agent->GetNoSelectionCursor() == SkuCursorUpdateCycle) return Qt::ForbiddenCursor;
+  }
+  return Engine::Get().GetRunningCommand() ? Qt::CrossCursor : Qt::ArrowCursor;
+}
 
 }  // namespace
 
@@ -45,7 +54,7 @@ SketchView::SketchView(Application& application)
 
 void SketchView::AfterEvent() {
   if (!_isTracking) _scene.Settle();
-  setCursor(Engine::Get().GetRunningCommand() ? Qt::CrossCursor : Qt::ArrowCursor);
+  setCursor(ChooseCursor(_isTracking));
   update();
 }
 
@@ -64,7 +73,7 @@ ZAXPathList SketchView::PickConstraints(ZAXMathPoint2D position, double reach) c
 void SketchView::Fit(int freeWidth) {
   ZAXViewpoint& viewpoint = GetViewer().GetMainViewpoint();
   ZAXMathPlane screen = viewpoint.GetScreenPlane();
-  ZAXMathBox2D box;
+  ZAXMathBox2D box = BoxOfSolids(screen);
   for (const auto& feature : _sketch.AllFeatures()) {
     const auto* element = feature->AsElement();
     const ZAXMathBox2D own =
@@ -90,7 +99,10 @@ void SketchView::FaceSketch() {
   viewpoint.Set(screen, viewpoint.GetZoom());
 }
 
-void SketchView::DrawEmphasized(const ZAXRender& render, const ZAXPathSet& set, ZAXColor color) const {
+void SketchView::DrawEmphasized(QPainter& painter, const ZAXPathSet& set, ZAXColor color) const {
+  EmphasizeSolids(painter, GetProjection(), GetViewer(), set, color);
+  Canvas canvas(painter, GetProjection());
+  const ZAXRender render(canvas, &GetViewer());
   const auto draw = [&](model::Feature& feature) {
     auto style = StyleOf(feature, false);
     style.hidden &= !(feature.AsElement() && feature.AsElement()->IsOfAxisSystem());
@@ -116,9 +128,8 @@ void SketchView::DrawEmphasized(const ZAXRender& render, const ZAXPathSet& set, 
 void SketchView::PaintSelection(QPainter& painter) {
   ZAXFrmEditor& editor = _application.GetEditor();
   const auto draw = [&](QPainter& on) {
-    Canvas canvas(on, GetProjection());
-    DrawEmphasized(ZAXRender(canvas, &GetViewer()), editor.GetHSO(), Colors::kHighlighted);
-    DrawEmphasized(ZAXRender(canvas, &GetViewer()), editor.GetCSO(), Colors::kSelected);
+    DrawEmphasized(on, editor.GetHSO(), Colors::kHighlighted);
+    DrawEmphasized(on, editor.GetCSO(), Colors::kSelected);
   };
   const std::pair state(GetProjection(), _sketch.Revision());
   if (std::exchange(_selectionState, state) != state) {
@@ -138,10 +149,9 @@ void SketchView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!_scene.Paint(painter, GetProjection(), _pause.isActive())) return;
   PaintSelection(painter);
+  DrawEmphasized(painter, _application.GetEditor().GetPSO(), Colors::kPrehighlighted);
   Canvas canvas(painter, GetProjection());
-  const ZAXRender render(canvas, &GetViewer());
-  DrawEmphasized(render, _application.GetEditor().GetPSO(), Colors::kPrehighlighted);
-  _application.GetEditor().GetISO().Draw(render);
+  _application.GetEditor().GetISO().Draw(ZAXRender(canvas, &GetViewer()));
   GetViewer().Render(canvas);
 }
 

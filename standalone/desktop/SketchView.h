@@ -37,7 +37,7 @@ class SketchView : public ViewWidget {
   void Send(Input input, QPointF pixel, Qt::KeyboardModifiers keys);
   void AfterEvent();
   ZAXPathList PickConstraints(ZAXMathPoint2D position, double reach) const;
-  void DrawEmphasized(const ZAXRender& render, const ZAXPathSet& set, ZAXColor color) const;
+  void DrawEmphasized(QPainter& painter, const ZAXPathSet& set, ZAXColor color) const;
   void PaintSelection(QPainter& painter);
 
   Application& _application;

@@ -79,6 +79,8 @@ class Brep {
   const std::vector<Face>& Faces() const { return _faces; }
   const Sphere& Bounds() const { return _bounds; }
 
+  // A face itself, all faces of the solid, and none of any other cell.
+  std::vector<int> FacesOf(Cell cell) const;
   // A vertex, an edge or an axis itself; the edges of a face or of the solid.
   Pieces Wires(Cell cell) const;
   // Where its round faces turn away from an eye in that direction.
@@ -94,7 +96,6 @@ class Brep {
   struct Shapes;
 
   explicit Brep(std::shared_ptr<Shapes> shapes);
-  std::vector<int> FacesOf(Cell cell) const;
   Pieces SectionOfFace(int face, const ZAXMathPlane& plane, bool prolonged) const;
 
   std::shared_ptr<const Shapes> _shapes;

@@ -3,6 +3,7 @@
 #include "host/frame.h"
 #include "host/sketch/Display.h"
 #include "standalone/part/Part.h"
+#include "standalone/part/Picture.h"
 
 namespace model {
 namespace {
@@ -32,7 +33,7 @@ class Sight {
   };
 
   Sight(const SolidView& view, const ZAXMathLine& line, double reach) : _line(line), _reach(reach) {
-    if (view.clipping) _clipping = Facing(*view.clipping, -line.direction);
+    if (view.clipping) _clipping = solid::Facing(*view.clipping, -line.direction);
     for (const auto& solid : view.solids) {
       const auto& [center, radius] = solid->GetBrep().Bounds();
       if (center.DistanceTo(line.Project(center)) <= radius + reach) _solids.push_back(solid.Get());
@@ -104,11 +105,6 @@ class Sight {
 };
 
 }  // namespace
-
-ZAXMathPlane Facing(ZAXMathPlane plane, const solid::Vector& toEye) {
-  if (Dot(plane.GetNormal(), toEye) < 0) plane.second = -plane.second;
-  return plane;
-}
 
 SolidView SolidView::Current() {
   const Part& part = Part::Current();

@@ -22,7 +22,4 @@ struct SolidView {
   std::optional<ZAXMathPlane> clipping;
 };
 
-// The same plane, its normal on the side of the eye.
-ZAXMathPlane Facing(ZAXMathPlane plane, const solid::Vector& toEye);
-
 }  // namespace model

@@ -209,7 +209,10 @@ ZAXList<ZAXISpecObject_var> UseEdge::GetAllChildren() const {
   ZAXList<ZAXISpecObject_var> children;
   for (const auto& element : Linked()) {
     children.push_back(element);
-    children.Append(element->GetDependants().OfType<ZAXI2DArc>().OfType<ZAXISpecObject>());
+    element->ForEachUser([&](Feature& link) {
+      const auto arc = Query<ZAXI2DArc>(link.Input(0));
+      if (arc && arc->GetSupportCurve() == element) children.AppendUnique(link.Input(0));
+    });
   }
   return children;
 }

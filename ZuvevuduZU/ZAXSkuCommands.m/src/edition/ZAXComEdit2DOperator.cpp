@@ -26,7 +26,7 @@ class ZAXPanelEdit2DOperator : public ZAXSkuElementPanel {
   ZAXDlgSelectorList* AddList(int row, const ZAXString& label, const ZAXString& name) {
     auto* list = AddLabelled<ZAXDlgSelectorList>({row, 0}, label, name);
     list->SetVisibleTextHeight(1);
-    list->SetVisibleTextWidth(10);
+    list->SetVisibleTextWidth(14);
     list->OnInput([this] { NotifyFather(Make<Notification>()); });
     return list;
   }

@@ -2,7 +2,8 @@
 
 namespace {
 
-constexpr int kListWidth = 10;  // characters
+constexpr int kListWidth = 12;  // characters
+constexpr int kReferenceLines = 3;
 
 }  // namespace
 
@@ -19,6 +20,7 @@ void ZAXPanelEdit2DUseEdgeBase::Build() {
   inputs->SetGridRowsResizable({0});
   _references =
       AddList(*inputs, 0, (_isEdit ? "RefElemToReplace" : "RefElemTo") + _kind.verb, "RefElemListTo" + _kind.verb);
+  if (!_isEdit) GetReferenceList()->SetVisibleTextHeight(kReferenceLines);
   AddMenu(_references, "RefCtxtlMenu", _isEdit ? "" : "DeleteRefContextualMenu", clearReferences);
   if (_kind.isSilhouette) return;
 
