@@ -129,6 +129,13 @@ Figure PieceNearest(const Figure& figure, const Shape& shape, const ZAXMathPlane
   return piece;
 }
 
+// A line reaches equally far both ways from the sketch's origin, wherever its piece began.
+Curve Whole(const Curve& curve) {
+  const auto* line = curve.As<geometry::Line>();
+  if (!line) return curve.Support();
+  return Curve(geometry::Line{ZAXMathLine2D(line->origin, line->direction).Project(ZAXMathO2D), line->direction});
+}
+
 solid::Pieces PiecesOf(ZAXOperatorType type, const Shape& shape, const ZAXMathPlane& plane, bool prolonged) {
   const solid::Brep& brep = shape.GetBrep();
   const solid::Cell cell = shape.GetCell();
@@ -164,7 +171,7 @@ Figure FigureOf(ZAXOperatorType type, const ZAXBaseUnknown_var& element, const Z
 
 void ApplyOptions(Figure& figure, ZAXUseEdgeOptions options) {
   for (geometry::Curve& curve : figure.curves) {
-    if (options.extrapolated) curve = curve.Support();
+    if (options.extrapolated) curve = Whole(curve);
     if (!options.canonical && curve.IsBounded()) curve = geometry::Composite({curve});
   }
 }

@@ -4,6 +4,7 @@
 #include "standalone/part/Picture.h"
 #include "standalone/part/Solid.h"
 #include "standalone/part/SolidView.h"
+#include "standalone/sketch/Curve.h"
 #include "tests/support/SketcherTest.h"
 
 namespace {
@@ -81,6 +82,38 @@ TEST_F(SketcherTest, ATurnedViewPicksAlongItsSight) {
   EXPECT_EQ(leafAt({10.2, 0, 5}), box->FindNearest(solid::Cell::Kind::Vertex, {10, 0, 5}));
   // The lower edge at the back is hidden.
   EXPECT_EQ(leafAt({5, 10, 5}), box->FindNearest(solid::Cell::Kind::Face, {5, 0, 10}));
+}
+
+TEST_F(SketcherTest, AnySourceReplacedByAnyOtherGivesThatOnesFigure) {
+  Play("B = box 0 0 -5 10 20 10\n C = cylinder 30 0 -2 10 5 12 6\n U = cylinder 0 40 -1 0 0 5 4\n S = sphere 0 -30 1 5");
+  ZAXListValZAXBaseUnknown_var sources;
+  for (const char* name : {"B", "C", "U", "S"}) {
+    using Kind = solid::Cell::Kind;
+    sources.push_back(Find(name));
+    for (const Kind kind : {Kind::Vertex, Kind::Edge, Kind::Face}) sources.Append(Find<model::Solid>(name)->Cells(kind));
+  }
+  std::mt19937 random(3);
+  for (const auto type : {ZAXOperatorType::Projection, ZAXOperatorType::Intersection, ZAXOperatorType::Silhouette}) {
+    const auto feature = ZAXSkmUseEdges::Create(Sketch(), type, sources.front()).feature;
+    for (int i = 0; i < 150; ++i) {
+      const auto source = sources[random() % sources.size()];
+      feature->SetOptions({.canonical = random() % 4 > 0, .extrapolated = random() % 6 == 0});
+      if (!feature->ReplaceInput(ZAXOperatorRole::ImportedGeometry, source)) continue;
+      Sketch()->Update();
+
+      const auto figure = model::FigureOf(type, source, {}, nullptr, feature->GetOptions());
+      const auto results = feature->GetResults();
+      ASSERT_EQ(results.size(), figure.curves.size() + figure.points.size());
+      for (const auto& shape : figure.curves) {
+        ASSERT_TRUE(std::ranges::any_of(results.OfType<ZAXI2DCurve>(), [&](const auto& curve) {
+          return std::abs(curve->GetLength() - shape.Length()) < 1e-4 && model::ShapeOf(curve)->Contains(shape.Middle());
+        }));
+      }
+      for (const auto& point : Sketch()->GetChildren<ZAXI2DPoint>()) ASSERT_FALSE(point->IsModifiable());
+    }
+    ZAXSkmRestrictedServices::Delete(feature);
+    Play("expect count point 0");
+  }
 }
 
 TEST_F(SketcherTest, ADeletedResultTakesItsPointsAndTheLastOneItsOperator) {
