@@ -85,12 +85,14 @@ TEST_F(SketcherTest, ATurnedViewPicksAlongItsSight) {
 }
 
 TEST_F(SketcherTest, AnySourceReplacedByAnyOtherGivesThatOnesFigure) {
-  Play("B = box 0 0 -5 10 20 10\n C = cylinder 30 0 -2 10 5 12 6\n U = cylinder 0 40 -1 0 0 5 4\n S = sphere 0 -30 1 5");
+  Play(
+      "B = box 0 0 -5 10 20 10\n C = cylinder 30 0 -2 10 5 12 6\n U = cylinder 0 40 -1 0 0 5 4\n S = sphere 0 -30 1 5");
   ZAXListValZAXBaseUnknown_var sources;
   for (const char* name : {"B", "C", "U", "S"}) {
     using Kind = solid::Cell::Kind;
     sources.push_back(Find(name));
-    for (const Kind kind : {Kind::Vertex, Kind::Edge, Kind::Face}) sources.Append(Find<model::Solid>(name)->Cells(kind));
+    for (const Kind kind : {Kind::Vertex, Kind::Edge, Kind::Face})
+      sources.Append(Find<model::Solid>(name)->Cells(kind));
   }
   std::mt19937 random(3);
   for (const auto type : {ZAXOperatorType::Projection, ZAXOperatorType::Intersection, ZAXOperatorType::Silhouette}) {
@@ -106,7 +108,8 @@ TEST_F(SketcherTest, AnySourceReplacedByAnyOtherGivesThatOnesFigure) {
       ASSERT_EQ(results.size(), figure.curves.size() + figure.points.size());
       for (const auto& shape : figure.curves) {
         ASSERT_TRUE(std::ranges::any_of(results.OfType<ZAXI2DCurve>(), [&](const auto& curve) {
-          return std::abs(curve->GetLength() - shape.Length()) < 1e-4 && model::ShapeOf(curve)->Contains(shape.Middle());
+          return std::abs(curve->GetLength() - shape.Length()) < 1e-4 &&
+                 model::ShapeOf(curve)->Contains(shape.Middle());
         }));
       }
       for (const auto& point : Sketch()->GetChildren<ZAXI2DPoint>()) ASSERT_FALSE(point->IsModifiable());
