@@ -14,6 +14,7 @@ class Rectangles {
   explicit Rectangles(std::int64_t lines) : _side(static_cast<int>(std::sqrt(lines / 4))) {
     for (int i = 0; i < _side * _side; ++i) AddRectangle(CornerOf(i));
     application.GetSketch()->Solve();
+    application.Move({0, 0});  // The first pick builds the spatial index.
     Engine::Get().ClearHistory();
   }
 

@@ -81,7 +81,8 @@ bool ZAXPathElementAgent::Offer(ZAXPathList paths, ZAXValuationState valuation) 
 
 void ZAXPathElementAgent::Report(ZAXValuationState valuation) {
   if (valuation == ZAXValuationState::Hovered) {
-    Engine::Get().Prehighlight(GetValue());
+    // One that follows the pointer and asks for no highlight shows the element in a way of its own.
+    if (HasBehavior(Agent::Highlights | Agent::Prehighlights)) Engine::Get().Prehighlight(GetValue());
     return Prevaluate();
   }
   auto* editor = ZAXFrmEditor::GetCurrentEditor();

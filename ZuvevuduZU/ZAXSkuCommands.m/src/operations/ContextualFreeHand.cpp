@@ -42,6 +42,7 @@ void ZAXComQOVContextual::SwitchFreeHand(bool on) {
   ZAXSktEditorToolbox::EmptySO();
   _stroke->GetCheck()->SetState(on);
   _stroke->Reset();
+  _pointsAgent->InitializeAcquisition();
   _crossedCurve = nullptr;
   if (on) InitValue();
   OnFreeHandSwitched();

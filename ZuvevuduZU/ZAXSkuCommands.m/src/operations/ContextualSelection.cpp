@@ -33,6 +33,12 @@ void ZAXComQOVContextual::ReadPreselection() {
   }
 }
 
+void ZAXComQOVContextual::OfferSelection() {
+  if (!_cornerPoints.empty() || CurrentSelection().GetLeaves<ZAXI2DPoint>().empty()) return;
+  _pointsAgent->SetListOfValues(CurrentSelection().GetElements());
+  _pointsAgent->SetValuation();
+}
+
 bool ZAXComQOVContextual::AnalyseMultiSelection() {
   if (!_cornerPoints.empty()) return true;
   if (!_pointsAgent->IsOutputSet()) return false;

@@ -34,7 +34,8 @@ bool ZAXComQOVContextual::BuildAgents(const ZAXString& valueResource, bool offer
     const auto curve = _stroke->GetPointer()->GetElementValue();
     return _sketch->Contains(curve) && curve != _crossedCurve;
   };
-  _stroke.emplace(*this, ZAXAgentSetup{"_pFreeHandIndicAgent"}, isNewCurve, _lastFreeHand);
+  _stroke.emplace(*this, ZAXAgentSetup{.suffix = "_pFreeHandIndicAgent", .behavior = Agent::Highlights}, isNewCurve,
+                  _lastFreeHand);
 
   const auto check = ZAXSkuFLAGS::QOV_SKU_POWER_CORNER ? _stroke->GetCheck() : nullptr;
   _firstState = AddDialogState("FirstElem", {_firstAgent, check, _switchAgent, _pointsAgent});
@@ -85,6 +86,7 @@ std::array<ZAXDialogState*, 3> ZAXComQOVContextual::CompleteGraph(const Agents& 
   AddTransition(GetInitialState(""), _firstState);
   AddTransition(_firstState, _secondState, IsOutputSetCondition(_firstAgent), Action(&Self::PickFirstElement));
   ReadPreselection();
+  AddCallback(CurrentSelection().changed, [this] { OfferSelection(); });
   return AddFreeHandStates(fields);
 }
 

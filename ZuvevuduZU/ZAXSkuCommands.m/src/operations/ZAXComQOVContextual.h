@@ -117,6 +117,8 @@ class ZAXComQOVContextual : public ZAXComQOVRelimitationBase {
   // ContextualSelection.cpp
   bool TakeCornerPoints(const ZAXList<ZAXI2DPoint_var>& points);
   void ReadPreselection();
+  // Points may also be selected while the command waits for its first element.
+  void OfferSelection();
   bool AnalyseMultiSelection();
   void EnterSelection();
   std::size_t PickReferencePoint(ZAXMathPoint2D cursor) const;
