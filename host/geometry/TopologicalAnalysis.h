@@ -62,6 +62,10 @@ class ZAXSkmTopologicalAnalysis {
   const ZAXList<ZAXI2DCurve_var>& GetDegeneratedCurves() const { return _degenerated; }
   // True when the domain crosses itself.
   bool CheckDomain(int number) const;
+  // True when any of the curves cross, whatever their domains.
+  bool HasCrossings() const;
+  // True when all domains hang together.
+  bool IsConnex() const;
   // True when three or more curves end at one place.
   bool CheckBody() const { return _branching; }
   // That of its worst joint.
@@ -78,6 +82,8 @@ class ZAXSkmTopologicalAnalysis {
 
  private:
   void Analyse();
+  // Whether the domain crosses itself, or a newer curve that `counts`.
+  bool Crosses(int number, const std::function<bool(const ZAXRawCollint& domains)>& counts) const;
 
   ZAXList<ZAXI2DWFGeometry_var> _elements;
   double _resolution = ZAXZuvevuduZUTolerance::GetResolution();

@@ -25,17 +25,6 @@ ZAXString ZAXSkmRestrictedServices::GetName(const ZAXBaseUnknown_var& element) {
   return feature ? feature->GetName() : ZAXString();
 }
 
-// An output has what it publishes among its inputs.
-ZAXList<ZAXI2DOutput_var> ZAXSkmRestrictedServices::SearchOutputs(const ZAXI2DWFGeometry_var& geometry,
-                                                                  ZAXOutputKind kind) {
-  if (geometry.IsNull()) return {};
-  auto outputs = geometry->GetDependants().OfType<ZAXI2DOutput>();
-  std::erase_if(outputs, [&](const ZAXI2DOutput_var& output) {
-    return kind != ZAXOutputKind::Any && output.Is<ZAXI2DProfile>() != (kind == ZAXOutputKind::Profile);
-  });
-  return outputs;
-}
-
 ZAX3DBackground ZAXSkmRestrictedServices::Get3DBackground(const ZAXISketch_var& sketch) {
   return sketch ? sketch.As<model::Sketch>()->GetBackground() : ZAX3DBackground::Usual;
 }

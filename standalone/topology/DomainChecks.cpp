@@ -129,19 +129,47 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
   return wrong;
 }
 
-bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const {
+bool ZAXSkmTopologicalAnalysis::Crosses(int number, const std::function<bool(const ZAXRawCollint&)>& counts) const {
   for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
     const auto curve = edge.curve.As<model::Curve>();
     if (!geometry::SelfIntersections(curve->Shape()).empty()) return true;
     for (const auto& neighbour : curve->Owner().GetCurvesIn(curve->Box())) {
       const auto other = neighbour.As<model::Curve>();
-      if (other->Id() > curve->Id() && GetDomains(other).Contains(number) &&
+      if (other->Id() > curve->Id() && counts(GetDomains(other)) &&
           CrossBesideEnds(curve->Shape(), other->Shape(), _resolution)) {
         return true;
       }
     }
   }
   return false;
+}
+
+bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const {
+  return Crosses(number, [number](const ZAXRawCollint& domains) { return domains.Contains(number); });
+}
+
+bool ZAXSkmTopologicalAnalysis::HasCrossings() const {
+  for (int number = 1; number <= GetNbDomains(); ++number) {
+    if (Crosses(number, [](const ZAXRawCollint& domains) { return !domains.empty(); })) return true;
+  }
+  return false;
+}
+
+bool ZAXSkmTopologicalAnalysis::IsConnex() const {
+  if (_domains.empty()) return true;
+  std::set<int> reached{1};
+  for (std::vector<int> pending{1}; !pending.empty();) {
+    const ZAXSkmDomain& domain = GetDomain(pending.back());
+    pending.pop_back();
+    for (const ZAXSkmEdge& edge : domain.edges) {
+      for (const auto& end : {edge.curve->GetStartPoint(), edge.curve->GetEndPoint()}) {
+        for (const int neighbour : GetDomains(end)) {
+          if (reached.insert(neighbour).second) pending.push_back(neighbour);
+        }
+      }
+    }
+  }
+  return reached.size() == _domains.size();
 }
 
 ZAXContinuity ZAXSkmTopologicalAnalysis::GetContinuity(int number) const {

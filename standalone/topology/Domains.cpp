@@ -2,6 +2,7 @@
 #include "host/geometry/TopologicalAnalysis.h"
 #include "standalone/sketch/Curve.h"
 #include "standalone/sketch/Links.h"
+#include "standalone/sketch/Outputs.h"
 #include "standalone/topology/VertexGrid.h"
 
 namespace {
@@ -12,7 +13,9 @@ ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAX
   if (!sketch) return {};
   auto elements = sketch->GetChildren<ZAXI2DWFGeometry>();
   std::erase_if(elements, [mode](const ZAXI2DWFGeometry_var& element) {
-    return mode == ZAXAnalysisMode::Standard ? element->GetEltType() != EltType::Standard : element->IsPhantom();
+    if (mode == ZAXAnalysisMode::WithConstruction) return element->IsPhantom();
+    const auto own = element.As<model::Element>();
+    return element->GetEltType() != EltType::Standard || (own && model::IsPublishedAsPlane(*own));
   });
   return elements;
 }

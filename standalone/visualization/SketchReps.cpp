@@ -1,5 +1,6 @@
 #include "host/visualization/SketchReps.h"
 
+#include "host/sketch/DefaultProperties.h"
 #include "host/sketch/Sketch.h"
 
 namespace {
@@ -42,8 +43,16 @@ class SketchElement3DVisu : public ZAXExtIVisu {
   }
 };
 
+class SketchDefaultProperties : public ZAXExtension, public ZAXISketchDefaultProperties {
+  ZAX_CLASS(SketchDefaultProperties, ZAXExtension)
+
+  ZAXColor GetStandardColor() const override { return ZAXPalette::kDefault; }
+};
+
 }  // namespace
 
+ZAX_EXTENDS(SketchDefaultProperties, "PRTSketch")
+ZAX_TIE(ZAXISketchDefaultProperties, SketchDefaultProperties)
 ZAX_EXTENDS(SketchElement2DVisu, "SketchElement")
 ZAX_TIE(ZAXI2DGeoVisu, SketchElement2DVisu)
 ZAX_EXTENDS(SketchElement3DVisu, "SketchElement")

@@ -1,5 +1,6 @@
 #include "host/visualization/TextSymbol.h"
 
+#include "host/sketch/Indicator.h"
 #include "standalone/visualization/Recording.h"
 
 namespace {
@@ -7,6 +8,15 @@ namespace {
 ZAXMathPoint MiddleOf(const std::vector<ZAXMathPoint>& points) {
   const ZAXMathPoint& before = points[(points.size() - 1) / 2];
   return before + (points[points.size() / 2] - before) / 2;
+}
+
+std::optional<ZAXMathPoint> FootOn(const ZAXBaseUnknown_var& element) {
+  if (const auto description = element.As<ZAXIIndicatorDescription>()) return description->GetPoint();
+  const auto visu = element.As<ZAXI3DGeoVisu>();
+  const auto rep = visu.IsNull() ? nullptr : visu->BuildRep();
+  const Recording drawn = rep ? Recording::Of(*rep, nullptr) : Recording();
+  if (drawn.strokes.empty()) return std::nullopt;
+  return MiddleOf(drawn.strokes.front().points);
 }
 
 // A text at the end of a short leader that rises to the right, whatever the view.
@@ -35,10 +45,7 @@ void ZAXGuiTextSymbol::Refresh() {
 void ZAXGuiTextSymbol::Dispose() { _set->RemoveElement(this); }
 
 ZAXRep_var ZAXGuiTextSymbol::BuildRep() {
-  const auto visu = _element.As<ZAXI3DGeoVisu>();
-  const auto rep = visu.IsNull() ? nullptr : visu->BuildRep();
-  const Recording drawn = rep ? Recording::Of(*rep, nullptr) : Recording();
-  if (drawn.strokes.empty()) return nullptr;
-  const auto caption = Make<CaptionGP>(MiddleOf(drawn.strokes.front().points), _text);
-  return Make<ZAXCustomRep>(caption, ZAXGraphicAttributeSet{.color = _color});
+  const auto foot = FootOn(_element);
+  if (!foot) return nullptr;
+  return Make<ZAXCustomRep>(Make<CaptionGP>(*foot, _text), ZAXGraphicAttributeSet{.color = _color});
 }

@@ -1,9 +1,9 @@
 #include "ZAXSketcherCheckHeaders.h"
 #include "ZAXSkuCmdServices.h"
+#include "host/sketch/Outputs.h"
 #include "host/visualization/Viewer.h"
 #include "standalone/visualization/ModelDisplay.h"
 #include "tests/support/ObjectLevelTest.h"
-#include "tests/support/PublishedProfile.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(CheckHeaders, TheElementTypeAsksBeforeItTouchesAPublishedProfile) {
   const auto plain = sketch->CreateLine({0, 7}, {9, 7});
   const auto phantom = sketch->CreateLine({0, 9}, {9, 9});
   phantom->SetEltType(EltType::Phantom);
-  PublishedProfile::Publish(published);
+  ZAXSkmOutputs::CreateOutputProfile(published->GetSketch(), {published});
   Select({published, plain, phantom});
 
   Answer(false);

@@ -1,6 +1,6 @@
 #include "host/frame/Extensions.h"
+#include "host/sketch/Outputs.h"
 #include "tests/support/ObjectLevelTest.h"
-#include "tests/support/PublishedProfile.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -75,7 +75,7 @@ TEST_F(OneShotCommands, ExplodeAsksOnlyAboutASketchInUse) {
   EXPECT_THAT(Messages(), IsEmpty());
   EXPECT_TRUE(CurrentSelection().IsEmpty());
 
-  PublishedProfile::Publish(line);
+  ZAXSkmOutputs::CreateOutputProfile(line->GetSketch(), {line});
   Select({line});
   Run("ZAXComQOVExplodeDatumSketch");
   EXPECT_THAT(Messages(), ElementsAre("ZuvevuduZU.SketchExplodeHeader.SketchUsed.Message"));

@@ -1,5 +1,5 @@
+#include "host/sketch/Outputs.h"
 #include "tests/support/ObjectLevelTest.h"
-#include "tests/support/PublishedProfile.h"
 #include "workshop/ZAX2DOutputExtIIndicatorDescription.h"
 #include "workshop/ZAXSketcherExtIContextualSubMenu.h"
 
@@ -39,7 +39,7 @@ TEST_F(SubMenus, EntriesComeAndGoWithWhatIsSelected) {
   const auto point = sketch->CreatePoint({70, 3});
   const auto fixed = sketch->CreateLine({0, 80}, {9, 85});
   ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, fixed);
-  PublishedProfile::Publish(circle);
+  ZAXSkmOutputs::CreateOutputProfile(circle->GetSketch(), {circle});
 
   const struct {
     const char* entry;

@@ -1,0 +1,242 @@
+#include "standalone/sketch/Outputs.h"
+
+#include <unordered_set>
+
+#include "host/geometry/TopologicalAnalysis.h"
+#include "host/settings/SketcherSettings.h"
+#include "host/sketch/Outputs.h"
+#include "standalone/sketch/Links.h"
+#include "standalone/sketch/Sketch.h"
+
+namespace model {
+namespace {
+
+using Geometries = ZAXList<ZAXI2DWFGeometry_var>;
+
+const ZAXMetaClass& kOutputPlaneType = FeatureType("2DOutputPlane");
+
+// Null unless it is one of the sketch's points or curves.
+Element* Publishable(const Sketch& sketch, const ZAXI2DWFGeometry_var& geometry) {
+  Element* const element = sketch.Own<Element>(geometry);
+  return element && element->GetKind() != Kind::Other && !element->IsOfAxisSystem() ? element : nullptr;
+}
+
+class ElementOutput : public Feature, public virtual ZAXI2DElementOutput {
+ public:
+  static bool Admits(const Sketch& sketch, const ZAXI2DWFGeometry_var& geometry, ZAXPublishedAs form) {
+    if (!Publishable(sketch, geometry)) return false;
+    if (form == ZAXPublishedAs::Axis) return geometry.Is<ZAXI2DPoint>();
+    return form == ZAXPublishedAs::Element || geometry.Is<ZAXI2DLine>();
+  }
+
+  ElementOutput(Sketch& sketch, const Handle<Feature>& geometry, ZAXPublishedAs form)
+      : Feature(sketch, FeatureType("2D" + StemOf(form)), StemOf(form), {geometry}), _form(form) {}
+
+  ZAXPublishedAs GetForm() const override { return _form; }
+  ZAXI2DWFGeometry_var GetGeometry() const override { return Input<Element>(0); }
+  bool SetGeometry(const ZAXI2DWFGeometry_var& geometry) override {
+    if (IsNull() || !Admits(Owner(), geometry, _form)) return false;
+    SetInput(0, Owner().Own(geometry));
+    return true;
+  }
+
+ private:
+  static ZAXString StemOf(ZAXPublishedAs form) {
+    return form == ZAXPublishedAs::Axis ? "OutputAxis" : form == ZAXPublishedAs::Plane ? "OutputPlane" : "Output";
+  }
+
+  const ZAXPublishedAs _form;
+};
+
+// The one other curve that ends at this end of `curve`; null at a free end and at a branch.
+ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMathPoint2D end) {
+  auto others = sketch.GetCurvesThrough(end);
+  std::erase_if(others, [&](const ZAXI2DCurve_var& other) {
+    const Element& element = *other.As<Element>();
+    const double gap = std::min(Distance(other->GetStartPosition(), end), Distance(other->GetEndPosition(), end));
+    return other == curve || gap > geometry::kResolution || other->IsClosed() || !other->IsPickable() ||
+           other->GetEltType() != EltType::Standard || IsDormant(element) || IsPublishedAsPlane(element);
+  });
+  return others.size() == 1 ? others.front() : nullptr;
+}
+
+Geometries Propagate(const Sketch& sketch, Geometries reached) {
+  std::unordered_set<ZAXI2DWFGeometry_var> known(reached.begin(), reached.end());
+  for (std::size_t i = 0; i < reached.size(); ++i) {
+    const auto curve = reached[i].As<ZAXI2DCurve>();
+    if (!curve || curve->IsClosed()) continue;
+    for (const ZAXMathPoint2D end : {curve->GetEndPosition(), curve->GetStartPosition()}) {
+      const auto next = Sequel(sketch, curve, end);
+      if (next && known.insert(next).second) reached.push_back(next);
+    }
+  }
+  return reached;
+}
+
+class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
+ public:
+  explicit Profile(Sketch& sketch) : Feature(sketch, FeatureType("2DOutputProfile"), "Profile") {}
+
+  ZAXI2DWFGeometry_var GetGeometry() const override { return nullptr; }
+  Geometries GetOutputGeometry() const override { return Result().geometry; }
+  bool Publishes(const ZAXI2DWFGeometry_var& geometry) const { return Result().members.contains(geometry); }
+
+  ZAXProfileMode GetMode() const override { return _state->mode; }
+  void SetMode(ZAXProfileMode mode) override {
+    Redefine([&] { _state.Edit(*this).mode = mode; });
+  }
+  ZAXProfileChecks GetChecks() const override { return _state->checks; }
+  void SetChecks(const ZAXProfileChecks& checks) override {
+    Redefine([&] { _state.Edit(*this).checks = checks; });
+  }
+
+  Geometries GetInputs() const override { return _state->orphaned ? Geometries() : Seeds(); }
+  void SetInputs(const Geometries& inputs) override {
+    Redefine([&] { inputs.empty() ? BuildOn(GetOutputGeometry(), true) : BuildOn(inputs, false); });
+  }
+
+  std::optional<ZAXProfileAnalysis> Analyse() const override;
+
+  void ReplaceInput(const Feature& input, Feature& replacement) override {
+    Feature::SetInputs(InputsWith(input, &replacement));
+    BuildOn(Seeds(), _state->orphaned);
+  }
+
+ private:
+  struct State {
+    ZAXProfileMode mode = ZAXProfileMode::Explicit;
+    ZAXProfileChecks checks;
+    // It has no inputs, and is built on what it published last.
+    bool orphaned = false;
+    bool operator==(const State&) const = default;
+  };
+  struct Computed {
+    std::uint64_t revision = 0;
+    Geometries geometry;
+    std::unordered_set<ZAXI2DWFGeometry_var> members;
+  };
+
+  Geometries Seeds() const { return ZAXList<Handle<Feature>>(Inputs()).OfType<ZAXI2DWFGeometry>(); }
+
+  const Computed& Result() const {
+    if (_result.revision != Owner().Revision()) {
+      Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds()) : Seeds();
+      _result = {Owner().Revision(), geometry, {geometry.begin(), geometry.end()}};
+    }
+    return _result;
+  }
+
+  void BuildOn(const Geometries& elements, bool orphaned) {
+    Features features;
+    std::unordered_set<Element*> known;
+    for (const auto& geometry : elements) {
+      Element* const element = Publishable(Owner(), geometry);
+      if (element && known.insert(element).second) features.push_back(element);
+    }
+    _state.Edit(*this).orphaned = orphaned;
+    Feature::SetInputs(std::move(features));
+  }
+
+  void Redefine(const std::function<void()>& change) {
+    if (IsNull()) return;
+    const Geometries former = GetOutputGeometry();
+    change();
+    NotifyChanged();
+    TakeColorFrom(former);
+  }
+
+  // What no profile publishes any more loses the colour that it had from this one.
+  void TakeColorFrom(const Geometries& elements) const {
+    Geometries left = elements;
+    std::erase_if(left, [this](const ZAXI2DWFGeometry_var& element) {
+      return element->GetColor() != GetColor() ||
+             ZAXSkmRestrictedServices::IsGeometryReferencedByOutput(element, ZAXOutputKind::Profile);
+    });
+    for (const auto& element : left) element->SetColor(std::nullopt);
+  }
+
+  void OnInputDeleted(Feature& /*input*/) override {
+    const bool isLast = std::ranges::all_of(Inputs(), [](const auto& input) { return input.IsNull(); });
+    _result = {};
+    BuildOn(isLast ? GetOutputGeometry() : Seeds(), isLast || _state->orphaned);
+    if (Inputs().empty()) Delete();
+  }
+
+  void OnDeleted() override { TakeColorFrom(GetOutputGeometry()); }
+
+  Journaled<State> _state;
+  mutable Computed _result;
+};
+
+std::optional<ZAXProfileAnalysis> Profile::Analyse() const {
+  const Geometries geometry = GetOutputGeometry();
+  const ZAXSkmTopologicalAnalysis topology(geometry);
+  if (topology.GetNbDomains() == 0) return std::nullopt;
+
+  ZAXContinuity worst = topology.CheckBody() ? ZAXContinuity::Point : ZAXContinuity::Curvature;
+  for (int domain = 1; domain <= topology.GetNbDomains(); ++domain) {
+    worst = std::min(worst, topology.GetContinuity(domain));
+  }
+  return ZAXProfileAnalysis{
+      .homogeneous = geometry.OfType<ZAXI2DPoint>().empty() || geometry.OfType<ZAXI2DCurve>().empty(),
+      .manifold = !topology.CheckBody(),
+      .connex = topology.IsConnex(),
+      .tangencyContinuous = worst >= ZAXContinuity::Tangency,
+      .curvatureContinuous = worst >= ZAXContinuity::Curvature,
+      .selfIntersecting = topology.HasCrossings()};
+}
+
+// The sketch's profiles. They publish more than their inputs, so an element's users do not tell which hold it.
+struct Profiles {
+  explicit Profiles(Sketch& sketch)
+      : subscription(sketch.changed.Subscribe([this](Feature& feature, Change change) {
+          if (change == Change::Removed) alive.erase(feature.Id());
+          if (change != Change::Added || feature.AsElement()) return;
+          if (auto* profile = dynamic_cast<Profile*>(&feature)) alive.emplace(feature.Id(), profile);
+        })) {}
+
+  std::map<std::uint64_t, Profile*> alive;
+  ZAXSubscription subscription;
+};
+
+}  // namespace
+
+bool IsPublishedAsPlane(const Element& element) {
+  bool published = false;
+  element.ForEachUser([&](const Feature& user) { published |= user.GetLateType() == &kOutputPlaneType; });
+  return published;
+}
+
+}  // namespace model
+
+ZAXI2DElementOutput_var ZAXSkmOutputs::CreateOutput(const ZAXI2DWFGeometry_var& geometry, ZAXPublishedAs form) {
+  const auto feature = geometry.As<model::Feature>();
+  if (!feature || !model::ElementOutput::Admits(feature->Owner(), geometry, form)) return nullptr;
+  return feature->Owner().Add<model::ElementOutput>(feature, form);
+}
+
+ZAXI2DProfileDefinition_var ZAXSkmOutputs::CreateOutputProfile(const ZAXISketch_var& sketch,
+                                                               const ZAXList<ZAXI2DWFGeometry_var>& inputs) {
+  const auto own = sketch.As<model::Sketch>();
+  if (!own) return nullptr;
+  own->Service<model::Profiles>();  // It listens from now on.
+  const ZAXI2DProfileDefinition_var profile = own->Add<model::Profile>();
+  profile->SetColor(ZAXSketcherSettings::GetSketcherSettings()->GetProfileColor());
+  profile->SetInputs(inputs);
+  if (!inputs.empty() && inputs.OfType<ZAXI2DCurve>().empty()) profile->SetMode(ZAXProfileMode::Points);
+  return profile;
+}
+
+ZAXList<ZAXI2DOutput_var> ZAXSkmRestrictedServices::SearchOutputs(const ZAXI2DWFGeometry_var& geometry,
+                                                                  ZAXOutputKind kind) {
+  const auto feature = geometry.As<model::Feature>();
+  if (feature.IsNull()) return {};
+  ZAXList<ZAXI2DOutput_var> outputs;
+  if (kind != ZAXOutputKind::Profile) outputs = geometry->GetDependants().OfType<ZAXI2DElementOutput>();
+  if (kind == ZAXOutputKind::NonProfile) return outputs;
+  for (model::Profile* profile : std::views::values(feature->Owner().Service<model::Profiles>().alive)) {
+    if (!profile->IsNull() && profile->Publishes(geometry)) outputs.push_back(profile);
+  }
+  std::ranges::sort(outputs, {}, [](const ZAXI2DOutput_var& output) { return output.As<model::Feature>()->Id(); });
+  return outputs;
+}
