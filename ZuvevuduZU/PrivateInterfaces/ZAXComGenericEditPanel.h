@@ -61,6 +61,7 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
  private:
   void Initialize();
   void GeneratesOutputLists();
+  void EditOutputOn();
   void ShowPanel(bool shown);
 
   const ZAXI2DWFGeometry_var _element;

@@ -6,6 +6,11 @@
 
 namespace {
 
+// White, which commands propose as a neutral colour, would not show on the paper.
+QColor InkOf(const ZAXGraphicAttributeSet& attributes) {
+  return ToQt(attributes.color == ZAXColor{255, 255, 255} ? Colors::kStandard : attributes.color);
+}
+
 constexpr double kMarker = 4;  // pixels from the middle
 constexpr double kDot = 2.5;
 
@@ -64,7 +69,7 @@ Canvas::Canvas(QPainter& painter, const Projection& projection)
 
 void Canvas::UsePen(const ZAXGraphicAttributeSet& attributes) {
   const double width = attributes.thickness <= 1 ? 1 : attributes.thickness * 0.85;
-  QPen pen(ToQt(attributes.color), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  QPen pen(InkOf(attributes), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   if (auto dashes = DashesOf(attributes.lineType); !dashes.empty()) {
     for (qreal& length : dashes) length /= width;
     pen.setDashPattern(dashes);
@@ -93,8 +98,8 @@ void Canvas::DrawPolygon(std::span<const ZAXMathPoint> points, const ZAXGraphicA
   QPolygonF outline;
   for (const auto& point : points) outline << _project(point);
   if (!outline.boundingRect().intersects(_visible)) return;
-  _painter.setPen(QPen(ToQt(attributes.color), 0));
-  _painter.setBrush(ToQt(attributes.color));
+  _painter.setPen(QPen(InkOf(attributes), 0));
+  _painter.setBrush(InkOf(attributes));
   _painter.drawPolygon(outline);
   _painter.setBrush(Qt::NoBrush);
 }
@@ -108,13 +113,13 @@ void Canvas::DrawMarker(const ZAXMathPoint& at, ZAXMarkerSymbol symbol, const ZA
     _painter.drawLine(middle + QPointF(arm.y(), -arm.x()), middle - QPointF(arm.y(), -arm.x()));
   };
   const double dot = kDot + 0.5 * (attributes.thickness - 1);
-  if (symbol == ZAXMarkerSymbol::Square) return _painter.fillRect(square(dot), ToQt(attributes.color));
+  if (symbol == ZAXMarkerSymbol::Square) return _painter.fillRect(square(dot), InkOf(attributes));
 
-  _painter.setPen(QPen(ToQt(attributes.color), attributes.thickness > 2 ? 2.2 : 1.4));
+  _painter.setPen(QPen(InkOf(attributes), attributes.thickness > 2 ? 2.2 : 1.4));
   if (symbol == ZAXMarkerSymbol::Cross) return cross({kMarker, kMarker});
   if (symbol == ZAXMarkerSymbol::Plus) return cross({kMarker + 1, 0});
   if (symbol == ZAXMarkerSymbol::DoubleRing) _painter.drawEllipse(square(kMarker + 3));
-  if (symbol == ZAXMarkerSymbol::Disc) _painter.setBrush(ToQt(attributes.color));
+  if (symbol == ZAXMarkerSymbol::Disc) _painter.setBrush(InkOf(attributes));
   _painter.drawEllipse(square(symbol == ZAXMarkerSymbol::Disc ? dot : kMarker));
   _painter.setBrush(Qt::NoBrush);
 }
@@ -127,7 +132,7 @@ void Canvas::DrawText(const ZAXMathPoint& at, const std::string& text, ZAXTextAn
   QColor backing = ToQt(Colors::kPaper);
   backing.setAlpha(225);
   _painter.fillRect(box, backing);
-  _painter.setPen(ToQt(attributes.color));
+  _painter.setPen(InkOf(attributes));
   _painter.drawText(box, Qt::AlignCenter, shown);
 }
 

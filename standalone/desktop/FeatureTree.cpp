@@ -37,6 +37,9 @@ QString DescriptionOf(const ZAXISpecObject_var& feature) {
       text += "  ← " + ToQt(ZAXSkmRestrictedServices::GetName(cell ? cell->GetFeature() : input));
     }
   }
+  if (const auto output = feature.As<ZAXI2DOutput>(); output && output->GetGeometry()) {
+    text += "  ← " + ToQt(output->GetGeometry()->GetName());
+  }
   const auto activity = feature.As<ZAXIMechanicalProperties>();
   return activity && activity->IsInactive() ? WindowText("Tree.Inactive", {text.toStdString()}) : text;
 }

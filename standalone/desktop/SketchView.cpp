@@ -117,6 +117,8 @@ void SketchView::DrawEmphasized(QPainter& painter, const ZAXPathSet& set, ZAXCol
     // What has no figure of its own shows through its geometry.
     if (const auto source = leaf.As<ZAXI2DOperator>()) {
       for (const auto& result : source->GetResults()) draw(*_sketch.Own(result));
+    } else if (const auto profile = leaf.As<ZAXI2DProfile>()) {
+      for (const auto& element : profile->GetOutputGeometry()) draw(*_sketch.Own(element));
     } else if (leaf.Is<ZAXI2DOutput>() || leaf.Is<ZAXI2DFixTogether>()) {
       for (const auto& input : feature->Inputs()) {
         if (input) draw(*input);

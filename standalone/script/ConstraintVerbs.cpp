@@ -5,14 +5,9 @@
 #include "standalone/script/Survey.h"
 
 namespace script {
-namespace {
 
-using Elements = ZAXList<ZAXI2DWFGeometry_var>;
-
-constexpr std::size_t kMostElements = 3;
-
-Elements ReadElements(Script& script, Arguments& arguments) {
-  Elements elements;
+ZAXList<ZAXI2DWFGeometry_var> ReadElements(Script& script, Arguments& arguments) {
+  ZAXList<ZAXI2DWFGeometry_var> elements;
   do {
     const auto name = arguments.Word("NAME");
     const auto element = script.Find(name).As<ZAXI2DWFGeometry>();
@@ -21,6 +16,12 @@ Elements ReadElements(Script& script, Arguments& arguments) {
   } while (!arguments.AtEnd() && !arguments.NextIsNumber());
   return elements;
 }
+
+namespace {
+
+using Elements = ZAXList<ZAXI2DWFGeometry_var>;
+
+constexpr std::size_t kMostElements = 3;
 
 // Angles and distances may be zero, and an angle may be given in either sense; sizes must be positive.
 double ReadValue(Cst type, Arguments& arguments) {

@@ -69,4 +69,9 @@ std::vector<FieldFacts> SurveyFields();
 std::vector<std::string> EntriesOf(const Menu& menu);
 std::string StateOf(const ZAXCommandHeader& header);
 
+class Arguments;
+class Script;
+// The points and curves that the next words name, up to a number or the end; at least one.
+ZAXList<ZAXI2DWFGeometry_var> ReadElements(Script& script, Arguments& arguments);
+
 }  // namespace script

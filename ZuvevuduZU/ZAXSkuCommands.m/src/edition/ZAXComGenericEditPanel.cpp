@@ -4,6 +4,7 @@
 #include "foundation/ZAXSkuElementPanel.h"
 #include "foundation/ZAXSkuManipNotifications.h"
 #include "host/settings.h"
+#include "use3d/ZAXComEdit2DOutputSelector.h"
 
 ZAXComGenericEditPanel::ZAXComGenericEditPanel(ZAXString name, ZAXI2DWFGeometry_var element)
     : Super(std::move(name), Agent::GlobalUndo), _element(std::move(element)) {
@@ -36,6 +37,7 @@ void ZAXComGenericEditPanel::Initialize() {
   if (_element->IsStandardOrConstruction()) _panel->CreateElementTypeFrame(_element->GetEltType());
   InitPanel();
   _panel->SetEditOutputVisible(!_outputProfiles.empty() || !_otherOutputs.empty());
+  if (auto* frame = _panel->GetElementTypeFrame()) frame->GetEditOutputButton()->OnInput([this] { EditOutputOn(); });
 
   _okAgent = MakeListener({"_OK"}, _panel, ZAXDlgDialog::GetDiaOKNotification());
   _cancelAgent = MakeListener({"_Cancel"}, _panel, ZAXDlgDialog::GetDiaCANCELNotification());
@@ -53,6 +55,8 @@ void ZAXComGenericEditPanel::GeneratesOutputLists() {
   _otherOutputs = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::NonProfile);
   _outputProfiles = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::Profile);
 }
+
+void ZAXComGenericEditPanel::EditOutputOn() { Make<ZAXComEdit2DOutputSelector>(_outputProfiles, _otherOutputs); }
 
 void ZAXComGenericEditPanel::Activate(ZAXActivation activation) {
   if (activation == ZAXActivation::Resume) ShowPanel(true);

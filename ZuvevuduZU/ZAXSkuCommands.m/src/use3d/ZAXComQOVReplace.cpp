@@ -1,6 +1,7 @@
 #include "host/command.h"
 #include "host/settings.h"
 #include "host/sketch.h"
+#include "use3d/OrientationCommands.h"
 
 // Evaluates the sketch anew.
 class ZAXComQOVReplace : public ZAXStateCommand {
@@ -21,7 +22,7 @@ class ZAXComQOVReplace : public ZAXStateCommand {
       sketch->Evaluate();
       sketch->SetNewEltType(type);
     }
-    if (_isAutoUpdate && ZAXSkuFLAGS::QOV_REPLACE_ORIENT_CHECK) ZAXCreateCommand("ZAXSkuSketchOrientCmd");
+    if (_isAutoUpdate && ZAXSkuFLAGS::QOV_REPLACE_ORIENT_CHECK) Make<ZAXSkuSketchOrientCmd>();
   }
 
   const bool _isAutoUpdate;
