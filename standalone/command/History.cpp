@@ -108,7 +108,7 @@ bool RunHistory::Undo() {
   RestoreModel(step, false);
   _sinceUndo = SetMark();
   for (const Entry& entry : step.entries | std::views::reverse) {
-    entry.machine->Replay(entry.from, entry.from != entry.to, entry.undo);
+    if (entry.use != Entry::Use::Redo) entry.machine->Replay(entry.from, entry.from != entry.to, entry.undo);
   }
   return true;
 }
@@ -122,7 +122,9 @@ bool RunHistory::Redo() {
   step.mark = Journal::Get().SetMark();
   RestoreModel(step, true);
   _sinceUndo = SetMark();
-  for (const Entry& entry : step.entries) entry.machine->Replay(entry.to, entry.from != entry.to, entry.redo);
+  for (const Entry& entry : step.entries) {
+    if (entry.use != Entry::Use::Undo) entry.machine->Replay(entry.to, entry.from != entry.to, entry.redo);
+  }
   return true;
 }
 

@@ -28,10 +28,13 @@ class RunHistory {
  public:
   // A transition that fired, or without states something that an action added.
   struct Entry {
+    enum class Use { Undo, Redo, Both };
+
     StateMachine* machine;
     ZAXDialogState* from;
     ZAXDialogState* to;
     std::function<void()> undo, redo;
+    Use use = Use::Both;
   };
 
   RunHistory();

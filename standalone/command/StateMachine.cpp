@@ -228,11 +228,16 @@ bool StateMachine::Fire(const Transition& transition) {
     Call(from->_leave.run);
   }
   const bool hasUndo = (action.undo || action.redo) && _event.valuation != ZAXValuationState::Hovered;
-  if (!ends && (to != from || hasUndo)) Record({this, from, to, action.undo, action.redo});
+  // Recorded on both sides of the action: either way, what that adds to the step is replayed before a state is entered.
+  const auto record = [&](RunHistory::Entry::Use use) {
+    if (!ends && (to != from || hasUndo)) Record({this, from, to, action.undo, action.redo, use});
+  };
+  record(RunHistory::Entry::Use::Undo);
 
   _state = ends ? nullptr : to;  // Before the action, so that what it sends reaches the agents of the target.
   if (ends) _outcome = to ? ZAXCancelKind::Interrupt : ZAXCancelKind::End;
   Call(action.run);
+  record(RunHistory::Entry::Use::Redo);
   if (!IsListening()) return false;
   if (to != from) Call(to->_enter.run);
   UseUpEvent();

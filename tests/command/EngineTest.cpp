@@ -220,6 +220,22 @@ TEST_F(EngineRules, UndoTakesBackOneInputInsideACommandAndTheWholeCommandAfterIt
   EXPECT_EQ(*model->value, 1102);
 }
 
+TEST_F(EngineRules, AStateFindsTheFieldsAsTheyWereWhenUndoOrRedoEntersIt) {
+  int field = 0;
+  const auto tell = [&] { trace.push_back(std::to_string(field)); };
+  Start("g", [&](Graph& g) {
+    auto* first = g.GetInitialState("First", {Make<ZAXIndicationAgent>("click")});
+    auto* second = g.AddDialogState("Second");
+    for (auto* state : {first, second}) state->SetEnterAction(tell);
+    g.AddTransition(first, second, {}, [&] { g.SetUndoably(field, 7); });
+  });
+  TakeTrace();
+  Point(Kind::Click);
+  engine.Undo();
+  engine.Redo();
+  EXPECT_THAT(TakeTrace(), ElementsAre("7", "0", "7"));
+}
+
 TEST_F(EngineRules, ASubCommandThatHasEndedIsUndoneWhole) {
   const auto twoClicks = [&](Graph& g) {
     auto* second = g.AddDialogState("Second", {Make<ZAXIndicationAgent>("second")});

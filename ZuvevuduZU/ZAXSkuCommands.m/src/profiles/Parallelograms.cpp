@@ -69,7 +69,6 @@ class ZAXComQOVParallelogram : public ShapeCommand {
   }
 
   void StoreFirstSide() {
-    // An undo leaves the handle here: a redo enters the second state before it restores any field.
     _sideAB = _genericLine->GetGeom<ZAXI2DLine>();
     SetAside(_sideAB);
     GetSketch()->Solve();
