@@ -35,7 +35,8 @@ class OffsetDimension : public Dimension {
 
   std::vector<Geometry> Elements() const override {
     if (!IsGlobal()) return Dimension::Elements();
-    return {Profile().Base(1), Profile().Offset(1)};
+    const int index = Profile().FirstWithGlobalValue();
+    return {Profile().Base(index), Profile().Offset(index)};
   }
   bool IsBinding() const override { return false; }
   void SetMode(ZAXCstMode) override {}
@@ -157,6 +158,12 @@ void ProfileOffset::Prepare() {
       offset->SetOffsetValue(std::copysign(DistanceAt(index), offset->GetOffsetValue()));
     }
   }
+}
+
+int ProfileOffset::FirstWithGlobalValue() const {
+  int index = 1;
+  while (index < GetCount() && LocalDimension(index)) ++index;
+  return index;
 }
 
 double ProfileOffset::DistanceAt(int index) const {

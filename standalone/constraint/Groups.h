@@ -53,6 +53,8 @@ class ProfileOffset : public Restraint, public virtual ZAXI2DProfileOffset, publ
 
   model::Curve* Base(int index) const { return Input<model::Curve>(2 * index - 2); }
   model::Curve* Offset(int index) const { return Input<model::Curve>(2 * index - 1); }
+  // Where the global dimension is shown; the last pair when all have local values.
+  int FirstWithGlobalValue() const;
 
  protected:
   void OnInputDeleted(Feature& input) override;

@@ -106,7 +106,7 @@ ZAXGraphicAttributeSet StyleOf(model::Feature& feature, bool diagnose) {
 void DrawFeature(const ZAXRender& render, model::Feature& feature) {
   auto* const element = feature.AsElement();
   if (!element) {
-    if (const auto constraint = Query<ZAXI2DConstraint>(&feature)) DrawConstraint(render, constraint);
+    if (auto* constraint = dynamic_cast<ZAXI2DConstraint*>(&feature)) DrawConstraint(render, constraint);
   } else if (element->GetKind() == model::Kind::Point) {
     render.DrawMarker(static_cast<model::Point*>(element)->GetPosition(), MarkerOf(*element));
   } else if (element->GetKind() == model::Kind::Tangent) {

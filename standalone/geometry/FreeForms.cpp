@@ -65,7 +65,13 @@ class CompositeForm final : public FreeForm {
 
 class Parallel final : public FreeForm {
  public:
-  Parallel(Curve base, double distance) : _base(std::move(base)), _distance(distance) {}
+  Parallel(Curve base, double distance) : _base(std::move(base)), _distance(distance) {
+    // Each layer would double the cost of an evaluation.
+    if (const auto* inner = dynamic_cast<const Parallel*>(_base.GetFreeForm())) {
+      _distance += inner->_distance;
+      _base = Curve(inner->_base);
+    }
+  }
 
   Interval Domain() const override { return _base.Limits(); }
   bool IsPeriodic() const override { return _base.IsPeriodic(); }

@@ -93,7 +93,31 @@ OffsetCurve::OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features 
           [this](double value) { SetOffsetValue(value); }) {}
 
 std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
-  return Base() ? OffsetOf(values.ShapeOf(*Base()), *_offset) : std::nullopt;
+  if (!Base()) return std::nullopt;
+  // Each of a run of copies comes straight from the first base: that is cheaper, and piles up no rounding.
+  const Curve* base = Base();
+  double offset = *_offset;
+  while (base->GetKind() == Kind::Offset) {
+    const auto& inner = static_cast<const OffsetCurve&>(*base);
+    if (!inner.Base() || *inner._offset * offset <= 0 || *inner._corners != *_corners || !inner.IsUncut()) break;
+    offset += *inner._offset;
+    base = inner.Base();
+  }
+  return OffsetOf(values.ShapeOf(*base), offset);
+}
+
+bool OffsetCurve::IsUncut() const {
+  if (!_isUncut) {
+    const geometry::Curve whole = BuildSupport(Values());
+    const auto isAt = [](const Point* limit, geometry::Point end) { return !limit || limit->DistanceTo(end) <= geometry::kTouch; };
+    _isUncut = isAt(Limit(Side::Start), whole.Start()) && isAt(Limit(Side::End), whole.End());
+  }
+  return *_isUncut;
+}
+
+void OffsetCurve::Invalidate() {
+  DerivedCurve::Invalidate();
+  _isUncut.reset();
 }
 
 bool OffsetCurve::SetOffsetElement(const ZAXBaseUnknown_var& element) {

@@ -99,6 +99,8 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
   Handle<Element> Copy(Features inputs) const override;
 
  private:
+  void Invalidate() override;
+  bool IsUncut() const;
   void ResetLimits();
   std::optional<geometry::Curve> OffsetOf(const geometry::Curve& base, double offset) const {
     return geometry::OffsetOf(base, offset, CornersOf(*_corners));
@@ -106,6 +108,7 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
 
   Journaled<double> _offset;
   Journaled<ZAXOffsetCornerType> _corners{ZAXOffsetCornerType::Sharp};
+  mutable std::optional<bool> _isUncut;
   Literal _literal;
 };
 

@@ -108,6 +108,8 @@ ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIn
       }
     }
   });
+  // The hidden lines that tie an offset to its base make no corner or branch.
+  std::erase_if(curves, [](const Curve* curve) { return !curve->IsShown(); });
   return OldestFirst(std::move(curves));
 }
 

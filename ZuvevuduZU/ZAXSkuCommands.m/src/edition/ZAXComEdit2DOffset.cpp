@@ -171,9 +171,8 @@ void ZAXComEdit2DOffset::ModifyOffsetElemSel() {
 // The hidden lines that tie the curve's ends to those of its base are built again on the new one.
 bool ZAXComEdit2DOffset::ReplaceBaseCurve(const ZAXI2DCurve_var& reference) {
   if (reference == _curve->GetBaseCurve()) return true;
-  const auto sketch = GetSketch();
-  auto attached = sketch->GetCurvesAt(_curve->GetStartPoint(), ZAXIncidence::Ending);
-  attached.Append(sketch->GetCurvesAt(_curve->GetEndPoint(), ZAXIncidence::Ending));
+  ZAXList<ZAXI2DCurve_var> attached;
+  for (const auto& end : _curve->GetPoints()) attached.Append(end->GetDependants().OfType<ZAXI2DCurve>());
   if (!_curve->SetOffsetElement(reference)) return false;
 
   bool wasLinked = false;

@@ -55,19 +55,19 @@ void ZAXPanelEdit2DOffset::BuildPropagation() {
 
   _initialList = AddElementList(*_propagationFrame, 1, "InitElem");
   _initialList->OnInput([this] { NotifyFather(Make<ZAXSketchUINotifFrameEltInit>()); });
-  auto* menu = _initialList->Add<ZAXSkuBaseContextualMenu>("InitElemMenu");
-  menu->OnInput([this, menu] { OnInitElemMenu(*menu); });
 }
 
 ZAXDlgSelectorList* ZAXPanelEdit2DOffset::AddElementList(ZAXDlgFrame& frame, int row, const ZAXString& role) {
   auto* list = frame.AddLabelled<ZAXDlgSelectorList>({row, 0}, "Label" + role, "SelectorList" + role);
   list->SetVisibleTextHeight(1);
+  auto* menu = list->Add<ZAXSkuBaseContextualMenu>(role + "Menu");
+  menu->OnInput([this, list, menu] { OnSelectorMenu(*list, *menu); });
   return list;
 }
 
-void ZAXPanelEdit2DOffset::OnInitElemMenu(ZAXDlgContextualMenu& menu) {
-  if (!_initialList->IsSelect(0)) _initialList->SetSelect(0, Dlg::Notify);
-  if (!_hasInitialElement) return;
+void ZAXPanelEdit2DOffset::OnSelectorMenu(ZAXDlgSelectorList& list, ZAXDlgContextualMenu& menu) {
+  if (!list.IsSelect(0)) list.SetSelect(0, Dlg::Notify);
+  if (&list != _initialList || !_hasInitialElement) return;
   menu.AddItem("Delete", GetResourceValueFromKey("DeleteElts.Title"))->OnInput(_client.removeInitialElement);
 }
 

@@ -40,7 +40,7 @@ class ZAXPanelEdit2DOffset : public ZAXSkuElementPanel {
   void BuildDefinition(const ZAXIVqeParm_var& offset);
   void BuildPropagation();
   ZAXDlgSelectorList* AddElementList(ZAXDlgFrame& frame, int row, const ZAXString& role);
-  void OnInitElemMenu(ZAXDlgContextualMenu& menu);
+  void OnSelectorMenu(ZAXDlgSelectorList& list, ZAXDlgContextualMenu& menu);
   void ShowName(ZAXDlgSelectorList* list, const std::optional<ZAXUnicodeString>& name) const;
   static void SelectList(ZAXDlgSelectorList* chosen, ZAXDlgSelectorList* other);
 

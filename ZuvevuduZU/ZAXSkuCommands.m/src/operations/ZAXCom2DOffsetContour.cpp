@@ -12,6 +12,9 @@ namespace {
 const ZAXList<ZAXPropagationMode> kPropagations{ZAXPropagationMode::None, ZAXPropagationMode::Tangent,
                                                 ZAXPropagationMode::Point};
 
+// Each copy is tied to the one before, so they are all solved together.
+constexpr int kMostCopies = 100;
+
 // The user's last choices.
 ZAXPropagationMode lastPropagation = ZAXPropagationMode::None;
 ZAXUseEdgeOptions& LastOptions() {
@@ -127,7 +130,7 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     }
     _copies =
         MakePaletteAgent<ZAX2DDimension>({"_NbDuplications", "NbDuplications", Agent::Option}, ZAXQuantity::Integer, 1);
-    _copies->SetRange(1);
+    _copies->SetRange(1, kMostCopies);
     if (const auto [datum, locked] = ZAXSkuCmdServices::Get4VKDatumMode();
         !locked && _context == Context::DraftingView) {
       _datumCheck = MakeCheck("DatumModeOptionAgt", datum);
