@@ -109,7 +109,9 @@ std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const 
 bool OffsetCurve::IsUncut() const {
   if (!_isUncut) {
     const geometry::Curve whole = BuildSupport(Values());
-    const auto isAt = [](const Point* limit, geometry::Point end) { return !limit || limit->DistanceTo(end) <= geometry::kTouch; };
+    const auto isAt = [](const Point* limit, geometry::Point end) {
+      return !limit || limit->DistanceTo(end) <= geometry::kTouch;
+    };
     _isUncut = isAt(Limit(Side::Start), whole.Start()) && isAt(Limit(Side::End), whole.End());
   }
   return *_isUncut;
