@@ -8,6 +8,7 @@
 #include "standalone/desktop/Look.h"
 #include "standalone/desktop/PopUps.h"
 #include "standalone/part/Part.h"
+#include "standalone/topology/Orientation.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ QString DescriptionOf(const ZAXISpecObject_var& feature) {
   }
   if (const auto output = feature.As<ZAXI2DOutput>(); output && output->GetGeometry()) {
     text += "  ← " + ToQt(output->GetGeometry()->GetName());
+  }
+  if (const auto curve = feature.As<model::Curve>(); curve && topology::WasInverted(curve)) {
+    text = WindowText("Tree.Reversed", {text.toStdString()});
   }
   const auto activity = feature.As<ZAXIMechanicalProperties>();
   return activity && activity->IsInactive() ? WindowText("Tree.Inactive", {text.toStdString()}) : text;

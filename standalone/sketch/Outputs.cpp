@@ -149,7 +149,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
   void TakeColorFrom(const Geometries& elements) const {
     Geometries left = elements;
     std::erase_if(left, [this](const ZAXI2DWFGeometry_var& element) {
-      return element->GetColor() != GetColor() ||
+      return element->GetColor() != GetColor() || (!IsNull() && Publishes(element)) ||
              ZAXSkmRestrictedServices::IsGeometryReferencedByOutput(element, ZAXOutputKind::Profile);
     });
     for (const auto& element : left) element->SetColor(std::nullopt);

@@ -4,6 +4,7 @@
 #include "host/geometry/TopologicalAnalysis.h"
 #include "standalone/geometry/Intersection.h"
 #include "standalone/sketch/Sketch.h"
+#include "standalone/topology/Orientation.h"
 #include "standalone/topology/VertexGrid.h"
 
 namespace {
@@ -51,31 +52,44 @@ void ForEachJoint(const ZAXSkmDomain& domain, const auto& visit) {
 // Which way the user has turned domains. Every curve of an inverted domain is noted, so that the choice outlasts edits.
 class Orientations : public JournalOwner {
  public:
-  static Orientations& Of(const ZAXSkmDomain& domain) {
+  static Orientations& Of(const ZAXSkmDomain& domain) { return Of(domain.edges.front().curve); }
+  static Orientations& Of(const ZAXI2DCurve_var& curve) {
     struct Holder {
       explicit Holder(model::Sketch&) {}
       Handle<Orientations> orientations = Make<Orientations>();
     };
-    return *domain.edges.front().curve.As<model::Curve>()->Owner().Service<Holder>().orientations;
+    return *curve.As<model::Curve>()->Owner().Service<Holder>().orientations;
   }
 
   bool IsInverted(const ZAXSkmDomain& domain) const {
     for (const ZAXSkmEdge& edge : domain.edges) {
       if (const auto noted = _reversed->find(IdOf(edge)); noted != _reversed->end())
-        return noted->second != edge.reversed;
+        return noted->second.backwards != edge.reversed;
     }
     return false;
   }
 
+  bool WasInverted(const ZAXI2DCurve_var& curve) const {
+    const auto noted = _reversed->find(IdOf({curve}));
+    return noted != _reversed->end() && noted->second.inverted;
+  }
+
   void Invert(const ZAXSkmDomain& domain) {
     const bool inverted = !IsInverted(domain);
-    for (const ZAXSkmEdge& edge : domain.edges) _reversed.Edit(*this)[IdOf(edge)] = edge.reversed != inverted;
+    for (const ZAXSkmEdge& edge : domain.edges)
+      _reversed.Edit(*this)[IdOf(edge)] = {edge.reversed != inverted, inverted};
   }
 
  private:
+  struct Note {
+    bool backwards;  // against the curve's own direction
+    bool inverted;   // against the direction that its domain had by itself
+    bool operator==(const Note&) const = default;
+  };
+
   static std::uint64_t IdOf(const ZAXSkmEdge& edge) { return edge.curve.As<model::Curve>()->Id(); }
 
-  Journaled<std::map<std::uint64_t, bool>> _reversed;
+  Journaled<std::map<std::uint64_t, Note>> _reversed;
 };
 
 bool IsUnmet(const ZAXI2DConstraint_var& constraint, const ZAXI2DPoint_var& point) {
@@ -215,6 +229,8 @@ bool ZAXSkmTopologicalAnalysis::InvertDomainOrientation(int number) {
   if (domain.HasCurves()) Orientations::Of(domain).Invert(domain);
   return domain.HasCurves();
 }
+
+bool topology::WasInverted(const ZAXI2DCurve_var& curve) { return Orientations::Of(curve).WasInverted(curve); }
 
 void ZAXSkmTopologicalAnalysis::ConnectGeometries(const ZAXRawCollint& numbers) const {
   const auto end = [](const ZAXSkmEdge& edge, ZAXCurveEnd side) {

@@ -1,0 +1,68 @@
+#include "ZAXSkuBodyServices.h"
+#include "host/sketch/Outputs.h"
+#include "standalone/topology/Orientation.h"
+#include "tests/support/SketcherTest.h"
+
+using Outputs = SketcherTest;
+
+TEST_F(Outputs, AProfilesAnalysisTellsHowItsCurvesJoin) {
+  Play(R"(A = line 0 5 10 5
+          Straight = line 10 5 20 5
+          Bend = arc 10 15 10 270 360
+          Apart = line 0 30 10 30
+          Across = line 5 1 5 9
+          P = point 40 40)");
+  // Homogeneous, manifold, connex, tangent, continuous in curvature, crossing.
+  const std::pair<std::string, std::string> cases[] = {{"A Straight", "111110"},      {"A Bend", "111100"},
+                                                       {"A Straight Bend", "101000"}, {"A Apart", "110110"},
+                                                       {"A Across", "110111"},        {"A P", "010110"}};
+  for (const auto& [inputs, expected] : cases) {
+    Play("output profile " + inputs);
+    const auto [a, b, c, d, e, f] = *Sketch()->GetChildren<ZAXI2DProfileDefinition>().back()->Analyse();
+    std::string found;
+    for (const bool holds : {a, b, c, d, e, f}) found += holds ? '1' : '0';
+    EXPECT_EQ(found, expected) << inputs;
+  }
+}
+
+TEST_F(Outputs, ALineWithoutLengthIsNotPublished) {
+  Sketch()->CreateLine({5, 5}, {5, 5})->SetAlias("Dot");
+  Play(R"(select Dot
+          start 2DOutput
+          expect message ZAXComQOVOutput.DegeneratedElement
+          escape
+          K = circle 30 30 5
+          X = output element K
+          edit X
+          pick Dot
+          expect message ZAXComEdit2DOutput.DegeneratedElement
+          expect output X K)");
+}
+
+TEST_F(Outputs, ABodyHasAnArrowForEachWire) {
+  Play("point 5 5");
+  EXPECT_TRUE(ZAXSkuBodyServices::GetSketchBody(Sketch()));
+  EXPECT_FALSE(ZAXSkuBodyServices::GetSketchBodyRepOrientInfo(Sketch()));
+  EXPECT_FALSE(ZAXSkuBodyServices::GetSketchBodyRepOrientInfo(nullptr));
+
+  Play(R"(A = line 10 10 50 10
+          K = circle -30 30 5
+          R = output profile K)");
+  Play("run ZAXSkuSketchOrientCmd\n click 12 10\n press PushButtonClose");
+  EXPECT_TRUE(topology::WasInverted(Find<ZAXI2DCurve>("A")));
+  EXPECT_FALSE(topology::WasInverted(Find<ZAXI2DCurve>("K")));
+  const auto starts = ZAXSkuBodyServices::GetDomainOrientInfoBody(ZAXSkuBodyServices::GetSketchBody(Sketch()));
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NEAR(starts[0].origin.x, 50, 1e-9);
+  EXPECT_NEAR(starts[0].direction.x, -1, 1e-9);
+  EXPECT_EQ(ZAXSkuBodyServices::GetDomainOrientInfoBody(ZAXSkuBodyServices::GetBody(Find("R"))).size(), 1u);
+}
+
+TEST_F(Outputs, PrintListsOutputsAndOrientations) {
+  Play("A = line 10 10 50 10\n X = output element A\n R = output profile A");
+  const std::string printed = Print();
+  for (const char* part : {R"({"name":"X","kind":"element","elements":["A"]})", R"("inputs":["A"],"mode":"explicit")",
+                           R"("orientations":[{"start":[10.0,10.0],"direction":[1.0,0.0]}])"}) {
+    EXPECT_NE(printed.find(part), std::string::npos) << part;
+  }
+}
