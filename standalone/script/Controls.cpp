@@ -50,6 +50,13 @@ std::vector<NamedControl> ListCandidates(ControlTest isOfKind) {
   return candidates;
 }
 
+// The editors among them that show a parameter, each under the name of that.
+std::vector<NamedControl> NameByParameter(std::vector<NamedControl> controls) {
+  std::erase_if(controls, [](const NamedControl& named) { return !named.control.Is<ZAXVqeParamFrame>(); });
+  for (auto& [control, names] : controls) names.push_back(control.As<ZAXVqeParamFrame>()->GetParameter()->GetName());
+  return controls;
+}
+
 Names Split(const std::string& path) {
   Names names;
   std::istringstream text(path);
@@ -104,8 +111,13 @@ bool HoldsValue(const ZAXDialog_var& control) {
 
 ZAXDialog_var LookUpControl(const std::string& name, ControlTest isOfKind) {
   const Names wanted = Split(name);
-  auto found = ListCandidates(isOfKind);
-  std::erase_if(found, [&](const NamedControl& named) { return !Fits(wanted, named.names); });
+  const auto fitting = [&](std::vector<NamedControl> controls) {
+    std::erase_if(controls, [&](const NamedControl& named) { return !Fits(wanted, named.names); });
+    return controls;
+  };
+  const auto candidates = ListCandidates(isOfKind);
+  auto found = fitting(candidates);
+  if (found.empty()) found = fitting(NameByParameter(candidates));
   if (found.empty()) return nullptr;
 
   Prefer(found, [&](const NamedControl& named) { return EndsWith(named.names, wanted); });

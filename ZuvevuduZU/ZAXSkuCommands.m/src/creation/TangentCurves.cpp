@@ -74,7 +74,7 @@ class TangentCurveCommand : public ZAXComBase {
       if (NeedsFix(pick.element)) fixes.push_back(ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, pick.element));
     }
     Constrain(curve, _picks);
-    GetSketch()->Solve(GetElements().OfType<ZAXI2DWFGeometry>());
+    GetSketch()->Evaluate();  // It cannot wait for an evaluation on demand: the fixes are gone by then.
     ZAXSkmRestrictedServices::DeleteAll(fixes);
 
     const bool placed = curve.As<ZAXI2DCstDiagnostic>()->GetDiagnostic() >= ZAXElementStatus::WellDefined &&

@@ -2,7 +2,6 @@
 #include "creation/ZAXComQOVArc1Tgt.h"
 
 #include "foundation/Joining.h"
-#include "host/settings.h"
 
 namespace {
 
@@ -224,7 +223,7 @@ void ZAXComQOVArc1Tgt::Complete(Which which, const ZAXI2DCircle_var& arc) {
   if (!arc) return;
   _lastTrimChoice = _switchAgent->GetCurrentItem();
   _lastRadii[which] = _run.radii[which].becomesDefault ? std::optional(arc->GetRadius()) : std::nullopt;
-  if (ZAXSketcherSettings::GetSketcherSettings()->GetCircleGrip()) arc->GetOrCreateCenterPoint();
+  ApplyCircleGrip(arc);
   ZAXSktEditorToolbox::PutElemInSO(arc);
 }
 

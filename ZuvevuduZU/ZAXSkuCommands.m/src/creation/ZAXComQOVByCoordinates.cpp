@@ -14,21 +14,25 @@ void ZAXComQOVByCoordinates::BuildPanelGraph(const ZAXString& firstState, const 
   const Agents agents{_refAgent, _okAgent, _cancelAgent};
   auto* first = GetInitialState(firstState, agents);
   auto* withReference = AddDialogState(firstState + "WithRef", agents);
-  const ZAXDiaAction selectReference = [this] {
-    const auto former = _refPoint;
-    SelectReferencePoint();
-    AddToUndoStep([this, former] { _refPoint = former; }, [this, picked = _refPoint] { _refPoint = picked; });
-    _refAgent->InitializeAcquisition();
-  };
-
   for (auto* state : {first, withReference}) {
-    AddTransition(state, withReference, IsOutputSetCondition(_refAgent), selectReference);
+    AddTransition(state, withReference, IsOutputSetCondition(_refAgent), Action(&Self::SelectReferencePoint));
     AddTransition(state, GetCancelState(), IsOutputSetCondition(_cancelAgent), Action(&Self::ActCancel));
     AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), create);
   }
 }
 
-void ZAXComQOVByCoordinates::SelectReferencePoint() { _refPoint = _refAgent->GetElementValue<ZAXI2DPoint>(); }
+// A circle stands for its centre. Only the point that the coordinates count from stays marked.
+void ZAXComQOVByCoordinates::SelectReferencePoint() {
+  const auto circle = _refAgent->GetElementValue<ZAXI2DCircle>();
+  const auto point = circle ? circle->GetOrCreateCenterPoint() : _refAgent->GetElementValue<ZAXI2DPoint>();
+  for (const auto set : {ZAXElementSet::Selection, ZAXElementSet::Highlight}) {
+    ZAXSktEditorToolbox::RemoveElemFromSO(circle, set);
+    if (_refPoint != point) ZAXSktEditorToolbox::RemoveElemFromSO(_refPoint, set);
+  }
+  ZAXSktEditorToolbox::PutElemInSO(point, ZAXElementSet::Highlight);
+  SetUndoably(_refPoint, point);
+  _refAgent->InitializeAcquisition();
+}
 
 ZAXMathPoint2D ZAXComQOVByCoordinates::GetPosition(ZAXMathPoint2D typed) const {
   return _refPoint ? _refPoint->GetPosition() + (typed - ZAXMathO2D) : typed;

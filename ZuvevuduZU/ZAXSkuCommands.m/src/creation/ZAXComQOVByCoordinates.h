@@ -13,7 +13,6 @@ class ZAXComQOVByCoordinates : public ZAXComBase {
  protected:
   // Shows the panel. The state that follows a pick is named like the first, with "WithRef" behind it.
   void BuildPanelGraph(const ZAXString& firstState, const ZAXDlgDialog_var& panel, const ZAXDiaAction& create);
-  virtual void SelectReferencePoint();
 
   ZAXMathPoint2D GetPosition(ZAXMathPoint2D typed) const;
   // Holds the point at its place from the reference, by the values of that page of the panel.
@@ -21,8 +20,10 @@ class ZAXComQOVByCoordinates : public ZAXComBase {
   static void SelectAlone(const ZAXBaseUnknown_var& element);
 
   Owned<ZAXPathElementAgent> _refAgent;
-  ZAXI2DPoint_var _refPoint;  // Null for the origin.
 
  private:
+  void SelectReferencePoint();
+
+  ZAXI2DPoint_var _refPoint;  // Null for the origin.
   Owned<ZAXDialogAgent> _okAgent, _cancelAgent;
 };

@@ -1,7 +1,7 @@
 #include "creation/ZAXComQOVByCoordinates.h"
+#include "foundation/Joining.h"
 #include "foundation/ZAXPanel2DCircle.h"
 #include "host/constraint.h"
-#include "host/settings.h"
 
 // A circle from a typed centre and radius.
 class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
@@ -19,17 +19,6 @@ class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
   }
 
  private:
-  // A circle stands for its centre.
-  void SelectReferencePoint() override {
-    const auto circle = _refAgent->GetElementValue<ZAXI2DCircle>();
-    if (!circle) return Super::SelectReferencePoint();
-
-    _refPoint = circle->GetOrCreateCenterPoint();
-    ZAXSktEditorToolbox::RemoveElemFromSO(circle, ZAXElementSet::Selection);
-    ZAXSktEditorToolbox::RemoveElemFromSO(circle, ZAXElementSet::Highlight);
-    ZAXSktEditorToolbox::PutElemInSO(_refPoint, ZAXElementSet::Highlight);
-  }
-
   void CreateCircleFromPanel() {
     const auto values = _panel->GetValues();
     if (values.radius <= ZAXZuvevuduZUTolerance::GetResolution()) return;
@@ -37,7 +26,7 @@ class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
     if (!circle) return;
     _lastValues = values;
 
-    if (ZAXSketcherSettings::GetSketcherSettings()->GetCircleGrip()) circle->GetOrCreateCenterPoint();
+    ApplyCircleGrip(circle);
     if (AreDimensionsEnabled()) {
       Dimension(circle->GetOrCreateCenterPoint(), _panel->GetCenterEditorPage());
       ZAXSketchFactoryToolbox::CreateConstraint(Cst::Radius, circle);

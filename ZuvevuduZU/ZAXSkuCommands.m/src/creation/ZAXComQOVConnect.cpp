@@ -1,7 +1,7 @@
 #include "ZAXSkuCom2DServices.h"
 #include "creation/CurveJoints.h"
+#include "foundation/Joining.h"
 #include "host/geometry.h"
-#include "host/settings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ ZAXList<ZAXI2DConstraint_var> FitArc(const ZAXI2DCircle_var& arc, const std::arr
     const ZAXMathPoint2D at = end->GetPosition();
     relations.push_back(constrain(Cst::Tangent, ZAXCstElement(arc, at), ZAXCstElement(curve, at)));
   }
-  sketch->Solve({feet[0].curve, feet[1].curve});
+  sketch->Evaluate();  // It cannot wait for an evaluation on demand: the fixes are gone by then.
   ZAXSkmRestrictedServices::DeleteAll(fixes);
   return relations;
 }
@@ -66,7 +66,7 @@ bool ConnectByArc(ZAXISketch& sketch, const std::array<Foot, 2>& feet) {
   if (!arc) return false;
 
   const auto relations = FitArc(arc, feet);
-  if (ZAXSketcherSettings::GetSketcherSettings()->GetCircleGrip()) arc->GetOrCreateCenterPoint();
+  ApplyCircleGrip(arc);
   if (!AreRelationsEnabled()) ZAXSkmRestrictedServices::DeleteAll(relations);
   if (Distance(arc->GetStartPosition(), arc->GetEndPosition()) > ZAXZuvevuduZUTolerance::GetResolution()) return true;
   ZAXSkmRestrictedServices::Delete(arc);

@@ -28,7 +28,8 @@ class ZAXComQOVPoint : public ZAXComBase {
   }
 
   void Cancel(ZAXCancelKind kind) override {
-    if (!QOV_IsAStateCancelNotif(kind)) GetSketch()->Update();
+    if (QOV_IsAStateCancelNotif(kind)) return;
+    AreDimensionsEnabled() ? GetSketch()->Update() : GetSketch()->Solve();
   }
 
  private:
