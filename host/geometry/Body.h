@@ -24,6 +24,8 @@ class ZAXBody : public virtual ZAXGeometry {
 
   // The standard geometry of a sketch, or what an output publishes. Null when there is none.
   static ZAXBody_var Of(const ZAXBaseUnknown_var& feature);
+  // Some geometry of one sketch, joined where it meets. Null when none of it has a shape.
+  static ZAXBody_var Assemble(const ZAXList<ZAXI2DWFGeometry_var>& elements);
 
   // One for each domain of curves, in their order.
   virtual const std::vector<ZAXWire>& GetWires() const = 0;

@@ -1,5 +1,7 @@
 #include "standalone/frame/Application.h"
 
+#include "host/frame/EditorEvents.h"
+#include "host/frame/Extensions.h"
 #include "host/sketch.h"
 #include "host/visualization.h"
 #include "standalone/command/Engine.h"
@@ -32,6 +34,7 @@ Application::~Application() {
   _editor.UnsetRepeatedCommand();
   Engine& engine = Engine::Get();
   while (engine.GetRunningCommand()) engine.Escape();
+  ZAXEditorEvents::Closed()(_editor);
   engine.ClearHistory();
   ZAXFrmLayout::GetCurrentLayout()->SetCurrentWindow(nullptr);
 }
@@ -53,6 +56,7 @@ bool Application::StartHeader(const ZAXString& id, bool repeat) {
   // A command that is done as soon as it starts would repeat for ever.
   if (repeat && !isOption && header->IsRepeatable() && Engine::Get().GetRunningCommand()) {
     _editor.SetRepeatedCommand(id);
+    if (const auto command = Query<ZAXIRepeatableCommand>(Engine::Get().GetRunningCommand())) command->SetRepeatMode();
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include "host/frame/Editor.h"
 
+#include "host/frame/EditorEvents.h"
 #include "host/sketch.h"
 #include "host/visualization/Sets.h"
 #include "standalone/part/Part.h"
@@ -90,6 +91,7 @@ ZAXPathElement_var ZAXFrmEditor::GetUIActiveObject() const {
 
 void ZAXFrmEditor::SetUIActiveObject(const ZAXPathElement_var& path) {
   model::Part::Current().SetSketchActive(path->GetLeaf().Is<ZAXISketch>());
+  ZAXEditorEvents::UIActiveObjectSet()();
 }
 
 ZAXCSO& CurrentSelection() {

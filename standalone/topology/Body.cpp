@@ -51,3 +51,7 @@ ZAXBody_var ZAXBody::Of(const ZAXBaseUnknown_var& feature) {
                                                   : ZAXList<ZAXI2DWFGeometry_var>{output->GetGeometry()}),
                 output->GetSketch());
 }
+
+ZAXBody_var ZAXBody::Assemble(const ZAXList<ZAXI2DWFGeometry_var>& elements) {
+  return elements.empty() ? nullptr : BodyOf(ZAXSkmTopologicalAnalysis(elements), elements.front()->GetSketch());
+}

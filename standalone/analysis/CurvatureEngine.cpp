@@ -1,0 +1,161 @@
+#include "host/dialog.h"
+#include "host/frame.h"
+#include "host/geometry/CurvatureAnalysis.h"
+#include "host/visualization.h"
+#include "standalone/geometry/Comb.h"
+#include "standalone/sketch/Sketch.h"
+
+namespace {
+
+using geometry::CombStyle;
+
+// The comb of some curves of one sketch, computed again at the first use after one of them has changed.
+class CombRep : public ZAXRep, private ZAXEventSubscriber {
+ public:
+  CombRep(const ZAXBody_var& body, const CombStyle& style) : _style(style) {
+    if (!body) return;
+    for (const ZAXWire& wire : body->GetWires()) {
+      for (const auto& curve : wire.curves.OfType<model::Curve>()) _curves.emplace(curve->Id(), curve);
+    }
+    if (_curves.empty()) return;
+    AddCallback(_curves.begin()->second->Owner().changed, [this](model::Feature& feature, model::Change) {
+      if (_curves.contains(feature.Id())) _comb.reset();
+    });
+  }
+
+  const geometry::Comb& GetComb() const {
+    if (_comb) return *_comb;
+    std::vector<geometry::Curve> shapes;
+    for (const auto& curve : std::views::values(_curves)) {
+      if (!curve.IsNull()) shapes.push_back(curve->Shape());
+    }
+    return _comb.emplace(geometry::CombOf(shapes, _style));
+  }
+
+ private:
+  void DrawContent(const ZAXRender& render) const override {
+    const ZAXRender teeth = render.Styled({.color = {185, 150, 215}, .pickable = false});
+    for (const auto& tooth : GetComb().teeth) teeth.DrawPolyline(tooth);
+    const ZAXRender envelopes = render.Styled({.color = {130, 60, 180}, .pickable = false});
+    for (const auto& envelope : GetComb().envelopes) envelopes.DrawPolyline(envelope);
+  }
+
+  const CombStyle _style;
+  std::map<std::uint64_t, Handle<model::Curve>> _curves;
+  mutable std::optional<geometry::Comb> _comb;
+};
+
+class CombDialog : public ZAXDlgDialog {
+ public:
+  CombDialog(ZAXCommand* engine, const CombStyle& style, const std::function<void()>& restyled)
+      : ZAXDlgDialog(engine, "CurvatureAnalysis") {
+    SetGridColumnsResizable({1});
+    _density = AddLabelled<ZAXDlgSpinner>({0, 0}, "DensityLabel", "Density", 2, 500);
+    _density->SetValue(style.density);
+    _amplitude = AddLabelled<ZAXDlgSpinner>({1, 0}, "AmplitudeLabel", "Amplitude", 1, 10'000);
+    _amplitude->SetValue(int(std::lround(style.amplitude * kPercent)));
+    _radius = AddLabelled<ZAXDlgEditor>({2, 0}, "RadiusLabel", "Radius", Dlg::ReadOnly);
+    for (auto* spinner : {_density, _amplitude}) spinner->OnInput(restyled);
+    SetVisibility(true);
+  }
+
+  CombStyle GetStyle() const { return {_density->GetValue(), _amplitude->GetValue() / kPercent}; }
+
+  // None while nothing is analysed.
+  void ShowLargestCurvature(std::optional<double> curvature) {
+    _radius->SetText(curvature > 0 ? ZAXExtremeScaleServices::GetCurrentUnit(ZAXVqeType::Length).Format(1 / *curvature)
+                                   : GetResourceValueFromKey(curvature ? "Straight" : "NoCurve"));
+  }
+
+ private:
+  static constexpr double kPercent = 100;
+
+  ZAXDlgSpinner* _density;
+  ZAXDlgSpinner* _amplitude;
+  ZAXDlgEditor* _radius;
+};
+
+class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
+  ZAX_CLASS(CurvatureEngine, ZAXCommand)
+
+  explicit CurvatureEngine(ZAXFrmEditor& editor) : Super("CurvatureEngine"), _interactiveSet(&editor.GetISO()) {
+    AddAnalyseNotificationCB(nullptr, ZAXDlgDialog::GetDiaOKNotification(), [this] {
+      _style = GetShownStyle();
+      accepted();
+    });
+    AddAnalyseNotificationCB(nullptr, ZAXDlgDialog::GetDiaCANCELNotification(), [this] { cancelled(); });
+    AddAnalyseNotificationCB(nullptr, ZAXDlgDialog::GetWindCloseNotification(), [this] { cancelled(); });
+  }
+
+  void SetState(State state) override {
+    _visible = state.visible;
+    if (!state.editing) {
+      _dialog = nullptr;
+    } else if (!_dialog) {
+      _dialog = MakeOwned<CombDialog>(this, _style, [this] { Refresh(); });
+    }
+    Refresh();
+  }
+
+  void SetDisplayed(bool displayed) override {
+    _displayed = displayed;
+    Refresh();
+  }
+
+  void SetRepsContainer(const ZAXIStRepsContainer_var& container) override {
+    Withdraw();
+    _container = container;
+    Refresh();
+  }
+
+  void SetViewTransformation(const ZAXMathPlane& plane, const ZAXMathTransformation2D& matrix) override {
+    _view = {plane, matrix};
+  }
+
+  void SetBody(const ZAXBody_var& body) override { _body = body; }
+
+  void Refresh() override {
+    Withdraw();
+    if (!_visible || !_displayed || !_container) return;
+    const auto comb = Make<CombRep>(_body, GetShownStyle());
+    if (_dialog) _dialog->ShowLargestCurvature(_body ? std::optional(comb->GetComb().largestCurvature) : std::nullopt);
+    if (!_body) return;
+    _container->SetRep(Place(comb));
+    _interactiveSet->AddElement(_container);
+  }
+
+ private:
+  struct View {
+    ZAXMathPlane plane;
+    ZAXMathTransformation2D matrix;
+  };
+
+  // What is set in the dialog is only tried out until OK.
+  CombStyle GetShownStyle() const { return _dialog ? _dialog->GetStyle() : _style; }
+
+  ZAXRep_var Place(const ZAXRep_var& flat) const {
+    if (!_view) return flat;
+    const auto moved = Make<ZAX2DBagRep>(_view->matrix);
+    moved->AddChild(flat);
+    return Make<ZAX2DTo3DRep>(moved, _view->plane);
+  }
+
+  void Withdraw() {
+    if (_container && _interactiveSet->RemoveElement(_container)) _container->SetRep(nullptr);
+  }
+
+  const ZAXISO_var _interactiveSet;
+  ZAXIStRepsContainer_var _container;
+  ZAXBody_var _body;
+  std::optional<View> _view;
+  CombStyle _style;
+  Owned<CombDialog> _dialog;
+  bool _visible = false;
+  bool _displayed = false;
+};
+
+}  // namespace
+
+Owned<ZAXIStCurvatureAnalysis> ZAXCreateZAXIStCurvatureAnalysis(ZAXFrmEditor& editor) {
+  return MakeOwned<CurvatureEngine>(editor);
+}

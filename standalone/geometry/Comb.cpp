@@ -1,0 +1,69 @@
+#include "standalone/geometry/Comb.h"
+
+namespace geometry {
+namespace {
+
+constexpr double kToothToDiagonal = 0.2;
+constexpr double kSpansOfSimpleCurve = 4;
+constexpr int kEnvelopeStepsPerSample = 4;
+
+struct Station {
+  Point foot;
+  Vector outward;  // away from the centre of curvature, as long as the curvature
+  bool hasTooth;
+};
+
+// Those of the teeth, and enough others for a smooth envelope, in the order of the curve.
+std::vector<Station> StationsOf(const Curve& curve, int density) {
+  std::vector<std::pair<double, bool>> places;
+  const std::vector<double> samples = curve.Samples();
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    for (int step = 0; step < kEnvelopeStepsPerSample; ++step) {
+      places.emplace_back(std::lerp(samples[i - 1], samples[i], double(step) / kEnvelopeStepsPerSample), false);
+    }
+  }
+  const int gaps = int(density * std::max(1.0, (curve.Breaks().size() - 1) / kSpansOfSimpleCurve));
+  const double pitch = curve.Length() / gaps;
+  double t = curve.Limits().first;
+  for (int gap = 0; gap < gaps; ++gap, t = curve.ParameterAtLength(t, pitch)) places.emplace_back(t, true);
+  places.emplace_back(curve.Limits().last, !curve.IsClosed());
+  std::ranges::sort(places);
+
+  std::vector<Station> stations;
+  for (const auto& [parameter, hasTooth] : places) {
+    const Jet jet = curve.Evaluate(parameter);
+    if (std::isfinite(jet.Curvature())) stations.push_back({jet.point, -jet.Curvature() * jet.Normal(), hasTooth});
+  }
+  return stations;
+}
+
+}  // namespace
+
+Comb CombOf(std::span<const Curve> curves, const CombStyle& style) {
+  Comb comb;
+  std::vector<std::vector<Station>> bent;
+  ZAXMathBox2D box;
+  for (const Curve& curve : curves) {
+    if (curve.As<Line>() || !curve.IsBounded()) continue;
+    std::vector<Station> stations = StationsOf(curve, style.density);
+    double curvature = 0;
+    for (const Station& station : stations) curvature = std::max(curvature, station.outward.Norm());
+    if (curvature < 1 / kFar) continue;
+    comb.largestCurvature = std::max(comb.largestCurvature, curvature);
+    box.Add(curve.Box());
+    bent.push_back(std::move(stations));
+  }
+  if (bent.empty()) return comb;
+
+  const double scale = style.amplitude * kToothToDiagonal * box.Size().Norm() / comb.largestCurvature;
+  for (const auto& stations : bent) {
+    Comb::Polyline& envelope = comb.envelopes.emplace_back();
+    for (const Station& station : stations) {
+      envelope.push_back(station.foot + scale * station.outward);
+      if (station.hasTooth) comb.teeth.push_back({station.foot, envelope.back()});
+    }
+  }
+  return comb;
+}
+
+}  // namespace geometry
