@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/geometry/Body.h"
-#include "host/sketch/Analyses.h"
+#include "host/sketch/AnalysisDisplay.h"
 
 // Draws a comb on curves: teeth that point away from the centre of curvature, as long as the curve is bent.
 class ZAXIStCurvatureAnalysis : public virtual ZAXBaseUnknown {

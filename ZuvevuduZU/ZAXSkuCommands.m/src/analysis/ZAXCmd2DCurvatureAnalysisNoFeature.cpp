@@ -26,7 +26,7 @@ Elements FilterAnalysable(Elements elements) {
 }  // namespace
 
 Handle<Companion> Companion::For(ZAXFrmEditor& editor, const ZAXISketch_var& sketch) {
-  const auto registry = sketch.As<ZAXI2DAnalysis>();
+  const auto registry = sketch.As<ZAXI2DAnalysisDisplay>();
   if (!registry) return nullptr;
   auto companion = registry->GetCompanion(editor).As<Companion>();
   if (!companion) {
@@ -37,7 +37,7 @@ Handle<Companion> Companion::For(ZAXFrmEditor& editor, const ZAXISketch_var& ske
   return companion;
 }
 
-Companion::ZAXCmd2DCurvatureAnalysisNoFeature(ZAXFrmEditor& editor, ZAXI2DAnalysis_var registry)
+Companion::ZAXCmd2DCurvatureAnalysisNoFeature(ZAXFrmEditor& editor, ZAXI2DAnalysisDisplay_var registry)
     : ZAXCommand("ZAXCmd2DCurvatureAnalysisNoFeature"), _editor(editor), _registry(std::move(registry)) {
   AddCallback(ZAXEditorEvents::AfterUndoOrRedo(), [this] { UpdateDisplay(); });
   AddCallback(ZAXEditorEvents::Closed(), [this](ZAXFrmEditor& closed) {
@@ -205,7 +205,7 @@ void Companion::ComputeAnalysedBodies() {
 void Companion::ApplyViewTransformation() {
   const auto position = _sketch.As<ZAXISketchPositionForISODisplay>();
   if (!position || !_sketch->IsAKindOf("View4VK")) return;
-  _engine->SetViewTransformation(_sketch->GetPlane(), position->GetMatrix().Inverse());
+  if (const auto matrix = position->GetMatrix().Inverse()) _engine->SetViewTransformation(_sketch->GetPlane(), *matrix);
 }
 
 void Companion::OnAnalysisEnded(bool accepted) {

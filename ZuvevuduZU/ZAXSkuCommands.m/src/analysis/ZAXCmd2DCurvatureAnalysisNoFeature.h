@@ -17,7 +17,7 @@ class ZAXCmd2DCurvatureAnalysisNoFeature : public ZAXCommand {
 
   // The editor's companion at the sketch, attached to it; the first call makes it.
   static Handle<ZAXCmd2DCurvatureAnalysisNoFeature> For(ZAXFrmEditor& editor, const ZAXISketch_var& sketch);
-  ZAXCmd2DCurvatureAnalysisNoFeature(ZAXFrmEditor& editor, ZAXI2DAnalysis_var registry);
+  ZAXCmd2DCurvatureAnalysisNoFeature(ZAXFrmEditor& editor, ZAXI2DAnalysisDisplay_var registry);
 
   // Shows the analysis with its dialog. The end agent is valued when the edition is over.
   void Edit(RunningCommand command);
@@ -65,7 +65,7 @@ class ZAXCmd2DCurvatureAnalysisNoFeature : public ZAXCommand {
   void OnSketchEditionLeft();
 
   ZAXFrmEditor& _editor;
-  ZAXI2DAnalysis_var _registry;
+  ZAXI2DAnalysisDisplay_var _registry;
   ZAXISketch_var _sketch;
   Owned<ZAXIStCurvatureAnalysis> _engine;
   std::optional<RunningCommand> _command;

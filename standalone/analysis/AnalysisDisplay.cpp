@@ -1,5 +1,5 @@
+#include "host/sketch/AnalysisDisplay.h"
 #include "host/frame/EditorEvents.h"
-#include "host/sketch/Analyses.h"
 #include "standalone/command/Engine.h"
 #include "standalone/sketch/Sketch.h"
 
@@ -38,10 +38,10 @@ class FeatureEvents : public ZAXExtension, public ZAXISpecEvents {
 ZAX_EXTENDS(FeatureEvents, "SketchFeature")
 ZAX_TIE(ZAXISpecEvents, FeatureEvents)
 
-class SketchAnalyses : public ZAXExtension, public ZAXI2DAnalysis, private ZAXEventSubscriber {
-  ZAX_CLASS(SketchAnalyses, ZAXExtension)
+class AnalysisDisplay : public ZAXExtension, public ZAXI2DAnalysisDisplay, private ZAXEventSubscriber {
+  ZAX_CLASS(AnalysisDisplay, ZAXExtension)
 
-  SketchAnalyses() {
+  AnalysisDisplay() {
     AddCallback(Engine::Get().eventDone, [this] { RefreshIfChanged(); });
     AddCallback(ZAXEditorEvents::UIActiveObjectSet(), [this] { IsInEdition() ? editionEntered() : editionLeft(); });
   }
@@ -69,5 +69,5 @@ class SketchAnalyses : public ZAXExtension, public ZAXI2DAnalysis, private ZAXEv
   std::uint64_t _revision = 0;
 };
 
-ZAX_EXTENDS(SketchAnalyses, "PRTSketch")
-ZAX_TIE(ZAXI2DAnalysis, SketchAnalyses)
+ZAX_EXTENDS(AnalysisDisplay, "PRTSketch")
+ZAX_TIE(ZAXI2DAnalysisDisplay, AnalysisDisplay)

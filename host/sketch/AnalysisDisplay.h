@@ -11,9 +11,9 @@ class ZAXFrmEditor;
 using ZAXIStRepsContainer_var = ZAXModelForRep_var;
 
 // Answered by a sketch.
-ZAX_HANDLE(ZAXI2DAnalysis)
-class ZAXI2DAnalysis : public virtual ZAXBaseUnknown {
-  ZAX_INTERFACE(ZAXI2DAnalysis)
+ZAX_HANDLE(ZAXI2DAnalysisDisplay)
+class ZAXI2DAnalysisDisplay : public virtual ZAXBaseUnknown {
+  ZAX_INTERFACE(ZAXI2DAnalysisDisplay)
 
   // The command that keeps the curvature analysis of an editor between its editions; null for none.
   virtual ZAXCommand_var GetCompanion(const ZAXFrmEditor& editor) const = 0;

@@ -1,0 +1,53 @@
+#include "ZAXAutoSearchPropagationServices.h"
+#include "host/frame.h"
+#include "standalone/command/Engine.h"
+#include "standalone/geometry/Comb.h"
+#include "standalone/visualization/ModelDisplay.h"
+#include "tests/support/SketcherTest.h"
+
+namespace {
+
+using AutoSearch = SketcherTest;
+using CurvatureAnalysis = SketcherTest;
+
+TEST_F(AutoSearch, PropagationTellsWhatItDidToTheSelection) {
+  Play("A = line 10 10 40 10\n B = line 40 10 60 10\n P = point 5 30\n select P");
+  EXPECT_EQ(QOV_AutoSearchPropagGeom(Sketch(), {}), E_FAIL);
+  EXPECT_EQ(QOV_AutoSearchPropagGeom(nullptr, {Find("A")}), E_FAIL);
+  EXPECT_EQ(QOV_AutoSearchTangentPropagation(nullptr, Find("A")), E_UNEXPECTED);
+  Play("expect selected 1");
+  EXPECT_EQ(QOV_AutoSearchPropagGeom(Sketch(), {Find("P"), Find("A"), nullptr}), S_OK);
+  Play("expect selected 2");
+  EXPECT_EQ(QOV_AutoSearchTangentPropagation(Sketch(), Find("P")), E_FAIL);
+  Play("expect selected 0");
+}
+
+TEST_F(AutoSearch, EmphasisesWhatItHasFoundUntilItEnds) {
+  Play("A = line 10 10 40 10\n line 40 10 60 30\n line 40 10 60 -20\n select A\n start 2DAutoSearch");
+  EXPECT_TRUE(ModelDisplay::Get().FindEmphasis(Find("A")));
+  Play("escape");
+  EXPECT_FALSE(ModelDisplay::Get().FindEmphasis(Find("A")));
+}
+
+TEST_F(CurvatureAnalysis, DropsCurvesThatAreDeletedOrNoLongerStandard) {
+  Play(
+      "A = arc 30 30 10 0 90\n B = arc 30 30 10 90 180\n select A\n start 2DCurvatureAnalysis\n press OK\n"
+      "expect feedback 42 30\n expect feedback 18 30");
+  Engine::Get().Dispatch([&] { ZAXSkmRestrictedServices::Delete(Find("A")); });
+  Play("expect no feedback 42 30\n expect feedback 18 30\n undo\n expect feedback 42 30");
+  Engine::Get().Dispatch([&] { Find<ZAXI2DCurve>("B")->SetEltType(EltType::Construction); });
+  Play("expect feedback 42 30\n expect no feedback 18 30");
+}
+
+TEST(Comb, TeethAreInProportionToCurvatureWhateverTheSense) {
+  for (const int sense : {1, -1}) {
+    // The curvature is 40 / 30² at the ends of the major axis, and 30 / 40² at those of the minor one.
+    const geometry::Curve ellipse(geometry::Ellipse{.major = 40, .minor = 30, .sense = sense});
+    const geometry::Comb comb = geometry::CombOf({&ellipse, 1}, {.density = 4});
+    ASSERT_EQ(comb.teeth.size(), 4u);
+    EXPECT_NEAR(Distance(comb.teeth[0].back(), {60, 0}), 0, 1e-4);
+    EXPECT_NEAR(Distance(comb.teeth[1].back(), {0, sense * (30 + 20 * 27.0 / 64)}), 0, 1e-4);
+  }
+}
+
+}  // namespace
