@@ -39,7 +39,10 @@ DialogWindow::DialogWindow(ZAXDlgDialog_var dialog, QWidget* parent)
   column->addLayout(buttons);
   column->setSizeConstraint(QLayout::SetMinimumSize);
   Refresh();
-  adjustSize();
+  // Its place depends on its size, which is final only once the style has had its say.
+  ensurePolished();
+  column->activate();
+  resize(sizeHint().expandedTo(minimumSize()));
 }
 
 void DialogWindow::Rebuild() {
@@ -52,6 +55,7 @@ void DialogWindow::Rebuild() {
   BindChildren(*_dialog, _surface, _controls);
   _surface->layout()->setContentsMargins({});
   static_cast<QVBoxLayout*>(layout())->insertWidget(0, _surface, 1);
+  _surface->show();
   const auto takesFocus = [](const BoundControl& bound) {
     return (bound.widget->focusPolicy() & Qt::TabFocus) && user::IsEnabled(*bound.control);
   };
