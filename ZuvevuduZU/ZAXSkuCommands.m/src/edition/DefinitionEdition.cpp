@@ -50,7 +50,7 @@ void DefinitionPanel::SetSelectorSensitivity(int input, bool sensitive) {
 void DefinitionEdition::AddStates(DefinitionPanel& panel, const ZAXString& initial,
                                   std::span<const InputNames> inputs) {
   _panel = &panel;
-  _buttons = PanelButtons(*this, &panel);
+  _buttons = {*this, panel};
   panel.SetVisibility(true);
 
   _definitionState = GetInitialState(initial);
@@ -70,7 +70,7 @@ void DefinitionEdition::AddStates(DefinitionPanel& panel, const ZAXString& initi
       AddTransition(state, _inputStates[input], IsLastModifiedAgentCondition(_selectionAgents[input]),
                     [this, input] { SelectInput(input); });
     }
-    _buttons.AddTo(state, Action(&Self::ActionOK));
+    _buttons.AddTo(*this, state, Action(&Self::ActionOK));
   };
   addWaysOut(_definitionState);
   std::ranges::for_each(_inputStates, addWaysOut);

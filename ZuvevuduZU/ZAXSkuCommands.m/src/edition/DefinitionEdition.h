@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "edition/PanelButtons.h"
+#include "foundation/PanelButtons.h"
 #include "foundation/ZAXSkuElementPanel.h"
 #include "host/sketch.h"
 

@@ -130,7 +130,8 @@ template <class Use>
 auto ZAXComEdit2DConicCurve::WithSlot(ZAXConicDefinition& definition, Input input, Use use) {
   auto& [point1, point2, point3] = definition.passingPoints;
   auto& [tangent1, tangent2] = definition.passingTangents;
-  const std::array points{&definition.start, &definition.end, &point1, &point2, &point3, &definition.tangentIntersection};
+  const std::array points{&definition.start, &definition.end, &point1,
+                          &point2,           &point3,         &definition.tangentIntersection};
   const std::array tangents{&definition.startTangent, &definition.endTangent, &tangent1, &tangent2};
   return IsPoint(input) ? use(*points[input]) : use(*tangents[input - Panel::kStartTangent]);
 }

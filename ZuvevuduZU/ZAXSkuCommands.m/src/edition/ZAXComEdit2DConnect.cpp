@@ -95,7 +95,8 @@ void ZAXComEdit2DConnect::CreateAgents() {
     _orientationAgents[end] = MakeListener({"Orientation" + std::to_string(end + 1), {}, Agent::Repeats},
                                            controls.reverse, ZAXDlgPushButton::GetPushBActivateNotification());
   }
-  _activateAgent = MakeListener({"ManipActivate", {}, Agent::Repeats}, nullptr, ZAXSkuActivateNotification::MetaObject());
+  _activateAgent =
+      MakeListener({"ManipActivate", {}, Agent::Repeats}, nullptr, ZAXSkuActivateNotification::MetaObject());
   _manipulateAgent =
       MakeListener({"ManipManipulate", {}, Agent::Option}, nullptr, ZAXSkuManipulateNotification::MetaObject());
   _pointAgent = MakePickAgent<ZAXI2DPoint>("SelectingPoint", Agent::Pick | Agent::NoUndoStep);

@@ -70,8 +70,8 @@ void ZAXComGenericEditCstPoint::Connect(ZAXDialogState* state, ZAXSkuElementPane
   AddAnalyseNotificationCB(nullptr, ZAXSkuEndManipulateNotification::MetaObject(), [this] { ShowModel(); });
 
   // All but the type is in the sketch already, and writing it again would wear the spline by rounding.
-  _buttons = PanelButtons(*this, &panel);
-  _buttons.AddTo(state, Action(&Self::ApplyElementType));
+  _buttons = {*this, panel};
+  _buttons.AddTo(*this, state, Action(&Self::ApplyElementType));
 }
 
 void ZAXComGenericEditCstPoint::Activate(ZAXActivation activation) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edition/PanelButtons.h"
+#include "foundation/PanelButtons.h"
 #include "foundation/TangencyManipulators.h"
 #include "foundation/ZAXEditor2DCstTangent.h"
 #include "foundation/ZAXSkuElementPanel.h"

@@ -12,7 +12,8 @@ ZAXPanelEdit2DSpline::ZAXPanelEdit2DSpline(ZAXCommand* command, const ZAXEditor2
   auto* point = AddAt<ZAXDlgFrame>({3, 0, 3}, "PointsSpecifications");
   _currentName = point->AddLabelled<ZAXDlgEditor>({0, 0}, "CurrentPoint", "CurrPoint", Dlg::ReadOnly);
   _remove = point->AddAt<ZAXDlgPushButton>({0, 2}, "RemovePoint");
-  _tangentFrame = point->AddAt<ZAXEditor2DCstTangent>({1, 0, 3}, "2DCstTangent", ZAXEditor2DCstTangent::Values(), client);
+  _tangentFrame =
+      point->AddAt<ZAXEditor2DCstTangent>({1, 0, 3}, "2DCstTangent", ZAXEditor2DCstTangent::Values(), client);
   point->SetGridColumnsResizable({1});
   SetGridRowsResizable({0});
 }

@@ -28,7 +28,7 @@ class ZAXComEdit2DOutputCommonCmd : public ZAXComBase {
   const ZAXString _identifier;
   const ZAXPublishedAs _form;
   Owned<ZAXPanelEdit2DOutput> _panel;
-  publishing::PanelButtons _buttons;
+  PanelButtons _buttons;
   Owned<ZAXPathElementAgent> _geometryAgent;
   ZAXListPtrZAXGuiTextSymbol _indicators;
 };

@@ -35,9 +35,4 @@ void HighlightOnly(const Geometries& elements) {
   ZAXSktEditorToolbox::PutElemsInSO(elements, ZAXElementSet::Highlight);
 }
 
-PanelButtons::PanelButtons(ZAXStateCommand& command, ZAXDlgDialog& panel)
-    : ok(command.MakeListener({"_OkAgent"}, &panel, ZAXDlgDialog::GetDiaOKNotification())),
-      cancel(command.MakeListener({"_CancelAgent"}, &panel, ZAXDlgDialog::GetDiaCANCELNotification())),
-      close(command.MakeListener({"_CloseAgent"}, &panel, ZAXDlgDialog::GetWindCloseNotification())) {}
-
 }  // namespace publishing

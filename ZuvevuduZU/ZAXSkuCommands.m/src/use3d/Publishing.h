@@ -1,6 +1,7 @@
 // What the commands that make and edit outputs share.
 #pragma once
 
+#include "foundation/PanelButtons.h"
 #include "host/command.h"
 #include "host/dialog.h"
 #include "host/sketch.h"
@@ -22,15 +23,5 @@ Geometries Fitting(const ZAXListValZAXBaseUnknown_var& elements, ZAXProfileMode 
 void SetProfileColor(const ZAXI2DProfileDefinition_var& profile, ZAXColor color);
 // These alone are highlighted then, and nothing is selected.
 void HighlightOnly(const Geometries& elements);
-
-// The agents that hear a panel's OK, its Cancel and its close box.
-struct PanelButtons {
-  PanelButtons() = default;
-  PanelButtons(ZAXStateCommand& command, ZAXDlgDialog& panel);
-
-  bool IsDismissed() const { return cancel->IsOutputSet() || close->IsOutputSet(); }
-
-  Owned<ZAXDialogAgent> ok, cancel, close;
-};
 
 }  // namespace publishing

@@ -55,7 +55,7 @@ class ZAXComEdit2DOutputProfile : public ZAXComBase {
   std::optional<Settings> _defaults;
   bool _modified = false;
   Owned<ZAXPanelEdit2DOutputProfile> _panel;
-  publishing::PanelButtons _buttons;
+  PanelButtons _buttons;
   Owned<ZAXPathElementAgent> _elementAgent;
   Owned<ZAXDialogAgent> _nameAgent, _colorAgent, _modeAgent, _optionAgent;
 };

@@ -21,5 +21,5 @@ class ZAXComEdit2DOutputSelector : public ZAXStateCommand {
 
   ZAXList<ZAXI2DOutput_var> _outputs;  // the profiles first
   Owned<ZAXPanelEdit2DOutputSelector> _panel;
-  publishing::PanelButtons _buttons;
+  PanelButtons _buttons;
 };

@@ -53,7 +53,7 @@ class ZAXComQOVMultiOutputProfile : public ZAXComBase {
   const ZAXSkmTopologicalAnalysis _analysis{GetSketch()};
   ZAXRawCollint _chosenDomains;  // in the order of their choosing
   Owned<ZAXPanelMultiOutputProfile> _panel;
-  publishing::PanelButtons _buttons;
+  PanelButtons _buttons;
   Owned<ZAXPathElementAgent> _elementAgent;
 };
 
