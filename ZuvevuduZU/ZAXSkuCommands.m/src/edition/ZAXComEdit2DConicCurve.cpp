@@ -34,6 +34,8 @@ class ZAXComEdit2DConicCurve : public DefinitionEdition {
   static auto WithSlot(ZAXConicDefinition& definition, Input input, Use use);
 
   void CreateAgents();
+  void ProvideDefinition();
+  ZAXList<ZAXI2DWFGeometry_var> GetElements() const;
   ZAXI2DWFGeometry_var GetElement(int input) const override;
   bool SetInput(Input input, const ZAXI2DWFGeometry_var& element);
   bool HasRoomFor(Input input) const;
@@ -56,6 +58,7 @@ class ZAXComEdit2DConicCurve : public DefinitionEdition {
   Owned<ZAXSketchingAssistant> _pointAgent;
   Owned<ZAXIndicatePathElement> _curveAgent;
   Preview _preview;
+  ZAXList<ZAXI2DWFGeometry_var> _provided;  // the inputs, if the conic came without a definition
   bool _byParameter = false;
   bool _byIntersection = false;
 };
@@ -108,12 +111,29 @@ void ZAXComEdit2DConicCurve::CreateAgents() {
 }
 
 void ZAXComEdit2DConicCurve::Activate(ZAXActivation activation) {
+  if (activation == ZAXActivation::Start) ProvideDefinition();
   const auto has = [this](Input input) { return GetElement(input) != nullptr; };
   const bool hasEnds = has(kStartPoint) && has(kEndPoint);
   const bool hasEndTangents = has(kStartTangent) && has(kEndTangent);
   _byIntersection = hasEnds && !hasEndTangents && has(kTgtInterPoint) && !(has(kPoint1) && has(kPoint2));
   _byParameter = hasEnds && !has(kPoint1) && (hasEndTangents || _byIntersection);
   Super::Activate(activation);
+}
+
+// A conic that was sketched freely, or isolated, has only its ends. Three points of its own give it something to edit.
+void ZAXComEdit2DConicCurve::ProvideDefinition() {
+  ZAXConicDefinition definition = _conic->GetDefinition();
+  if (!definition.start || !definition.end || GetElements().Size() > 2) return;
+  const double first = _conic->GetParameter(definition.start->GetPosition());
+  const double last = _conic->GetParameter(definition.end->GetPosition());
+  double share = 0;
+  for (auto& point : definition.passingPoints) {
+    share += 1.0 / (definition.passingPoints.size() + 1);
+    point = GetSketch()->CreatePoint(_conic->EvalPoint(std::lerp(first, last, share)));
+    ZAXComQOVConicCurve::ShowPointSymbol(point);
+  }
+  if (!_conic->SetDefinition(definition)) return ZAXSkmRestrictedServices::DeleteAll(definition.passingPoints);
+  _provided = GetElements();
 }
 
 void ZAXComEdit2DConicCurve::Desactivate() {
@@ -123,6 +143,8 @@ void ZAXComEdit2DConicCurve::Desactivate() {
 
 void ZAXComEdit2DConicCurve::Cancel(ZAXCancelKind kind) {
   DropTemporaryPoint();
+  const bool wasOnlyLookedAt = QOV_IsAStateCancelNotif(kind) && !_provided.empty() && _provided == GetElements();
+  if (wasOnlyLookedAt) ExecuteUndoAtEnd();
   Super::Cancel(kind);
 }
 
@@ -141,6 +163,15 @@ ZAXI2DWFGeometry_var ZAXComEdit2DConicCurve::GetElement(int input) const {
   return WithSlot(definition, static_cast<Input>(input), [](const auto& slot) { return ZAXI2DWFGeometry_var(slot); });
 }
 
+// Those of the inputs that are not empty.
+ZAXList<ZAXI2DWFGeometry_var> ZAXComEdit2DConicCurve::GetElements() const {
+  ZAXList<ZAXI2DWFGeometry_var> elements;
+  for (int input = 0; input < kInputCount; ++input) {
+    if (const auto element = GetElement(input)) elements.push_back(element);
+  }
+  return elements;
+}
+
 // Null clears the input. False when the conic refuses the element.
 bool ZAXComEdit2DConicCurve::SetInput(Input input, const ZAXI2DWFGeometry_var& element) {
   ZAXConicDefinition definition = _conic->GetDefinition();
@@ -152,9 +183,7 @@ bool ZAXComEdit2DConicCurve::SetInput(Input input, const ZAXI2DWFGeometry_var& e
 
 bool ZAXComEdit2DConicCurve::HasRoomFor(Input input) const {
   constexpr int kMostElements = 5;
-  int count = 0;
-  for (int other = 0; other < kInputCount; ++other) count += GetElement(other) != nullptr;
-  return GetElement(input) || count < kMostElements;
+  return GetElement(input) || GetElements().Size() < kMostElements;
 }
 
 void ZAXComEdit2DConicCurve::RefreshPanel() {
