@@ -14,6 +14,11 @@ std::optional<ZAXMathPoint2D> MiddleOf(const ZAXPathList& picks) {
   return curve->EvalPoint((curve->GetRange().start + curve->GetRange().end) / 2);
 }
 
+// One that repeats leaves it to its command to collect the picks.
+bool GathersPicks(const ZAXDialogAgent& agent) {
+  return agent.HasBehavior(Agent::MultiPick) && !agent.HasBehavior(Agent::Repeats | Agent::ReportsMoves);
+}
+
 }  // namespace
 
 void ZAXPathElementAgent::InitializeAcquisition() {
@@ -48,7 +53,26 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
     return false;
   }
   const auto valuation = isClick ? ZAXValuationState::Valued : ZAXValuationState::Hovered;
-  return std::ranges::any_of(candidates, [&](const auto& path) { return Offer({path}, valuation); });
+  const auto offer = [&](const auto& path) { return Offer({path}, valuation); };
+  if (!isClick || !GathersPicks(*this)) return std::ranges::any_of(candidates, offer);
+
+  // Clicks with Ctrl gather elements, which stay highlighted; the first click without it hands them all over.
+  ZAXHSO& highlighted = ZAXFrmEditor::GetCurrentEditor()->GetHSO();
+  ZAXPathList gathered = IsOutputSet() ? ZAXPathList() : _values;
+  std::erase_if(gathered, [&](const auto& path) { return !highlighted.Contains(path->GetLeaf()); });
+  if (gathered.empty() && !event.ctrl) return std::ranges::any_of(candidates, offer);
+  const auto isHovered = [&](const auto& path) { return _hovered && path->IsEqual(*_hovered); };
+  const bool wasGathered = std::erase_if(gathered, isHovered) > 0;
+  if (event.ctrl && wasGathered) {
+    highlighted.RemoveElement(_hovered);
+  } else if (_hovered) {
+    gathered.push_back(_hovered);
+  }
+  if (!event.ctrl) return Offer(std::move(gathered), valuation);
+  InitializeAcquisition();
+  highlighted.AddSO(gathered);
+  _values = std::move(gathered);
+  return false;
 }
 
 void ZAXPathElementAgent::TakePreselection(ZAXPathList& unused) {

@@ -68,6 +68,10 @@ ZAXUnicodeString Parameter::Show() const {
   return ZAXExtremeScaleServices::GetCurrentUnit(_type).Format(GetStoredValue());
 }
 
+void Parameter::HoldBack(bool held) {
+  if (std::exchange(_isHeldBack, held) && !held && _hooks.valuated) _hooks.valuated();
+}
+
 void Parameter::SetTolerance(std::optional<ZAXVqeTolerance> tolerance) {
   if (tolerance == GetTolerance()) return;
   EditState().tolerance = tolerance;
@@ -106,7 +110,7 @@ void Parameter::Assign(const Value& value) {
     }
   }
   for (const auto& parameter : changed) {
-    if (parameter->_hooks.valuated) parameter->_hooks.valuated();
+    if (parameter->_hooks.valuated && !parameter->_isHeldBack) parameter->_hooks.valuated();
   }
   for (const auto& parameter : changed) {
     if (parameter->_hooks.settled) parameter->_hooks.settled();

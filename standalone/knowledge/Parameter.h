@@ -37,6 +37,9 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
   void ValuateQuietly(double value) { Store(FromOwn(value)); }
   void SetStoredValueQuietly(double value) { Store(FromStored(value)); }
 
+  // While it is held back its owner hears of no valuation, and of the last one when it is let go.
+  void HoldBack(bool held);
+
   const ZAXVqeRange& GetRange() const override { return _range; }
   void SetRange(const ZAXVqeRange& range) override { _range = range; }
   ZAXVqeAccess GetUserAccess() const override { return _access; }
@@ -80,6 +83,7 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
   const bool _isVolatile;
   ZAXBaseUnknown* _father;
   ParameterHooks _hooks;
+  bool _isHeldBack = false;
   State _volatileState;
   Journaled<State> _modelState;
   ZAXVqeRange _range;
