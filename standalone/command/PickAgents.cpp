@@ -14,9 +14,30 @@ std::optional<ZAXMathPoint2D> MiddleOf(const ZAXPathList& picks) {
   return curve->EvalPoint((curve->GetRange().start + curve->GetRange().end) / 2);
 }
 
-// One that repeats leaves it to its command to collect the picks.
+// Clicks with Ctrl gather elements, and the first click without it hands them all over. An agent that repeats leaves
+// the gathering to its command.
 bool GathersPicks(const ZAXDialogAgent& agent) {
   return agent.HasBehavior(Agent::MultiPick) && !agent.HasBehavior(Agent::Repeats | Agent::ReportsMoves);
+}
+
+ZAXHSO& Highlighted() { return ZAXFrmEditor::GetCurrentEditor()->GetHSO(); }
+
+// What is gathered is highlighted, unlike a pick that was undone.
+ZAXPathList GatheredBy(const ZAXPathElementAgent& agent) {
+  ZAXPathList paths = agent.IsOutputSet() ? ZAXPathList() : agent.GetListOfValues();
+  std::erase_if(paths, [](const auto& path) { return !Highlighted().Contains(path->GetLeaf()); });
+  return paths;
+}
+
+ZAXPathList Toggled(ZAXPathList gathered, const ZAXPathElement_var& picked) {
+  if (!picked) return gathered;
+  if (std::erase_if(gathered, [&](const auto& path) { return path->IsEqual(*picked); }) > 0) {
+    Highlighted().RemoveElement(picked);
+  } else {
+    Highlighted().AddElement(picked);
+    gathered.push_back(picked);
+  }
+  return gathered;
 }
 
 }  // namespace
@@ -53,26 +74,19 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
     return false;
   }
   const auto valuation = isClick ? ZAXValuationState::Valued : ZAXValuationState::Hovered;
-  const auto offer = [&](const auto& path) { return Offer({path}, valuation); };
-  if (!isClick || !GathersPicks(*this)) return std::ranges::any_of(candidates, offer);
-
-  // Clicks with Ctrl gather elements, which stay highlighted; the first click without it hands them all over.
-  ZAXHSO& highlighted = ZAXFrmEditor::GetCurrentEditor()->GetHSO();
-  ZAXPathList gathered = IsOutputSet() ? ZAXPathList() : _values;
-  std::erase_if(gathered, [&](const auto& path) { return !highlighted.Contains(path->GetLeaf()); });
-  if (gathered.empty() && !event.ctrl) return std::ranges::any_of(candidates, offer);
-  const auto isHovered = [&](const auto& path) { return _hovered && path->IsEqual(*_hovered); };
-  const bool wasGathered = std::erase_if(gathered, isHovered) > 0;
-  if (event.ctrl && wasGathered) {
-    highlighted.RemoveElement(_hovered);
-  } else if (_hovered) {
-    gathered.push_back(_hovered);
+  if (isClick && GathersPicks(*this)) {
+    ZAXPathList gathered = GatheredBy(*this);
+    if (event.ctrl) {
+      InitializeAcquisition();
+      _values = Toggled(std::move(gathered), _hovered);
+      return true;
+    }
+    if (!gathered.empty()) {
+      if (_hovered && !LeavesOf(gathered).Contains(_hovered->GetLeaf())) gathered.push_back(_hovered);
+      return Offer(std::move(gathered), valuation);
+    }
   }
-  if (!event.ctrl) return Offer(std::move(gathered), valuation);
-  InitializeAcquisition();
-  highlighted.AddSO(gathered);
-  _values = std::move(gathered);
-  return false;
+  return std::ranges::any_of(candidates, [&](const auto& path) { return Offer({path}, valuation); });
 }
 
 void ZAXPathElementAgent::TakePreselection(ZAXPathList& unused) {

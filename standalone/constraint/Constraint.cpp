@@ -192,7 +192,13 @@ void Dimension::SetSector(int sector) {
 ZAXIVqeParm_var Dimension::GetSelectedParameter() const {
   if (!_parameter) {
     auto& self = const_cast<Dimension&>(*this);
-    const ParameterHooks hooks{.valuated = [&self] { self.OnValuated(); }, .settled = [&self] { self.OnSettled(); }};
+    const auto redraw = [&self] {
+      if (!self.IsNull()) self.Owner().changed(self, model::Change::Appearance);
+    };
+    const ParameterHooks hooks{.valuated = [&self] { self.OnValuated(); },
+                               .restored = redraw,
+                               .settled = [&self] { self.OnSettled(); },
+                               .toleranced = redraw};
     _parameter = std::make_unique<ModelParameter>(self, IsAngular() ? ZAXVqeType::Angle : ZAXVqeType::Length, GetName(),
                                                   GetValue() * Scale(), hooks);
     const bool mayBeZero = IsAngular() || GetCstType() == ZAXCstType::Distance;

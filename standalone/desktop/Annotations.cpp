@@ -73,6 +73,16 @@ int RankOn(const Element& element, const ZAXI2DConstraint_var& constraint) {
   return rank;
 }
 
+// " ±0.1" or " +0.2/-0.1"; empty for none.
+std::string ToleranceOf(const ZAXBaseUnknown_var& dimension) {
+  const auto tolerance = dimension.As<ZAXIDimCst>()->GetParameter()->GetTolerance();
+  if (!tolerance) return {};
+  const auto [least, most] = *tolerance;
+  const auto number = [](double value) { return ZAXUnicodeString::BuildFromNum(value).GetText(); };
+  const auto withSign = [&](double value) { return (value > 0 ? "+" : "") + number(value); };
+  return most > 0 && least == -most ? " ±" + number(most) : " " + withSign(most) + "/" + withSign(least);
+}
+
 std::vector<Point> ArcOf(Point center, double radius, double from, double sweep) {
   constexpr int kSteps = 24;
   std::vector<Point> points;
@@ -166,7 +176,7 @@ class Annotation {
     const bool isAngle = _constraint->GetCreationCode() == Cst::Angle;
     const double value = _constraint->GetValue() * (isAngle ? ZAXRadianToDegree : 1);
     const std::string text = prefix + ZAXUnicodeString::BuildFromNum(value).GetText() + (isAngle ? "°" : "");
-    return _constraint->GetMode() == ZAXCstMode::Measured ? "(" + text + ")" : text;
+    return _constraint->GetMode() == ZAXCstMode::Measured ? "(" + text + ")" : text + ToleranceOf(_constraint);
   }
 
   void DrawValueAt(Point middle) const {

@@ -75,6 +75,7 @@ void Parameter::HoldBack(bool held) {
 void Parameter::SetTolerance(std::optional<ZAXVqeTolerance> tolerance) {
   if (tolerance == GetTolerance()) return;
   EditState().tolerance = tolerance;
+  if (_hooks.toleranced) _hooks.toleranced();
   toleranceChanged();
 }
 

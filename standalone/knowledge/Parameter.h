@@ -13,6 +13,8 @@ struct ParameterHooks {
   std::function<void()> restored;
   // After the owners of all equivalent parameters have heard of a valuation.
   std::function<void()> settled;
+  // After its tolerance has changed.
+  std::function<void()> toleranced;
 };
 
 class Parameter : public ZAXIVqeParm, public JournalOwner {

@@ -39,7 +39,7 @@ bool ZAXMmuFilteringPartAgent::TakePointer(const ZAXPointerEvent& event) {
   ZAXPointerEvent ranked = event;
   if (_plane) std::ranges::stable_partition(ranked.picks, [&](const auto& path) { return Reaches(*path, *_plane); });
   const bool taken = Super::TakePointer(ranked);
-  if (taken && IsClick(event)) OnSelected();
+  if (taken && IsClick(event) && IsOutputSet()) OnSelected();
   return taken;
 }
 
