@@ -20,21 +20,16 @@ bool GathersPicks(const ZAXDialogAgent& agent) {
   return agent.HasBehavior(Agent::MultiPick) && !agent.HasBehavior(Agent::Repeats | Agent::ReportsMoves);
 }
 
-ZAXHSO& Highlighted() { return ZAXFrmEditor::GetCurrentEditor()->GetHSO(); }
-
-// What is gathered is highlighted, unlike a pick that was undone.
-ZAXPathList GatheredBy(const ZAXPathElementAgent& agent) {
-  ZAXPathList paths = agent.IsOutputSet() ? ZAXPathList() : agent.GetListOfValues();
-  std::erase_if(paths, [](const auto& path) { return !Highlighted().Contains(path->GetLeaf()); });
-  return paths;
-}
+// The agent whose values have been gathered and not handed over yet; there is one pointer, so one at most.
+ZAXCommandRef gatherer;
 
 ZAXPathList Toggled(ZAXPathList gathered, const ZAXPathElement_var& picked) {
   if (!picked) return gathered;
+  ZAXHSO& highlighted = ZAXFrmEditor::GetCurrentEditor()->GetHSO();
   if (std::erase_if(gathered, [&](const auto& path) { return path->IsEqual(*picked); }) > 0) {
-    Highlighted().RemoveElement(picked);
+    highlighted.RemoveElement(picked);
   } else {
-    Highlighted().AddElement(picked);
+    highlighted.AddElement(picked);
     gathered.push_back(picked);
   }
   return gathered;
@@ -45,6 +40,7 @@ ZAXPathList Toggled(ZAXPathList gathered, const ZAXPathElement_var& picked) {
 void ZAXPathElementAgent::InitializeAcquisition() {
   Super::InitializeAcquisition();
   _values.clear();
+  if (gatherer.Get() == this) gatherer = nullptr;
 }
 
 ZAXPathElement_var ZAXPathElementAgent::Resolve(const ZAXPathElement_var& path) {
@@ -75,10 +71,11 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   }
   const auto valuation = isClick ? ZAXValuationState::Valued : ZAXValuationState::Hovered;
   if (isClick && GathersPicks(*this)) {
-    ZAXPathList gathered = GatheredBy(*this);
+    ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
     if (event.ctrl) {
       InitializeAcquisition();
       _values = Toggled(std::move(gathered), _hovered);
+      gatherer = this;
       return true;
     }
     if (!gathered.empty()) {
@@ -123,6 +120,7 @@ void ZAXPathElementAgent::Report(ZAXValuationState valuation) {
     if (HasBehavior(Agent::Highlights | Agent::Prehighlights)) Engine::Get().Prehighlight(GetValue());
     return Prevaluate();
   }
+  gatherer = nullptr;
   auto* editor = ZAXFrmEditor::GetCurrentEditor();
   if (editor && HasBehavior(Agent::Highlights | Agent::Prehighlights)) editor->GetHSO().AddSO(_values);
   Accept();
