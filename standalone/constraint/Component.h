@@ -37,10 +37,10 @@ class Component {
   bool Move(const std::vector<ZAXElementMove>& moves);
   // Of the geometry as a solve would leave it.
   Report Diagnose() const;
+  void Translate(Translation& translation) const;
 
  private:
   void Visit(model::Feature& feature, std::vector<model::Feature*>& pending);
-  void Translate(Translation& translation) const;
   void Commit(const Translation& translation, Numbers before);
   Report Describe(const Translation& translation, const solver::Outcome& outcome) const;
 

@@ -1,0 +1,61 @@
+// Automatic constraints are proposed in the order in which a draughtsman would think of them, and each is made only if
+// it still takes a freedom away.
+#pragma once
+
+#include <unordered_set>
+
+#include "host/constraint/AutoConstraint.h"
+#include "standalone/constraint/Translation.h"
+#include "standalone/sketch/Sketch.h"
+#include "standalone/solver/Independence.h"
+
+namespace inference {
+
+using constraint::Geometry;
+using constraint::Kind;
+using constraint::KindOf;
+using Geometries = std::vector<Geometry>;
+
+Geometries OfKind(const Geometries& elements, Kind kind);
+inline ZAXMathPoint2D PositionOf(const Geometry& point) { return static_cast<model::Point&>(*point).GetPosition(); }
+inline model::Curve& CurveOf(const Geometry& curve) { return static_cast<model::Curve&>(*curve); }
+inline ZAXMathLine2D LineOf(const Geometry& line) { return line.As<IDMLine2D>()->GetLineData(); }
+inline double RadiusOf(const Geometry& circle) { return circle.As<IDMCircle2D>()->GetRadius(); }
+inline bool AreParallel(const Geometry& a, const Geometry& b) {
+  return LineOf(a).direction.IsParallel(LineOf(b).direction);
+}
+
+// The geometry to constrain, and what it may be tied to.
+class Subject {
+ public:
+  Subject(model::Sketch& sketch, const Geometries& elements, Geometries references, const Geometries& symmetryLines);
+
+  // Makes the constraint if the geometry meets it and it takes a freedom without over-defining. Null otherwise.
+  ZAXI2DConstraint_var Propose(Cst type, const Geometries& elements, std::optional<ZAXMathPoint2D> near = {});
+  // Reads the constraints afresh: a new coincidence may change the equations of an older tangency.
+  void Reread();
+
+  bool IsChosen(const Geometry& element) const { return _chosen.contains(element); }
+  // Of the chosen elements, the references, the symmetry lines and the axis system, with their points; oldest first.
+  Geometries KnownIn(const ZAXMathBox2D& box) const;
+
+  model::Sketch& sketch;
+  const Geometry origin, horizontal, vertical;
+  const Geometries references;
+  const Geometries symmetryLines;
+  // Those that can move, with their points and tangents; oldest first.
+  Geometries chosen;
+
+ private:
+  void Choose(const Geometry& element);
+
+  std::unordered_set<Geometry> _chosen;
+  std::unordered_set<Geometry> _known;
+  std::optional<constraint::Translation> _translation;
+  std::optional<solver::Independence> _independence;
+};
+
+void AddRelations(Subject& subject);
+void AddDimensions(Subject& subject, ZAXAutoConstraintMode mode);
+
+}  // namespace inference
