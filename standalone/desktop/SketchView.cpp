@@ -27,6 +27,15 @@ Qt::CursorShape ChooseCursor(bool hasMoved) {
   return Engine::Get().GetRunningCommand() ? Qt::CrossCursor : Qt::ArrowCursor;
 }
 
+// Of an element, or of a dimension's value where that has a place of its own.
+ZAXMathBox2D BoxToFit(model::Feature& feature) {
+  if (!feature.IsShown()) return {};
+  if (const auto* element = feature.AsElement()) return element->IsOfAxisSystem() ? ZAXMathBox2D() : element->Box();
+  const auto dimension = Query<ZAXIDimCst>(&feature);
+  const auto label = dimension ? dimension->GetLabelPosition() : std::nullopt;
+  return label ? ZAXMathBox2D{*label, *label} : ZAXMathBox2D();
+}
+
 }  // namespace
 
 SketchView::SketchView(Application& application)
@@ -75,9 +84,7 @@ void SketchView::Fit(int freeWidth) {
   ZAXMathPlane screen = viewpoint.GetScreenPlane();
   ZAXMathBox2D box = BoxOfSolids(screen);
   for (const auto& feature : _sketch.AllFeatures()) {
-    const auto* element = feature->AsElement();
-    const ZAXMathBox2D own =
-        element && element->IsShown() && !element->IsOfAxisSystem() ? element->Box() : ZAXMathBox2D();
+    const ZAXMathBox2D own = BoxToFit(*feature);
     if (own.IsEmpty() || own.Size().Norm() >= ZAXZuvevuduZUTolerance::GetInfinite()) continue;
     for (const ZAXMathPoint2D corner : {own.low, own.high, {own.low.x, own.high.y}, {own.high.x, own.low.y}}) {
       box.Add(screen.Project(_sketch.GetPlane().EvalPoint(corner)));

@@ -1,6 +1,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "foundation/PanelButtons.h"
 #include "foundation/ZAXSkuSelectionListFrame.h"
 #include "host/command.h"
 #include "host/constraint.h"
@@ -97,15 +98,13 @@ class ZAXComAutoConstraint : public ZAXComBase {
 
   Owned<Panel> _panel;
   std::array<Gathering, Panel::kSets.size()> _sets;
-  Owned<ZAXDialogAgent> _okAgent, _cancelAgent, _closeAgent;
+  PanelButtons _buttons;
 };
 
 void ZAXComAutoConstraint::BuildGraph() {
   if (!GetSketch()) return RequestDelayedDestruction();
   _panel = MakeOwned<Panel>(this);
-  _okAgent = MakeListener({"_OkAgent"}, _panel, Panel::GetDiaOKNotification());
-  _cancelAgent = MakeListener({"_CancelAgent"}, _panel, Panel::GetDiaCANCELNotification());
-  _closeAgent = MakeListener({"_CloseAgent"}, _panel, Panel::GetWindCloseNotification());
+  _buttons = PanelButtons(*this, *_panel);
   AddGathering(Panel::Elements, "EltSel", ZAXSketchUINotifFrameEltSel::MetaObject());
   AddGathering(Panel::References, "EltRef", ZAXSketchUINotifFrameEltRef::MetaObject());
   AddGathering(Panel::SymmetryLines, "EltSym", ZAXSketchUINotifFrameEltSym::MetaObject());
@@ -119,10 +118,7 @@ void ZAXComAutoConstraint::BuildGraph() {
       state->AddDialogAgent(other.frameAgent);
       AddTransition(state, other.state, IsLastModifiedAgentCondition(other.frameAgent));
     }
-    AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), Action(&Self::Validate));
-    AddTransition(state, GetCancelState(),
-                  OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)),
-                  Action(&Self::ActCancel));
+    _buttons.AddTo(*this, state, Action(&Self::Validate));
   }
 }
 
@@ -133,7 +129,7 @@ void ZAXComAutoConstraint::AddGathering(Panel::Set set, const ZAXString& name, c
   pickAgent->SetOrderedTypeList<ZAXI2DWFGeometry, ZAXPoint, ZAXLine, ZAXPlane, ZAXIREdge, ZAXIRSur, ZAXGeometry>();
   frameAgent = MakeListener({.suffix = "Frame" + name, .behavior = Agent::Repeats}, _panel, frameNotification);
 
-  const Agents agents{pickAgent, _okAgent, _cancelAgent, _closeAgent};
+  const Agents agents{pickAgent};
   state =
       set == Panel::Elements ? GetInitialState("stateGet" + name, agents) : AddDialogState("stateGet" + name, agents);
   const auto enter = [this, set] { EnterState(set); };
