@@ -30,10 +30,24 @@ BoundControl Show(const Handle<ZAXDlgSeparator>& separator, Bound&) {
   return {separator, widget, [] {}};
 }
 
+// One with an icon has its title below that.
+QAbstractButton* MakeButton(const QIcon& icon) {
+  if (icon.isNull()) {
+    auto* plain = new QPushButton;
+    plain->setAutoDefault(false);
+    return plain;
+  }
+  auto* tile = new QToolButton;
+  tile->setIcon(icon);
+  tile->setIconSize({24, 24});
+  tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return tile;
+}
+
 BoundControl Show(const Handle<ZAXDlgPushButton>& button, Bound&) {
-  auto* widget = new QPushButton;
-  widget->setAutoDefault(false);
-  QObject::connect(widget, &QPushButton::clicked, [=] { TryInput(widget, [&] { return user::Press(*button); }); });
+  auto* widget = MakeButton(IconOf(button->GetResourceValueFromKey("Icon").GetText()));
+  QObject::connect(widget, &QAbstractButton::clicked, [=] { TryInput(widget, [&] { return user::Press(*button); }); });
   return {button, widget, [=] { widget->setText(ToLabel(button->GetTitle())); }};
 }
 
@@ -54,13 +68,17 @@ BoundControl Show(const Handle<ZAXDlgToggle>& toggle, Bound&) {
 BoundControl Show(const Handle<ZAXDlgEditor>& editor, Bound&) {
   auto* widget = new QLineEdit;
   widget->setReadOnly(editor->HasStyle(Dlg::ReadOnly));
+  if (widget->isReadOnly()) widget->setFocusPolicy(Qt::ClickFocus);
   widget->setMinimumWidth(widget->fontMetrics().averageCharWidth() * editor->GetVisibleTextWidth());
   QObject::connect(widget, &QLineEdit::editingFinished, [=] {
     if (!widget->isModified()) return;
     widget->setModified(false);
     TryInput(widget, [&] { return user::Enter(*editor, widget->text().toStdString()); });
   });
+  QAction* const sign = widget->addAction(QIcon(), QLineEdit::LeadingPosition);
   return {editor, widget, [=] {
+            sign->setIcon(IconOf(editor->GetText(), *editor));
+            sign->setVisible(!sign->icon().isNull());
             const QString text = ToQt(editor->GetText());
             if (!widget->isModified() && text != widget->text()) widget->setText(text);
           }};

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kUsualLines = 6;
 constexpr int kUsualCharacters = 22;
+constexpr int kCellMargin = 10;
+constexpr int kMeasuredRows = 100;
 
 std::vector<ZAXDlgMultiList::Column> ColumnsOf(const Handle<ZAXDlgSelectorList>& list) {
   if (const auto table = list.As<ZAXDlgMultiList>()) return table->GetColumns();
@@ -39,6 +41,10 @@ class ListControl::Rows : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : _count; }
   int columnCount(const QModelIndex&) const override { return static_cast<int>(_columns.size()); }
   QVariant data(const QModelIndex& cell, int role) const override {
+    if (role == Qt::DecorationRole) {
+      const QIcon icon = IconOf(_list->GetLine(cell.row(), cell.column()), *_list);
+      return icon.isNull() ? QVariant() : icon;
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     return ToQt(_list->GetLine(cell.row(), cell.column()));
   }
@@ -60,6 +66,8 @@ ListControl::ListControl(Handle<ZAXDlgSelectorList> list) : _list(std::move(list
   setAllColumnsShowFocus(true);
   setHeaderHidden(!_list.Is<ZAXDlgMultiList>());
   setSelectionMode(_list->HasStyle(Dlg::MultiSelect) ? ExtendedSelection : SingleSelection);
+  setAlternatingRowColors(_list.Is<ZAXDlgMultiList>());
+  header()->setResizeContentsPrecision(kMeasuredRows);
   header()->setSortIndicator(-1, Qt::AscendingOrder);
   setSortingEnabled(_list->HasStyle(Dlg::Sortable));
   if (_list->GetVisibleTextHeight() == 1) {  // A selector that looks like a field.
@@ -75,8 +83,10 @@ int ListControl::WidthOf(int characters) const {
 
 QSize ListControl::sizeHint() const {
   int width = 2 * frameWidth();
+  int index = 0;
   for (const auto& column : ColumnsOf(_list)) {
-    width += std::max(WidthOf(column.textWidth), fontMetrics().horizontalAdvance(ToQt(column.title)) + 24);
+    const int cells = isHeaderHidden() ? 0 : sizeHintForColumn(index++) + kCellMargin;
+    width += std::max({WidthOf(column.textWidth), fontMetrics().horizontalAdvance(ToQt(column.title)) + 24, cells});
   }
   const int lines = _list->GetVisibleTextHeight() > 0 ? _list->GetVisibleTextHeight() : kUsualLines;
   const int heading = isHeaderHidden() ? 0 : header()->sizeHint().height();
@@ -94,6 +104,10 @@ void ListControl::Refresh() {
       ++index;
     }
     setColumnWidth(index - 1, 1);  // The last one stretches.
+  }
+  // Columns widen for their cells, and never shrink under the user's hand.
+  for (int index = 0; index + 1 < header()->count(); ++index) {
+    setColumnWidth(index, std::max(columnWidth(index), sizeHintForColumn(index) + kCellMargin));
   }
   ShowSelection();
   viewport()->update();

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QSvgRenderer>
 
+#include "host/dialog.h"
 #include "standalone/system/Resources.h"
 
 QString WindowText(const ZAXString& key, const ZAXMsgParameters& parameters) {
@@ -24,9 +25,15 @@ QIcon IconOf(const ZAXString& name) {
       drawing.render(&painter);
       painter.end();
       entry->second.addPixmap(pixmap);
+      entry->second.addPixmap(pixmap, QIcon::Selected);
     }
   }
   return entry->second;
+}
+
+QIcon IconOf(const ZAXUnicodeString& text, const ZAXDialog& control) {
+  if (text.GetKeys().empty()) return {};
+  return IconOf(control.GetResourceValueFromKey(text.GetKeys().front() + ".Icon").GetText());
 }
 
 void ApplyLook() {

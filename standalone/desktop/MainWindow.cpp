@@ -181,7 +181,8 @@ void MainWindow::RefreshDialogs() {
   }
 }
 
-// Where the user left it, or else at the right edge of the view, below the dialogs that are open.
+// Where the user left it, or else at the right edge of the view, below the dialogs that are open or,
+// without room there, in the lower left corner, where it hides least of the sketch.
 void MainWindow::Place(DialogWindow& dialog) const {
   if (const auto left = _dialogPlaces.find(dialog.GetDialog()->GetName()); left != _dialogPlaces.end()) {
     return dialog.move(left->second);
@@ -190,7 +191,11 @@ void MainWindow::Place(DialogWindow& dialog) const {
   QPoint corner = _view->mapToGlobal(_view->rect().topRight()) + QPoint(-dialog.width() - kGap, kGap + kTitleBar);
   for (const DialogWindow* other : _dialogs)
     corner.setY(std::max(corner.y(), other->geometry().bottom() + kGap + kTitleBar));
-  corner.setY(std::min(corner.y(), geometry().bottom() - dialog.height()));
+  if (const int lowest = geometry().bottom() - dialog.height(); corner.y() > lowest) {
+    const int viewBottom = _view->mapToGlobal(_view->rect().bottomLeft()).y();
+    corner = _dialogs.empty() ? QPoint(corner.x(), lowest)
+                              : QPoint(geometry().left() + kGap, viewBottom - dialog.height() - kGap);
+  }
   dialog.move(corner);
 }
 

@@ -1,0 +1,152 @@
+#include "analysis/Findings.h"
+#include "host/settings.h"
+#include "host/sketch/Analysis.h"
+
+namespace analysis {
+namespace {
+
+constexpr int kFirstVersionWithUnderDefinedError = 1600;
+
+bool IsUnderDefinedAnError(const ZAXISketch_var& sketch) {
+  return ZAXSktUILevelManager::QOV15_UNDER_DEFINED_ERROR &&
+         (ZAXSktUILevelManager::QOV16_NO_VERSION_FOR_UNDER_DEFINED_ERROR ||
+          ZAXSkmRestrictedServices::GetVersion(sketch) >= kFirstVersionWithUnderDefinedError) &&
+         ZAXSysSettingRepository::GetRepository("Sketcher").ReadAttr("QOV_settings_UnderDefUpdateErr").value_or(0) != 0;
+}
+
+ZAXElementStatus AsElementStatus(ZAXSolvingStatus status) {
+  switch (status) {
+    case ZAXSolvingStatus::OverDefined:
+      return ZAXElementStatus::OverDefined;
+    case ZAXSolvingStatus::Inconsistent:
+      return ZAXElementStatus::Inconsistent;
+    case ZAXSolvingStatus::UnderDefined:
+      return ZAXElementStatus::UnderDefined;
+    case ZAXSolvingStatus::WellDefined:
+      return ZAXElementStatus::WellDefined;
+  }
+  return ZAXElementStatus::Unknown;
+}
+
+ZAXUnicodeString StatusText(ZAXElementStatus status) {
+  switch (status) {
+    case ZAXElementStatus::ByConstruction:
+      return Text("StrIsoConstrainedByConstruction");
+    case ZAXElementStatus::OverDefined:
+      return Text("StrOverConstrained");
+    case ZAXElementStatus::Inconsistent:
+      return Text("StrInconsistent");
+    case ZAXElementStatus::NotChanged:
+      return Text("StrNotChanged");
+    case ZAXElementStatus::WellDefined:
+      return Text("StrIsoConstrained");
+    case ZAXElementStatus::UnderDefined:
+      return Text("StrUnderConstrained");
+    case ZAXElementStatus::Unknown:
+      break;
+  }
+  return Text("StrUnknown");
+}
+
+ZAXUnicodeString DescribeStatus(const ZAXBaseUnknown_var& element, bool underDefinedIsAnError) {
+  const auto diagnostic = element.As<ZAXI2DCstDiagnostic>();
+  if (!diagnostic) return {};
+  const ZAXElementStatus status = diagnostic->GetDiagnostic();
+  const bool isExcused = underDefinedIsAnError && status == ZAXElementStatus::UnderDefined &&
+                         ZAXSkmRestrictedServices::IsWellDefinedByConstruction(element);
+  return StatusText(isExcused ? ZAXElementStatus::ByConstruction : status);
+}
+
+ZAXUnicodeString DescribeEltType(const ZAXBaseUnknown_var& element) {
+  const auto properties = element.As<ZAXI2DProperties>();
+  switch (properties ? properties->GetEltType() : EltType::Standard) {
+    case EltType::Axis:
+      return Text("StrAxisGeom");
+    case EltType::Construction:
+      return Text("StrConstructionGeom");
+    case EltType::Phantom:
+      return Text("StrPhantomElt");
+    case EltType::Standard:
+      break;
+  }
+  return {};
+}
+
+ZAXUnicodeString DescribeConstraintType(const ZAXBaseUnknown_var& constraint) {
+  auto text = Text("StrConstraintType") + DescribeEltType(constraint);
+  const auto activity = constraint.As<ZAXIMechanicalProperties>();
+  if (activity && activity->IsInactive()) text += Text("StrInactivatedConstr");
+  return text;
+}
+
+ZAXUnicodeString DescribeFixTogether(const ZAXI2DFixTogether_var& set) {
+  if (!set) return {};
+  const auto members = set->GetGeometries();
+  if (members.empty()) return Text("StrEmptyFixTogether");
+  return members.OfType<ZAXI2DOutParameters>().empty() ? "" : Text("StrNoRigidFixTogether");
+}
+
+ZAXUnicodeString DescribeScale(const ZAXI2DAnalysis_var& checker, const ZAXBaseUnknown_var& element) {
+  constexpr std::array kKeys{"InScaleStatus", "OutOfScaleStatus", "ScaleStatus_NotApplicable", "ScaleStatus_Error"};
+  const ZAXScaleStatus status = checker ? checker->CheckScale(element) : ZAXScaleStatus::Error;
+  return ZAXMsgCatalog::BuildMessage("ZAXPanel2DAnalyse", kKeys.at(static_cast<std::size_t>(status)));
+}
+
+ZAXListValZAXBaseUnknown_var GetListedConstraints(const ZAXISketch_var& sketch) {
+  const auto features = sketch->GetAllChildren();
+  ZAXListValZAXBaseUnknown_var constraints = features.OfType<ZAXI2DConstraint>();
+  constraints.Append(features.OfType<ZAXI2DFixTogether>());
+  if (ZAXSkuFLAGS::QOV_PROFILE_OFFSET) constraints.Append(features.OfType<ZAXI2DProfileOffset>());
+  return constraints;
+}
+
+}  // namespace
+
+ZAXUnicodeString Diagnosis::GetText() const {
+  return StatusText(isDefinedByConstruction ? ZAXElementStatus::ByConstruction : AsElementStatus(status));
+}
+
+bool SharesFlawOfSketch(const ZAXBaseUnknown_var& element, ZAXSolvingStatus status) {
+  const auto diagnostic = element.As<ZAXI2DCstDiagnostic>();
+  return status != ZAXSolvingStatus::WellDefined && diagnostic && diagnostic->GetDiagnostic() == AsElementStatus(status);
+}
+
+ZAXList<ZAXI2DWFGeometry_var> GetListedGeometry(const ZAXISketch_var& sketch) {
+  auto geometry = sketch->GetChildren<ZAXI2DWFGeometry>();
+  std::erase_if(geometry, [axes = sketch->GetAxisSystem()](const ZAXI2DWFGeometry_var& element) {
+    return element.Is<ZAXI2DOperator>() || axes->Contains(element);
+  });
+  return geometry;
+}
+
+Diagnosis Diagnose(const ZAXISketch_var& sketch) {
+  Diagnosis diagnosis{.status = sketch->GetStatus(), .concerned = GetListedGeometry(sketch)};
+  std::erase_if(diagnosis.concerned, [&](const auto& element) { return !SharesFlawOfSketch(element, diagnosis.status); });
+  diagnosis.isDefinedByConstruction =
+      diagnosis.status == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch) &&
+      std::ranges::all_of(diagnosis.concerned, ZAXSkmRestrictedServices::IsWellDefinedByConstruction);
+  return diagnosis;
+}
+
+std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, DiagnosisFilter listed) {
+  const bool isStrict = sketch->GetStatus() == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch);
+  const auto checker = sketch.As<ZAXI2DAnalysis>();
+  std::vector<DiagnosisRow> rows;
+  const auto add = [&](const ZAXBaseUnknown_var& element, const ZAXUnicodeString& type, const ZAXUnicodeString& set) {
+    Cells cells{GetElementLabel(element), DescribeStatus(element, isStrict), type, set};
+    if (ZAXSkuFLAGS::QOV_SKETCHANALYSIS_SCALECHECK) cells.push_back(DescribeScale(checker, element));
+    rows.push_back({std::move(cells), element});
+  };
+  for (const auto& element : GetListedGeometry(sketch)) {
+    if (!listed.construction && element->GetEltType() == EltType::Construction) continue;
+    add(element, Text("StrGeometryType") + DescribeEltType(element),
+        ZAXSkmRestrictedServices::GetName(ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element)));
+  }
+  if (!listed.constraints) return rows;
+  for (const auto& constraint : GetListedConstraints(sketch)) {
+    add(constraint, DescribeConstraintType(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
+  }
+  return rows;
+}
+
+}  // namespace analysis
