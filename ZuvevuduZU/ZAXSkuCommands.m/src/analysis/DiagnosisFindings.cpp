@@ -108,7 +108,8 @@ ZAXUnicodeString Diagnosis::GetText() const {
 
 bool SharesFlawOfSketch(const ZAXBaseUnknown_var& element, ZAXSolvingStatus status) {
   const auto diagnostic = element.As<ZAXI2DCstDiagnostic>();
-  return status != ZAXSolvingStatus::WellDefined && diagnostic && diagnostic->GetDiagnostic() == AsElementStatus(status);
+  return status != ZAXSolvingStatus::WellDefined && diagnostic &&
+         diagnostic->GetDiagnostic() == AsElementStatus(status);
 }
 
 ZAXList<ZAXI2DWFGeometry_var> GetListedGeometry(const ZAXISketch_var& sketch) {
@@ -121,7 +122,8 @@ ZAXList<ZAXI2DWFGeometry_var> GetListedGeometry(const ZAXISketch_var& sketch) {
 
 Diagnosis Diagnose(const ZAXISketch_var& sketch) {
   Diagnosis diagnosis{.status = sketch->GetStatus(), .concerned = GetListedGeometry(sketch)};
-  std::erase_if(diagnosis.concerned, [&](const auto& element) { return !SharesFlawOfSketch(element, diagnosis.status); });
+  std::erase_if(diagnosis.concerned,
+                [&](const auto& element) { return !SharesFlawOfSketch(element, diagnosis.status); });
   diagnosis.isDefinedByConstruction =
       diagnosis.status == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch) &&
       std::ranges::all_of(diagnosis.concerned, ZAXSkmRestrictedServices::IsWellDefinedByConstruction);

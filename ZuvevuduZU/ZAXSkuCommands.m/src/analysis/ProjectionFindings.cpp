@@ -60,7 +60,8 @@ Cells DescribeOperator(const ProjectionRow& row) {
                           : Words{"StrIntersection", "StrImplicitInter", "StrWrongInter"};
   const auto error = feature.As<ZAXIUpdateError>();
   ZAXUnicodeString support = " ";
-  for (const auto& input : feature->GetInputs()) support = ZAXSkuCmdServices::GetNameFromSupport(input).value_or(support);
+  for (const auto& input : feature->GetInputs())
+    support = ZAXSkuCmdServices::GetNameFromSupport(input).value_or(support);
   return {GetOperatorLabel(row), Text(feature->IsPhantom() ? words.implicit : words.shown),
           Text(!error || error->HasUpdateError() ? words.wrong : "StrValid"), support, DescribeActivity(feature)};
 }

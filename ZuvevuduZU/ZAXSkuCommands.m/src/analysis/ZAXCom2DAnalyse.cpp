@@ -160,7 +160,8 @@ void ZAXCom2DAnalyse::Refresh() {
   FillList(*_panel->geometryList, _geometryRows);
   _panel->generalStatus->SetText(analysis::GetGeneralStatus(_sketch, *_topology));
   if (_panel->fixTogether) {
-    _panel->fixTogether->SetVisibility(std::ranges::any_of(_geometryRows, [](const auto& row) { return row.set != nullptr; }));
+    _panel->fixTogether->SetVisibility(
+        std::ranges::any_of(_geometryRows, [](const auto& row) { return row.set != nullptr; }));
   }
 
   _projectionRows = analysis::FindProjectionRows(_sketch);

@@ -39,8 +39,7 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
   // The graph and the lists: ZAXCom2DAnalyse.cpp
   ZAXDialogAgent_var Listen(ZAXDialogState* state, const ZAXString& suffix, ZAXCommandRef sender,
                             ZAXNotificationFilter filter, ZAXBehavior behavior = Agent::Repeats);
-  void OnPress(ZAXDialogState* state, const ZAXString& suffix, ZAXDlgPushButton* button,
-                             ZAXDiaAction action);
+  void OnPress(ZAXDialogState* state, const ZAXString& suffix, ZAXDlgPushButton* button, ZAXDiaAction action);
   void AddSelectionTransitions(ZAXDialogState* select);
   void AddButtonTransitions(ZAXDialogState* select);
   void AddRerouteTransitions(ZAXDialogState* select, ZAXDialogState* newElement);

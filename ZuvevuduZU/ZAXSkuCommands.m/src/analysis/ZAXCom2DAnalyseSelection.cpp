@@ -121,7 +121,8 @@ std::vector<int> ZAXCom2DAnalyse::FindRows(const ZAXListValZAXBaseUnknown_var& e
   std::unordered_set<ZAXBaseUnknown_var> outputs;
   for (const auto& geometry : elements.OfType<ZAXI2DWFGeometry>()) {
     for (const int number : _topology->GetDomains(geometry)) domains.insert(number);
-    for (const auto& output : ZAXSkmRestrictedServices::SearchOutputs(geometry, ZAXOutputKind::Any)) outputs.insert(output);
+    for (const auto& output : ZAXSkmRestrictedServices::SearchOutputs(geometry, ZAXOutputKind::Any))
+      outputs.insert(output);
   }
   return NumbersOfRows(_geometryRows,
                        [&](const auto& row) { return domains.contains(row.domain) || outputs.contains(row.subject); });
@@ -192,7 +193,8 @@ void ZAXCom2DAnalyse::ShowOrientations() {
     if (row->category == Category::Output) outputs.push_back(row->subject);
   }
   if (outputs.size() == 1) {
-    ShowOrientationView("OutputOrientVisu", ZAXSkuBodyServices::GetBodyRepOrientInfo(outputs.front(), ZAXPalette::kDefault));
+    ShowOrientationView("OutputOrientVisu",
+                        ZAXSkuBodyServices::GetBodyRepOrientInfo(outputs.front(), ZAXPalette::kDefault));
   } else if (outputs.empty() && !_arrows.empty()) {
     ShowOrientationView("SketchBodyOrientVisu", ZAXSkuBodyServices::GetSketchBodyRepOrientInfo(_sketch));
   }

@@ -12,7 +12,9 @@ class ZAXPanel2DAnalyse : public ZAXFrmDialog {
   ZAXPanel2DAnalyse(ZAXCommand* command, bool hasInvertButton);
 
   Page GetPage() const { return static_cast<Page>(tabs->GetSelectedPage()); }
-  ZAXDlgMultiList& GetCurrentList() const { return *std::array{geometryList, projectionList, diagnosisList}.at(tabs->GetSelectedPage()); }
+  ZAXDlgMultiList& GetCurrentList() const {
+    return *std::array{geometryList, projectionList, diagnosisList}.at(tabs->GetSelectedPage());
+  }
 
   // The hide buttons then offer the opposite.
   void ShowConstraintsHidden(bool hidden);
