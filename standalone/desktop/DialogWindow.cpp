@@ -41,6 +41,9 @@ DialogWindow::DialogWindow(ZAXDlgDialog_var dialog, QWidget* parent)
   Refresh();
   // Its place depends on its size, which is final only once the style has had its say.
   ensurePolished();
+  // Until they are shown, nested frames keep the sizes they had before their controls got texts.
+  for (QLayout* nested : findChildren<QLayout*>()) nested->invalidate();
+  for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
   column->activate();
   resize(sizeHint().expandedTo(minimumSize()));
 }

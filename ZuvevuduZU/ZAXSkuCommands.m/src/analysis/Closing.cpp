@@ -17,8 +17,7 @@ ZAXI2DPoint_var PointOf(const ZAXSkmDomain& domain, const ZAXSkmEdge& edge, bool
 
 // Whether moving the point would tear its curve from the neighbour that it only touches.
 bool IsUnshared(const ZAXISketch_var& sketch, const ZAXI2DPoint_var& point) {
-  const auto curves = sketch->GetCurvesAt(point, ZAXIncidence::EndingOrCentered);
-  return std::ranges::count_if(curves, [](const auto& curve) { return curve->IsShown(); }) < 2;
+  return sketch->GetCurvesAt(point, ZAXIncidence::EndingOrCentered).size() < 2;
 }
 
 }  // namespace
