@@ -43,11 +43,13 @@ struct ZAXTrimLimits {
 struct ZAXPickedCurve {
   ZAXI2DCurve_var curve;
   double parameter = 0;
+  bool mayGrow = false;  // A spline may be prolonged from an end that is not cut.
 };
 
 struct ZAXRelimitation {
   ZAXMathPoint2D position;
   std::array<ZAXCurveEnd, 2> movedEnds{};  // which end of each curve would go there
+  std::array<bool, 2> grows{};             // It lies ahead of that end of a spline, which needs a control point there.
 };
 
 // What a corner or a chamfer does to a curve that it joins.
@@ -99,4 +101,6 @@ class ZAXSkmRelimitation {
   static std::optional<std::array<ZAXCurveEnd, 2>> RelimitCorner(const ZAXI2DCurve_var& joint,
                                                                  const ZAXCornerSide& first,
                                                                  const ZAXCornerSide& second, bool constrain);
+  // Whether that would succeed; changes nothing.
+  static bool CanRelimitCorner(const ZAXI2DCurve_var& joint, const ZAXCornerSide& first, const ZAXCornerSide& second);
 };

@@ -213,6 +213,20 @@ bool Engine::Route(const ZAXPointerEvent& event) {
   return false;
 }
 
+bool Engine::WantsSeveral() const {
+  return std::ranges::any_of(GetListeningAgents(), [](const auto& agent) { return agent->HasBehavior(Agent::MultiPick); });
+}
+
+void Engine::PickSeveral(const ZAXPathList& paths) {
+  Dispatch([&] {
+    const ZAXPointerEvent event{.kind = Kind::Click, .picks = paths};
+    const ScopedValue notification(_pointerNotification, NotificationOf(event));
+    for (const auto& agent : GetListeningAgents()) {
+      if (agent->HasBehavior(Agent::MultiPick) && agent->TakePointer(event)) return;
+    }
+  });
+}
+
 void Engine::Escape() {
   Dispatch([this] {
     if (!_runs.empty()) EndRun(ZAXCancelKind::Interrupt);

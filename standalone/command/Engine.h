@@ -19,6 +19,8 @@ class Engine {
 
   // Each of these is an event of its own. Pointer answers whether an agent or a decoder took it.
   bool Pointer(const ZAXPointerEvent& event);
+  // Gives what the user has framed to the first agent that takes several elements at once and wants any of these.
+  void PickSeveral(const ZAXPathList& paths);
   void Escape();
   // False when there was nothing to undo or redo.
   bool Undo();
@@ -38,6 +40,8 @@ class Engine {
   ZAXList<ZAXDialogAgent_var> GetPaletteAgents() const;
   // Those of the current state and of its sub-commands, in the order in which they are offered input.
   ZAXList<ZAXDialogAgent_var> GetListeningAgents() const;
+  // Whether one of them takes several elements at once.
+  bool WantsSeveral() const;
   // What a click would pick where the pointer last moved to; null for nothing.
   const ZAXPathElement_var& GetPrehighlight() const { return _prehighlight; }
 

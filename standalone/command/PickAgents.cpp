@@ -70,6 +70,14 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
     return false;
   }
   const auto valuation = isClick ? ZAXValuationState::Valued : ZAXValuationState::Hovered;
+  // Under the pointer the picks are alternatives; those of a framed area, which has no position, are all meant.
+  if (!event.position && candidates.size() > 1 && HasBehavior(Agent::MultiPick)) {
+    if (gatherer.Get() == this) {
+      const auto framed = LeavesOf(candidates);
+      std::ranges::copy_if(_values, std::back_inserter(candidates), [&](const auto& path) { return !framed.Contains(path->GetLeaf()); });
+    }
+    return Offer(std::move(candidates), valuation);
+  }
   if (isClick && GathersPicks(*this)) {
     ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
     if (event.ctrl) {

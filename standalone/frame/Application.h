@@ -47,7 +47,8 @@ class Application {
   // The recurring event.
   void Tick();
 
-  // The pointer in the viewer, in sketch coordinates. A double click follows the release of its first click.
+  // The pointer in the viewer, in sketch coordinates. A double click follows the release of its first click. A drag from
+  // where no element is frames an area, if no command runs or the command takes several elements.
   void Move(ZAXMathPoint2D position, Modifiers keys = {});
   void Press(ZAXMathPoint2D position, Modifiers keys = {});
   void Release(ZAXMathPoint2D position, Modifiers keys = {});
@@ -77,6 +78,7 @@ class Application {
     ZAXPointerEvent event;
     bool onHandle = false;
     bool dragging = false;
+    ZAXBaseUnknown_var outline = nullptr;  // While the drag frames an area.
   };
 
   void AfterEvent();
@@ -85,6 +87,8 @@ class Application {
   ZAXPointerEvent Locate(ZAXMathPoint2D position, Modifiers keys);
   void Hover(const ZAXPointerEvent& event);
   void DragTo(const ZAXPointerEvent& event);
+  void FrameArea(ZAXMathPoint2D corner);
+  void SelectArea(const ZAXMathBox2D& area, bool adds);
   void SendClick(const ZAXPointerEvent& event);
   void SendDoubleClick(const ZAXPointerEvent& event);
   void SendRightClick(ZAXPointerEvent event);

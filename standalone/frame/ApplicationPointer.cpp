@@ -4,6 +4,7 @@
 #include "host/dialog.h"
 #include "host/frame/Extensions.h"
 #include "host/frame/GraphicPath.h"
+#include "host/settings.h"
 #include "host/sketch.h"
 #include "host/visualization.h"
 #include "standalone/command/Engine.h"
@@ -51,6 +52,25 @@ void Toggle(ZAXPathSet& set, const ZAXPathElement_var& path) {
   } else {
     set.AddElement(path);
   }
+}
+
+// The axes are everywhere, and a face may fill the view: neither is in the way of an area.
+bool StartsArea(const ZAXPointerEvent& pressed) {
+  const auto isDrawn = [](const ZAXPathElement_var& path) {
+    return path->GetLeaf<ZAXI2DWFGeometry>() && !path->GetLeaf<ZAXI2DDirection>();
+  };
+  return (IsIdle() || Engine::Get().WantsSeveral()) && std::ranges::none_of(pressed.picks, isDrawn);
+}
+
+ZAXBaseUnknown_var OutlineOf(const ZAXMathBox2D& area) {
+  const auto [low, high] = area;
+  const std::array<ZAXMathPoint2D, 5> corners{low, {high.x, low.y}, high, {low.x, high.y}, low};
+  const auto bag = Make<ZAX2DBagRep>(QOV_GetAbsoluteMatrixToApplyfor2D());
+  for (std::size_t i = 1; i < corners.size(); ++i) bag->AddChild(Make<ZAX2DLineRep>(corners[i - 1], corners[i]));
+  bag->SetInheritanceMode(ZAXInherit::kColor | ZAXInherit::kLineType);
+  bag->SetColorRGBA(ZAXSketcherSettings::GetSketcherSettings()->GetTraceColor());
+  bag->SetLineType(ZAXLineType::Dashed);
+  return Make<ZAXModelForRep>(bag);
 }
 
 void OpenEditor(const ZAXPathElement_var& path) {
@@ -105,9 +125,23 @@ void Application::DragTo(const ZAXPointerEvent& event) {
     const auto& pressed = _button->event;
     if (Distance(*pressed.position, *event.position) < event.reach * kDragThresholdPixels / kReachPixels) return;
     _button->dragging = true;
-    Send(pressed, Kind::BeginDrag);
+    if (!Send(pressed, Kind::BeginDrag) && StartsArea(pressed)) return FrameArea(*event.position);
   }
+  if (_button->outline) return FrameArea(*event.position);
   if (!Send(event, Kind::Drag)) Hover(event);
+}
+
+void Application::FrameArea(ZAXMathPoint2D corner) {
+  _editor.GetISO().RemoveElement(_button->outline);
+  _button->outline = OutlineOf(ZAXMathBox2D::Of(*_button->event.position, corner));
+  _editor.GetISO().AddElement(_button->outline);
+}
+
+void Application::SelectArea(const ZAXMathBox2D& area, bool adds) {
+  const ZAXPathList paths = Picker::PickIn(area);
+  if (!IsIdle()) return Engine::Get().PickSeveral(paths);
+  if (!adds) _editor.GetCSO().Empty();
+  _editor.GetCSO().AddSO(paths);
 }
 
 void Application::Press(ZAXMathPoint2D position, Modifiers keys) {
@@ -122,6 +156,9 @@ void Application::Release(ZAXMathPoint2D position, Modifiers keys) {
     const auto event = Locate(position, keys);
     if (button->onHandle) {
       _handles->Release();
+    } else if (button->outline) {
+      _editor.GetISO().RemoveElement(button->outline);
+      SelectArea(ZAXMathBox2D::Of(*button->event.position, position), keys.ctrl);
     } else if (!button->dragging || !Send(event, Kind::EndDrag)) {  // A drag that means nothing to anyone is a click.
       SendClick(event);
     }

@@ -53,15 +53,33 @@ ZAXPathElement_var Admit(const ZAXPathElement& path, const ZAXList<ZAXString>& t
   return nullptr;
 }
 
+ZAXPathList Filtered(ZAXPathList paths) {
+  if (const auto types = paths.empty() ? std::nullopt : GetAdmittedTypes()) {
+    for (auto& path : paths) path = Admit(*path, *types);
+    std::erase(paths, nullptr);
+  }
+  return paths;
+}
+
 }  // namespace
 
 ZAXPathList Picker::Pick(ZAXMathPoint2D position, double reach) const {
   ZAXPathList paths = PickGeometry(position, reach);
   for (const auto& source : _sources) paths.Append(source(position, reach));
   paths.Append(PickSolids(position, reach));
-  if (const auto types = paths.empty() ? std::nullopt : GetAdmittedTypes()) {
-    for (auto& path : paths) path = Admit(*path, *types);
-    std::erase(paths, nullptr);
+  return Filtered(std::move(paths));
+}
+
+ZAXPathList Picker::PickIn(const ZAXMathBox2D& area) {
+  const auto sketch = ZAXSktEditorToolbox::GetActiveSketchForm<model::Sketch>();
+  if (!sketch) return {};
+  auto elements = sketch->ElementsIn(area);
+  std::ranges::sort(elements, {}, &model::Element::Id);
+  ZAXPathList paths;
+  for (auto* element : elements) {
+    const bool isOffered = element->IsShown() && element->IsPickable() && !ModelDisplay::Get().IsLeftOut(element);
+    if (isOffered && !element->IsOfAxisSystem() && area.IsContaining(element->Box()))
+      paths.push_back(ZAXSktEditorToolbox::BuildPath(element));
   }
-  return paths;
+  return Filtered(std::move(paths));
 }

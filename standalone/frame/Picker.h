@@ -15,6 +15,8 @@ class Picker {
 
   // What the user's selection filters let through.
   ZAXPathList Pick(ZAXMathPoint2D position, double reach) const;
+  // The same for the sketch's own geometry that lies wholly within the area, oldest first.
+  static ZAXPathList PickIn(const ZAXMathBox2D& area);
 
  private:
   std::vector<Source> _sources;

@@ -145,21 +145,25 @@ bool ZAXSkmRelimitation::UpdateCorner(const ZAXI2DCircle_var& corner, const ZAXI
   return true;
 }
 
+bool ZAXSkmRelimitation::CanRelimitCorner(const ZAXI2DCurve_var& joint, const ZAXCornerSide& first,
+                                          const ZAXCornerSide& second) {
+  const auto shape = model::ShapeOf(joint);
+  if (!shape || !joint->GetStartPoint() || !joint->GetEndPoint() || first.curve.IsNull() ||
+      (second.curve && second.curve.IsNull())) {
+    return false;
+  }
+  return std::ranges::none_of(LegsOf(first, second, *shape), [](const Leg& leg) {
+    return leg.IsTrimmed() && leg.LengthTo(Opposite(leg.facing)) < -kResolution;
+  });
+}
+
 std::optional<std::array<ZAXCurveEnd, 2>> ZAXSkmRelimitation::RelimitCorner(const ZAXI2DCurve_var& joint,
                                                                             const ZAXCornerSide& first,
                                                                             const ZAXCornerSide& second,
                                                                             bool constrain) {
+  if (!CanRelimitCorner(joint, first, second)) return std::nullopt;
   const auto shape = model::ShapeOf(joint);
-  if (!shape || !joint->GetStartPoint() || !joint->GetEndPoint() || first.curve.IsNull() ||
-      (second.curve && second.curve.IsNull())) {
-    return std::nullopt;
-  }
   const Legs legs = LegsOf(first, second, *shape);
-  const auto isOutOfReach = [](const Leg& leg) {
-    return leg.IsTrimmed() && leg.LengthTo(Opposite(leg.facing)) < -kResolution;
-  };
-  if (std::ranges::any_of(legs, isOutOfReach)) return std::nullopt;
-
   const auto apex = ApexOf(legs, *shape);
   const std::array formerEnds{Relimit(legs[0], joint, apex, constrain), Relimit(legs[1], joint, apex, constrain)};
   if (constrain) {

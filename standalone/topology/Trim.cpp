@@ -142,6 +142,26 @@ ZAXCurveEnd EndBeyondPick(const geometry::Curve& shape, double picked, double cu
   return shape.IsClosed() || shape.Unwrap(cut) < shape.Unwrap(picked) ? ZAXCurveEnd::Start : ZAXCurveEnd::End;
 }
 
+// Where a curve can be made to end: on its support, or straight ahead of an end.
+struct Reach {
+  geometry::Curve shape;
+  ZAXCurveEnd aheadOf = ZAXCurveEnd::None;
+};
+
+std::vector<Reach> ReachesOf(const ZAXPickedCurve& picked, const geometry::Curve& shape) {
+  std::vector<Reach> reaches{{shape.Support()}};
+  const auto spline = picked.mayGrow && picked.curve->IsModifiable() && !shape.IsPeriodic() ? picked.curve.As<ZAXI2DSplineCurve>() : nullptr;
+  if (!spline) return reaches;
+  const auto add = [&](ZAXCurveEnd end, const ZAXI2DPoint_var& natural, ZAXMathVector2D ahead) {
+    if (GetCurveEnd(spline, end) != natural) return;
+    reaches.push_back({geometry::Curve::Segment(natural->GetPosition(), natural->GetPosition() + ahead * geometry::kFar), end});
+  };
+  const auto points = spline->GetControlPoints();
+  add(ZAXCurveEnd::Start, points.front(), -shape.TangentAt(shape.Limits().first));
+  add(ZAXCurveEnd::End, points.back(), shape.TangentAt(shape.Limits().last));
+  return reaches;
+}
+
 // Its limiter is the standard curve that passes there, by preference one that ends there. None at an end of the curve.
 std::optional<Limit> LimitAt(const model::Curve& curve, ZAXMathPoint2D position) {
   if (!curve.IsClosed() && IsAtAnEnd(curve.Shape(), position)) return std::nullopt;
@@ -222,24 +242,36 @@ std::optional<ZAXRelimitation> ZAXSkmRelimitation::FindRelimitation(const ZAXPic
 
   const ZAXMathPoint2D firstPick = a->PointAt(first.parameter);
   const ZAXMathPoint2D secondPick = b->PointAt(second.parameter);
-  geometry::Intersection found = geometry::Intersect(a->Support(), b->Support());
   const geometry::Projection facing = a->ProjectOnSupport(secondPick);
-  if (!found.overlaps.empty() && facing.distance <= kResolution) {
+  if (facing.distance <= kResolution && !geometry::Intersect(a->Support(), b->Support()).overlaps.empty()) {
     // Curves on one support meet wherever the user points, and the second keeps the side that the first gives up.
     const ZAXCurveEnd moved = EndBeyondPick(*a, first.parameter, facing.parameter);
     const bool sameWay = Dot(a->TangentAt(facing.parameter), b->TangentAt(second.parameter)) > 0;
     return ZAXRelimitation{facing.point, {moved, sameWay ? Opposite(moved) : moved}};
   }
-  if (found.points.empty()) return std::nullopt;
 
-  // The second pick tells which crossing is meant more than the first does, and a real one beats an extension.
-  const geometry::Crossing best = std::ranges::min(found.points, {}, [&](const geometry::Crossing& at) {
+  std::vector<ZAXRelimitation> found;
+  for (const Reach& ofFirst : ReachesOf(first, *a)) {
+    for (const Reach& ofSecond : ReachesOf(second, *b)) {
+      const std::array grows{ofFirst.aheadOf != ZAXCurveEnd::None, ofSecond.aheadOf != ZAXCurveEnd::None};
+      for (const geometry::Crossing& at : geometry::Intersect(ofFirst.shape, ofSecond.shape).points) {
+        found.push_back({at.point,
+                         {grows[0] ? ofFirst.aheadOf : EndBeyondPick(*a, first.parameter, at.first),
+                          grows[1] ? ofSecond.aheadOf : EndBeyondPick(*b, second.parameter, at.second)},
+                         grows});
+      }
+    }
+  }
+  if (found.empty()) return std::nullopt;
+
+  // A spline grows only when it must. The second pick tells which crossing is meant more than the first does, and a
+  // real one beats an extension.
+  return std::ranges::min(found, {}, [&](const ZAXRelimitation& at) {
     constexpr double kLesserWeight = 0.25;
-    const double extension = a->Project(at.point).distance + b->Project(at.point).distance;
-    return Distance(at.point, secondPick) + kLesserWeight * (Distance(at.point, firstPick) + extension);
+    const double extension = a->Project(at.position).distance + b->Project(at.position).distance;
+    return std::pair(std::ranges::count(at.grows, true),
+                     Distance(at.position, secondPick) + kLesserWeight * (Distance(at.position, firstPick) + extension));
   });
-  return ZAXRelimitation{
-      best.point, {EndBeyondPick(*a, first.parameter, best.first), EndBeyondPick(*b, second.parameter, best.second)}};
 }
 
 std::optional<ZAXList<ZAXI2DCurve_var>> QOV_RemoveSegment(const ZAXSku2DSegment& segment, bool constrain) {

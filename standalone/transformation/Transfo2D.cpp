@@ -27,7 +27,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   void Run() override {
     _given = GetGeometry();
     _images = _options.duplicate ? Copy(_given, _similarity, _options) : Move(_given, _similarity);
-    if (!_given.empty()) _given.front()->Owner().Update();
+    if (!_options.duplicate && !_given.empty()) _given.front()->Owner().Update();
   }
 
   Elements GetResult() const override {

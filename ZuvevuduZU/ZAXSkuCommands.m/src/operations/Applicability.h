@@ -5,6 +5,3 @@
 
 // An arc of a circle or an ellipse, or a spline that no longer ends at its own control points.
 bool IsCutFromWhole(const ZAXI2DCurve_var& curve);
-
-// A point of the sketch that joins curves, or that a coincidence holds.
-bool IsSharedPoint(const ZAXISketch_var& sketch, const ZAXI2DPoint_var& point);

@@ -6,49 +6,9 @@
 #include "host/geometry.h"
 #include "host/settings.h"
 #include "operations/Picks.h"
+#include "operations/SharedPoints.h"
 
 namespace {
-
-ZAXList<ZAXI2DConstraint_var> CoincidencesOn(const ZAXI2DPoint_var& point) {
-  auto constraints = point.As<ZAXIBloc>()->ListConstraints();
-  std::erase_if(constraints, [](const auto& constraint) { return constraint->GetCreationCode() != Cst::Coincident; });
-  return constraints;
-}
-
-ZAXList<ZAXI2DCurve_var> CurvesOn(const ZAXI2DPoint_var& point) {
-  return point->GetSketch()->GetCurvesAt(point, ZAXIncidence::EndingOrCentered);
-}
-
-bool IsOrigin(const ZAXI2DPoint_var& point) { return point == point->GetSketch()->GetAxisSystem()->GetOrigin(); }
-
-bool IsDisconnectablePoint(const ZAXI2DPoint_var& point) {
-  return ZAXSktEditorToolbox::IsInActiveSketch(point) &&
-         (CurvesOn(point).Size() > (IsOrigin(point) ? 0 : 1) || !CoincidencesOn(point).empty());
-}
-
-void GiveOwnPoint(const ZAXI2DCurve_var& curve, const ZAXI2DPoint_var& shared) {
-  // Only a control point can take the place of one.
-  const auto own = curve.Is<ZAXI2DSplineCurve>() && shared.Is<ZAXI2DCstPoint>()
-                       ? shared->Duplicate().As<ZAXI2DPoint>()
-                       : curve->GetSketch()->CreatePoint(shared->GetPosition());
-  if (curve->GetStartPoint() == shared) {
-    curve->SetStartPoint(own);
-  } else if (curve->GetEndPoint() == shared) {
-    curve->SetEndPoint(own);
-  } else {
-    curve.As<ZAXI2DCenteredCurve>()->SetCenterPoint(own);
-  }
-}
-
-// The point stays with the linked curves, the sketch's axes, or else the last of its curves.
-void Disconnect(const ZAXI2DPoint_var& point) {
-  ZAXSkmRestrictedServices::DeleteAll(CoincidencesOn(point));
-  auto curves = CurvesOn(point);
-  const bool isLinked =
-      std::erase_if(curves, [](const ZAXI2DCurve_var& curve) { return curve.Is<ZAXI2DImportedGeometry>(); });
-  if (!curves.empty() && !isLinked && !IsOrigin(point)) curves.pop_back();
-  for (const auto& curve : curves) GiveOwnPoint(curve, point);
-}
 
 struct BreakPlace {
   ZAXI2DPoint_var point;
@@ -130,7 +90,7 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
 
   bool CollectBreakPoints(const ZAXPathList& paths) {
     _breakPoints = LeavesOf<ZAXI2DPoint>(paths);
-    std::erase_if(_breakPoints, std::not_fn(IsDisconnectablePoint));
+    std::erase_if(_breakPoints, std::not_fn(IsSharedPoint));
     return !_breakPoints.empty();
   }
 

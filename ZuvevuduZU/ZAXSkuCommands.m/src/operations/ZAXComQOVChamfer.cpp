@@ -75,6 +75,11 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
 
   ZAXComQOVChamfer() : Super("ZAXComQOVChamfer") {}
 
+  void Activate(ZAXActivation activation) override {
+    _touched.clear();
+    Super::Activate(activation);
+  }
+
   void BuildGraph() override {
     if (!BuildAgents(GetValueResource(), false)) return;
     _angleAgent = MakePaletteAgent<ZAX2DDimension>({"Angle", "Angle", Agent::NoUndoStep}, ZAXQuantity::Angle);

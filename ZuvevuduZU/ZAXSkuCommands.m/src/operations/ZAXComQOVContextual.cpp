@@ -184,25 +184,29 @@ bool ZAXComQOVContextual::IsValueTyped() {
   return false;
 }
 
-ZAXCornerTrim ZAXComQOVContextual::DecideTrim(const ZAXI2DCurve_var& curve, Curve which) {
+ZAXCornerSide ZAXComQOVContextual::WantedSide(const ZAXI2DCurve_var& curve, Curve which) const {
   using enum ZAXCornerTrim;
   const std::array byItem{
       Trim, which == Curve::First ? Trim : None, None, StandardLine, ConstructionLine, ConstructionLineNoTrim};
-  const ZAXCornerTrim trim = byItem.at(_switchAgent->GetCurrentItem() - 1);
-  return trim != None && IsRelimitable(curve) && MayRelimit(curve, which) ? trim : None;
+  return {curve, IsRelimitable(curve) ? byItem.at(_switchAgent->GetCurrentItem() - 1) : None};
+}
+
+ZAXCornerSide ZAXComQOVContextual::DecideSide(const ZAXI2DCurve_var& curve, Curve which) {
+  const ZAXCornerTrim trim = WantedSide(curve, which).trim;
+  if (trim == ZAXCornerTrim::None || !MayRelimit(curve, which)) return {curve, ZAXCornerTrim::None};
+  return {curve->IsClosed() ? curve : MakeRelimitable(curve), trim};
 }
 
 auto ZAXComQOVContextual::Validate(Joint& joint, const Wish& wish) -> std::optional<Dimensions> {
   ZAXSktEditorToolbox::EmptySO();
   std::optional<Dimensions> dimensions;
-  if (!wish.value || Reshape(joint, wish)) {
-    const auto sideOf = [&](const ZAXI2DCurve_var& curve, Curve which) {
-      const ZAXCornerTrim trim = DecideTrim(curve, which);
-      return ZAXCornerSide{trim == ZAXCornerTrim::None || curve->IsClosed() ? curve : MakeRelimitable(curve), trim};
-    };
-    const CurvePair picked = joint.curves;
-    const ZAXCornerSide first = sideOf(picked.first, Curve::First);
-    const ZAXCornerSide second = sideOf(picked.second, Curve::Second);
+  const CurvePair picked = joint.curves;
+  // A yes to a question changes constraints, so none is asked for a joint that cannot be.
+  if ((!wish.value || Reshape(joint, wish)) &&
+      ZAXSkmRelimitation::CanRelimitCorner(joint.preview, WantedSide(picked.first, Curve::First),
+                                           WantedSide(picked.second, Curve::Second))) {
+    const ZAXCornerSide first = DecideSide(picked.first, Curve::First);
+    const ZAXCornerSide second = DecideSide(picked.second, Curve::Second);
     dimensions = Commit(joint.preview, first, second);
     for (const auto& [curve, side] : {std::pair(picked.first, first), std::pair(picked.second, second)}) {
       dimensions ? ReplaceCurve(curve, side.curve) : DropIfCopy(side.curve, curve);

@@ -102,7 +102,9 @@ class ZAXComQOVContextual : public ZAXComQOVRelimitationBase {
   // Makes or changes the joint's preview. False, with nothing changed, where that is impossible.
   bool Reshape(Joint& joint, const Wish& wish);
   void ShowValue(double value);
-  ZAXCornerTrim DecideTrim(const ZAXI2DCurve_var& curve, Curve which);
+  // What the switch asks for, and what is left of that once the user has answered the questions.
+  ZAXCornerSide WantedSide(const ZAXI2DCurve_var& curve, Curve which) const;
+  ZAXCornerSide DecideSide(const ZAXI2DCurve_var& curve, Curve which);
   // Commits the preview, first giving it the value if there is one. Where either fails, the preview goes.
   std::optional<Dimensions> Validate(Joint& joint, const Wish& wish);
   // The other joints of a linked curve go on with the arc that now stands for it.

@@ -16,13 +16,14 @@ struct Operand {
   ZAXMathPoint2D pick;           // on the side that stays
   bool relimits = false;
   ZAXCurveEnd moved = ZAXCurveEnd::None;
+  bool grows = false;  // a spline, by one more control point
 
   ZAXI2DCurve_var GetCurve() const { return element.As<ZAXI2DCurve>(); }
   // Where it cuts the other element when it is no curve.
   ZAXMathPoint2D GetPosition() const {
     return element.Is<ZAXI2DPoint>() ? element.As<ZAXI2DPoint>()->GetPosition() : pick;
   }
-  ZAXPickedCurve Picked() const { return {GetCurve(), GetCurve()->GetParameter(pick)}; }
+  ZAXPickedCurve Picked() const { return {GetCurve(), GetCurve()->GetParameter(pick), relimits}; }
 };
 
 struct Plan {
@@ -44,6 +45,7 @@ std::optional<Plan> PlanTrim(Operand first, Operand second) {
   for (const int i : {0, 1}) {
     Operand& operand = plan.operands[i];
     if (operand.relimits) operand.moved = found->movedEnds[i];
+    operand.grows = found->grows[i];
     const auto stays = GetCurveEnd(operand.GetCurve(), Opposite(operand.moved));
     if (stays && Distance(stays->GetPosition(), plan.position) <= kResolution) return std::nullopt;
   }
@@ -55,20 +57,34 @@ bool IsCut(const Operand& operand) {
   return operand.relimits && (!operand.GetCurve()->IsClosed() || operand.GetCurve()->GetStartPoint());
 }
 
+ZAXI2DPoint_var CreateNewEnd(const Plan& plan, ZAXISketch& sketch) {
+  if (std::ranges::any_of(plan.operands, &Operand::grows)) return sketch.CreateControlPoint(plan.position);
+  return sketch.CreatePoint(plan.position);
+}
+
+void Grow(const ZAXI2DCurve_var& curve, ZAXCurveEnd end, const ZAXI2DPoint_var& point) {
+  const auto spline = curve.As<ZAXI2DSplineCurve>();
+  spline->InsertControlPoint(end == ZAXCurveEnd::Start ? 0 : spline->GetControlPoints().Size(), point.As<ZAXI2DCstPoint>());
+}
+
 // Has the curves of the sketch end where a plan says, until it is withdrawn.
 class Preview {
  public:
   bool IsShown() const { return !_point.IsNull(); }
 
   void Show(const Plan& plan, const ZAXISketch_var& sketch) {
-    _point = sketch->CreatePoint(plan.position);
+    _point = CreateNewEnd(plan, *sketch);
     _point->SetPickable(false);
     for (const Operand& operand : plan.operands) {
       if (!IsCut(operand)) continue;
       const auto curve = MakeRelimitable(operand.GetCurve());
       if (curve != operand.element) curve->SetPickable(false);
-      _moves.push_back({operand.GetCurve(), curve, operand.moved, GetCurveEnd(curve, operand.moved)});
-      SetCurveEnd(curve, operand.moved, _point, ZAXReplacedPoint::Keep);
+      if (operand.grows) {
+        Grow(curve, operand.moved, _point);
+      } else {
+        _moves.push_back({operand.GetCurve(), curve, operand.moved, GetCurveEnd(curve, operand.moved)});
+        SetCurveEnd(curve, operand.moved, _point, ZAXReplacedPoint::Keep);
+      }
     }
   }
 
@@ -77,6 +93,7 @@ class Preview {
       SetCurveEnd(move.curve, move.end, move.former, ZAXReplacedPoint::Keep);
       DropIfCopy(move.curve, move.picked);
     }
+    // That also takes it out of a spline which has grown by it.
     ZAXSkmRestrictedServices::Delete(std::exchange(_point, nullptr));
   }
 
@@ -96,12 +113,16 @@ void CarryOut(const Plan& plan, const ZAXISketch_var& sketch, bool constrain) {
   if (std::ranges::none_of(plan.operands, IsCut)) return;
   const Operand& other = plan.operands[1];
   const bool isOnPoint = other.element.Is<ZAXI2DPoint>() && Distance(other.GetPosition(), plan.position) <= kResolution;
-  const auto point = isOnPoint ? other.element.As<ZAXI2DPoint>() : sketch->CreatePoint(plan.position);
+  const auto point = isOnPoint ? other.element.As<ZAXI2DPoint>() : CreateNewEnd(plan, *sketch);
 
   std::vector<std::pair<ZAXI2DPoint_var, ZAXI2DCurve_var>> formerEnds;
   for (const Operand& operand : plan.operands) {
     if (!IsCut(operand)) continue;
     const auto curve = MakeRelimitable(operand.GetCurve());
+    if (operand.grows) {
+      Grow(curve, operand.moved, point);
+      continue;
+    }
     const auto former = MoveEnd(curve, operand.moved, point);
     if (!curve.Is<ZAXI2DArc>()) formerEnds.emplace_back(former, curve);
   }

@@ -2,6 +2,7 @@
 
 #include "ZAXComQOVSymmetryAdapter.h"
 #include "ZAXSkuCom2DServices.h"
+#include "host/command/Prompts.h"
 #include "host/frame.h"
 #include "host/sketch/UseEdges.h"
 
@@ -42,6 +43,7 @@ void ZAXComQOVSymmetryAdapter::BuildGraph() {
   _axisAgent->SetFilter(Filter(&Self::NotSameElemFilter));
 
   auto* elements = GetInitialState("Element", {_elementSetAgent});
+  QOV_SetStatePrompt(*this, *elements, _copyMode ? "ElementMirror" : "ElementSymmetry");
   auto* axis = AddDialogState("Symmetry", {_axisAgent});
   AddTransition(elements, axis, IsOutputSetCondition(_elementSetAgent));
   AddTransition(axis, kEnd, IsOutputSetCondition(_axisAgent), Action(&Self::CreateSymmetry));

@@ -238,4 +238,5 @@ void ZAXComQOVTransfoBase::Validate() {
     ZAXSktEditorToolbox::PutElemsInSO(result);
     _model->SetElements(result);
   }
+  _sketch->Update();
 }

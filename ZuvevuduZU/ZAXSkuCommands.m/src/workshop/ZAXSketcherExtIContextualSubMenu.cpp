@@ -10,6 +10,7 @@
 #include "host/part.h"
 #include "host/settings.h"
 #include "operations/Applicability.h"
+#include "operations/SharedPoints.h"
 #include "operations/ZAXComQOVProfileTangency.h"
 
 namespace {
@@ -166,7 +167,7 @@ void AddTypeEntries(SubMenu& menu, const Selection& selection) {
 
 bool CanIsolateSharedPoints(const Selection& selection) {
   return std::ranges::any_of(selection.all.OfType<ZAXI2DPoint>(),
-                             [&](const ZAXI2DPoint_var& point) { return IsSharedPoint(selection.sketch, point); });
+                             IsSharedPoint);
 }
 
 void AddBooleanEntries(SubMenu& menu, const Selection& selection) {
