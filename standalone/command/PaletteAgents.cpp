@@ -39,8 +39,8 @@ std::vector<ZAXPaletteField> ZAX2DDimension::GetFields() const {
 
 bool ZAX2DDimension::EnterField(const ZAXString& id, double value) {
   if (id != GetResourceID() || !_sensitive || !std::isfinite(value)) return false;
+  if (_quantity == ZAXQuantity::Integer) value = std::trunc(value);
   if (value < _least || value > _most) return false;
-  if (_quantity == ZAXQuantity::Integer && value != std::round(value)) return false;
   _value = value;
   Accept();
   return true;

@@ -51,6 +51,16 @@ std::optional<CurvePair> GetPairAtPoint(const ZAXI2DPoint_var& point) {
   return pair;
 }
 
+CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second, ZAXMathPoint2D onSecond) {
+  CurvePair pair{first, second};
+  if (!first.Is<ZAXI2DLine>() || !second.Is<ZAXI2DLine>()) return pair;
+  const auto crossing = first.As<ZAXI2DLine>()->GetLineData().Intersect(second.As<ZAXI2DLine>()->GetLineData());
+  const ZAXMathPoint2D a = first->Project(onFirst, ZAXCurveExtent::Limits).point;
+  const ZAXMathPoint2D b = second->Project(onSecond, ZAXCurveExtent::Limits).point;
+  if (crossing && std::min(Distance(a, *crossing), Distance(b, *crossing)) > kResolution) pair.inside = Midpoint(a, b);
+  return pair;
+}
+
 std::vector<CornerPoint> FindCornerPoints(const ZAXList<ZAXI2DPoint_var>& points) {
   std::vector<CornerPoint> corners;
   ZAXList<ZAXI2DPoint_var> loose;  // Unshared ends: several may mark one corner.

@@ -6,7 +6,7 @@
 struct CurvePair {
   ZAXI2DCurve_var first;
   ZAXI2DCurve_var second;
-  // Where they were picked through a point at which both end: just inside their wedge. Two curves may have several.
+  // Two curves may have several wedges. This lies in the one that was picked, where the pick tells.
   std::optional<ZAXMathPoint2D> inside = {};
 };
 
@@ -20,6 +20,8 @@ struct CornerPoint {
 ZAXList<ZAXI2DCurve_var> GetCurvesAtPoint(const ZAXI2DPoint_var& point);
 // None unless there are exactly two.
 std::optional<CurvePair> GetPairAtPoint(const ZAXI2DPoint_var& point);
+// Two lines that cross mean the wedge between the arms that were picked.
+CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second, ZAXMathPoint2D onSecond);
 
 // The points at which two curves meet at an angle, one for each place.
 std::vector<CornerPoint> FindCornerPoints(const ZAXList<ZAXI2DPoint_var>& points);

@@ -43,8 +43,8 @@ bool ZAXComQOVContextual::BuildAgents(const ZAXString& valueResource, bool offer
   return true;
 }
 
-Owned<ZAXPathElementAgent> ZAXComQOVContextual::MakePickAgent(const ZAXString& suffix, ZAXStateCondition filter) {
-  auto agent = MakeAgent<ZAXPathElementAgent>({.suffix = suffix, .behavior = Agent::Pick});
+Owned<ZAXIndicatePathElement> ZAXComQOVContextual::MakePickAgent(const ZAXString& suffix, ZAXStateCondition filter) {
+  auto agent = MakeAgent<ZAXIndicatePathElement>({.suffix = suffix, .behavior = Agent::Pick});
   agent->SetElementType<ZAXI2DCurve>();
   agent->SetFilter(std::move(filter));
   AddCSOClient(agent);
@@ -112,12 +112,16 @@ bool ZAXComQOVContextual::FilterFirstElement() const {
 
 void ZAXComQOVContextual::PickFirstElement() {
   _firstCurve = _firstAgent->GetElementValue<ZAXI2DCurve>();
-  if (!_firstCurve) TakePair(*GetPairAtPoint(_firstAgent->GetElementValue<ZAXI2DPoint>()));
+  if (_firstCurve) {
+    _firstPick = PickPositionOf(*_firstAgent);
+  } else {
+    TakePair(*GetPairAtPoint(_firstAgent->GetElementValue<ZAXI2DPoint>()));
+  }
   _firstAgent->InitializeAcquisition();
 }
 
 void ZAXComQOVContextual::PickSecondElement() {
-  TakePair({_firstCurve, _secondAgent->GetElementValue<ZAXI2DCurve>()});
+  TakePair(GetPickedPair(_firstCurve, _firstPick, _secondAgent->GetElementValue<ZAXI2DCurve>(), PickPositionOf(*_secondAgent)));
   _secondAgent->InitializeAcquisition();
 }
 

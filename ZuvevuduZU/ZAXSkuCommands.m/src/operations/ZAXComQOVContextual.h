@@ -89,7 +89,7 @@ class ZAXComQOVContextual : public ZAXComQOVRelimitationBase {
   bool IsUndoAtCancelNecessary() const override;
   void CancelCleanup(ZAXCancelKind kind) override;
 
-  Owned<ZAXPathElementAgent> MakePickAgent(const ZAXString& suffix, ZAXStateCondition filter);
+  Owned<ZAXIndicatePathElement> MakePickAgent(const ZAXString& suffix, ZAXStateCondition filter);
   bool FilterFirstElement() const;
   void PickFirstElement();
   void PickSecondElement();
@@ -139,10 +139,12 @@ class ZAXComQOVContextual : public ZAXComQOVRelimitationBase {
   static inline bool _lastFreeHand = false;
   static inline double _lastValue = 0;
 
-  Owned<ZAXPathElementAgent> _firstAgent, _secondAgent, _pointsAgent;
+  Owned<ZAXIndicatePathElement> _firstAgent, _secondAgent;
+  Owned<ZAXPathElementAgent> _pointsAgent;
   ZAXDialogState* _firstState = nullptr;
   ZAXDialogState* _secondState = nullptr;
   ZAXI2DCurve_var _firstCurve;
+  ZAXMathPoint2D _firstPick;
   std::vector<Joint> _joints;
   ZAXList<ZAXI2DPoint_var> _cornerPoints;  // one for each joint, when those come from a selection
   double _lastMultiValue = 0;
