@@ -35,7 +35,8 @@ class ZAXITransfo2D : public virtual ZAXBaseUnknown {
   // How many images the preview shows, each made from the one before. A run makes one.
   virtual void SetOccurrences(int count) = 0;
 
-  // A move solves too; copies leave that to the caller, who may make many. Curves that move part from the curves that stay, unless their common point is one of the elements.
+  // A move solves too; copies leave that to the caller, who may make many. Curves that move part from the curves that
+  // stay, unless their common point is one of the elements.
   virtual void Run() = 0;
   // The images of the elements, as the last run made them.
   virtual Elements GetResult() const = 0;

@@ -214,7 +214,8 @@ bool Engine::Route(const ZAXPointerEvent& event) {
 }
 
 bool Engine::WantsSeveral() const {
-  return std::ranges::any_of(GetListeningAgents(), [](const auto& agent) { return agent->HasBehavior(Agent::MultiPick); });
+  return std::ranges::any_of(GetListeningAgents(),
+                             [](const auto& agent) { return agent->HasBehavior(Agent::MultiPick); });
 }
 
 void Engine::PickSeveral(const ZAXPathList& paths) {

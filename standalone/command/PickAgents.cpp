@@ -74,7 +74,8 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   if (!event.position && candidates.size() > 1 && HasBehavior(Agent::MultiPick)) {
     if (gatherer.Get() == this) {
       const auto framed = LeavesOf(candidates);
-      std::ranges::copy_if(_values, std::back_inserter(candidates), [&](const auto& path) { return !framed.Contains(path->GetLeaf()); });
+      std::ranges::copy_if(_values, std::back_inserter(candidates),
+                           [&](const auto& path) { return !framed.Contains(path->GetLeaf()); });
     }
     return Offer(std::move(candidates), valuation);
   }

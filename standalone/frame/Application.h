@@ -47,8 +47,8 @@ class Application {
   // The recurring event.
   void Tick();
 
-  // The pointer in the viewer, in sketch coordinates. A double click follows the release of its first click. A drag from
-  // where no element is frames an area, if no command runs or the command takes several elements.
+  // The pointer in the viewer, in sketch coordinates. A double click follows the release of its first click. A drag
+  // from where no element is frames an area, if no command runs or the command takes several elements.
   void Move(ZAXMathPoint2D position, Modifiers keys = {});
   void Press(ZAXMathPoint2D position, Modifiers keys = {});
   void Release(ZAXMathPoint2D position, Modifiers keys = {});

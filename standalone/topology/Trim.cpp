@@ -150,11 +150,14 @@ struct Reach {
 
 std::vector<Reach> ReachesOf(const ZAXPickedCurve& picked, const geometry::Curve& shape) {
   std::vector<Reach> reaches{{shape.Support()}};
-  const auto spline = picked.mayGrow && picked.curve->IsModifiable() && !shape.IsPeriodic() ? picked.curve.As<ZAXI2DSplineCurve>() : nullptr;
+  const auto spline = picked.mayGrow && picked.curve->IsModifiable() && !shape.IsPeriodic()
+                          ? picked.curve.As<ZAXI2DSplineCurve>()
+                          : nullptr;
   if (!spline) return reaches;
   const auto add = [&](ZAXCurveEnd end, const ZAXI2DPoint_var& natural, ZAXMathVector2D ahead) {
     if (GetCurveEnd(spline, end) != natural) return;
-    reaches.push_back({geometry::Curve::Segment(natural->GetPosition(), natural->GetPosition() + ahead * geometry::kFar), end});
+    reaches.push_back(
+        {geometry::Curve::Segment(natural->GetPosition(), natural->GetPosition() + ahead * geometry::kFar), end});
   };
   const auto points = spline->GetControlPoints();
   add(ZAXCurveEnd::Start, points.front(), -shape.TangentAt(shape.Limits().first));
@@ -269,8 +272,9 @@ std::optional<ZAXRelimitation> ZAXSkmRelimitation::FindRelimitation(const ZAXPic
   return std::ranges::min(found, {}, [&](const ZAXRelimitation& at) {
     constexpr double kLesserWeight = 0.25;
     const double extension = a->Project(at.position).distance + b->Project(at.position).distance;
-    return std::pair(std::ranges::count(at.grows, true),
-                     Distance(at.position, secondPick) + kLesserWeight * (Distance(at.position, firstPick) + extension));
+    return std::pair(
+        std::ranges::count(at.grows, true),
+        Distance(at.position, secondPick) + kLesserWeight * (Distance(at.position, firstPick) + extension));
   });
 }
 

@@ -51,7 +51,8 @@ std::optional<CurvePair> GetPairAtPoint(const ZAXI2DPoint_var& point) {
   return pair;
 }
 
-CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second, ZAXMathPoint2D onSecond) {
+CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second,
+                        ZAXMathPoint2D onSecond) {
   CurvePair pair{first, second};
   if (!first.Is<ZAXI2DLine>() || !second.Is<ZAXI2DLine>()) return pair;
   const auto crossing = first.As<ZAXI2DLine>()->GetLineData().Intersect(second.As<ZAXI2DLine>()->GetLineData());

@@ -21,7 +21,8 @@ ZAXList<ZAXI2DCurve_var> GetCurvesAtPoint(const ZAXI2DPoint_var& point);
 // None unless there are exactly two.
 std::optional<CurvePair> GetPairAtPoint(const ZAXI2DPoint_var& point);
 // Two lines that cross mean the wedge between the arms that were picked.
-CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second, ZAXMathPoint2D onSecond);
+CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second,
+                        ZAXMathPoint2D onSecond);
 
 // The points at which two curves meet at an angle, one for each place.
 std::vector<CornerPoint> FindCornerPoints(const ZAXList<ZAXI2DPoint_var>& points);

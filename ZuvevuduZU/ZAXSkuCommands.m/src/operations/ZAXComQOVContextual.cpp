@@ -121,7 +121,8 @@ void ZAXComQOVContextual::PickFirstElement() {
 }
 
 void ZAXComQOVContextual::PickSecondElement() {
-  TakePair(GetPickedPair(_firstCurve, _firstPick, _secondAgent->GetElementValue<ZAXI2DCurve>(), PickPositionOf(*_secondAgent)));
+  TakePair(GetPickedPair(_firstCurve, _firstPick, _secondAgent->GetElementValue<ZAXI2DCurve>(),
+                         PickPositionOf(*_secondAgent)));
   _secondAgent->InitializeAcquisition();
 }
 

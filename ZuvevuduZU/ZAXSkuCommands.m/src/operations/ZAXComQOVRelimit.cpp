@@ -64,7 +64,8 @@ ZAXI2DPoint_var CreateNewEnd(const Plan& plan, ZAXISketch& sketch) {
 
 void Grow(const ZAXI2DCurve_var& curve, ZAXCurveEnd end, const ZAXI2DPoint_var& point) {
   const auto spline = curve.As<ZAXI2DSplineCurve>();
-  spline->InsertControlPoint(end == ZAXCurveEnd::Start ? 0 : spline->GetControlPoints().Size(), point.As<ZAXI2DCstPoint>());
+  spline->InsertControlPoint(end == ZAXCurveEnd::Start ? 0 : spline->GetControlPoints().Size(),
+                             point.As<ZAXI2DCstPoint>());
 }
 
 // Has the curves of the sketch end where a plan says, until it is withdrawn.

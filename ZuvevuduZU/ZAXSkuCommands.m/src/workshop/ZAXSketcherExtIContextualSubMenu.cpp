@@ -166,8 +166,7 @@ void AddTypeEntries(SubMenu& menu, const Selection& selection) {
 }
 
 bool CanIsolateSharedPoints(const Selection& selection) {
-  return std::ranges::any_of(selection.all.OfType<ZAXI2DPoint>(),
-                             IsSharedPoint);
+  return std::ranges::any_of(selection.all.OfType<ZAXI2DPoint>(), IsSharedPoint);
 }
 
 void AddBooleanEntries(SubMenu& menu, const Selection& selection) {
