@@ -50,7 +50,7 @@ class CombDialog : public ZAXDlgDialog {
   CombDialog(ZAXCommand* engine, const CombStyle& style, const std::function<void()>& restyled)
       : ZAXDlgDialog(engine, "CurvatureAnalysis") {
     SetGridColumnsResizable({1});
-    _density = AddLabelled<ZAXDlgSpinner>({0, 0}, "DensityLabel", "Density", 2, 500);
+    _density = AddLabelled<ZAXDlgSpinner>({0, 0}, "DensityLabel", "Density", 1, 200);
     _density->SetValue(style.density);
     _amplitude = AddLabelled<ZAXDlgSpinner>({1, 0}, "AmplitudeLabel", "Amplitude", 1, 10'000);
     _amplitude->SetValue(int(std::lround(style.amplitude * kPercent)));

@@ -4,7 +4,6 @@ namespace geometry {
 namespace {
 
 constexpr double kToothToDiagonal = 0.2;
-constexpr double kSpansOfSimpleCurve = 4;
 constexpr int kEnvelopeStepsPerSample = 4;
 
 struct Station {
@@ -22,7 +21,7 @@ std::vector<Station> StationsOf(const Curve& curve, int density) {
       places.emplace_back(std::lerp(samples[i - 1], samples[i], double(step) / kEnvelopeStepsPerSample), false);
     }
   }
-  const int gaps = int(density * std::max(1.0, (curve.Breaks().size() - 1) / kSpansOfSimpleCurve));
+  const int gaps = density * int(curve.Breaks().size() - 1);
   const double pitch = curve.Length() / gaps;
   double t = curve.Limits().first;
   for (int gap = 0; gap < gaps; ++gap, t = curve.ParameterAtLength(t, pitch)) places.emplace_back(t, true);

@@ -6,7 +6,7 @@
 namespace geometry {
 
 struct CombStyle {
-  int density = 40;      // teeth on a simple curve; a long free form gets more
+  int density = 24;      // teeth for each span: a quarter of a circle, a spline from one point to the next
   double amplitude = 1;  // at 1 the longest tooth is a fifth of the diagonal of the box around the bent curves
 };
 

@@ -1,5 +1,6 @@
 #include "ZAXAutoSearchPropagationServices.h"
 #include "host/frame.h"
+#include "host/settings.h"
 #include "standalone/command/Engine.h"
 #include "standalone/geometry/Comb.h"
 #include "standalone/visualization/ModelDisplay.h"
@@ -29,6 +30,13 @@ TEST_F(AutoSearch, EmphasisesWhatItHasFoundUntilItEnds) {
   EXPECT_FALSE(ModelDisplay::Get().FindEmphasis(Find("A")));
 }
 
+TEST_F(AutoSearch, ClosesTheGapsThatItBridgesWhenTheSettingsAskForIt) {
+  ZAXSketcherSettings::GetSketcherSettings()->SetGeometryConnection(true, false);
+  Play("A = line 10 10 40 10\n B = line 40.2 10 40 40\n start 2DAutoSearch\n type Resolution 0.5\n click 25 10");
+  EXPECT_NEAR(Distance(Find<ZAXI2DCurve>("A")->GetEndPosition(), Find<ZAXI2DCurve>("B")->GetStartPosition()), 0, 1e-6);
+  Play("undo\n expect line 10 10 40 10\n expect line 40.2 10 40 40");
+}
+
 TEST_F(CurvatureAnalysis, DropsCurvesThatAreDeletedOrNoLongerStandard) {
   Play(
       "A = arc 30 30 10 0 90\n B = arc 30 30 10 90 180\n select A\n start 2DCurvatureAnalysis\n press OK\n"
@@ -43,7 +51,7 @@ TEST(Comb, TeethAreInProportionToCurvatureWhateverTheSense) {
   for (const int sense : {1, -1}) {
     // The curvature is 40 / 30² at the ends of the major axis, and 30 / 40² at those of the minor one.
     const geometry::Curve ellipse(geometry::Ellipse{.major = 40, .minor = 30, .sense = sense});
-    const geometry::Comb comb = geometry::CombOf({&ellipse, 1}, {.density = 4});
+    const geometry::Comb comb = geometry::CombOf({&ellipse, 1}, {.density = 1});
     ASSERT_EQ(comb.teeth.size(), 4u);
     EXPECT_NEAR(Distance(comb.teeth[0].back(), {60, 0}), 0, 1e-4);
     EXPECT_NEAR(Distance(comb.teeth[1].back(), {0, sense * (30 + 20 * 27.0 / 64)}), 0, 1e-4);
