@@ -36,6 +36,8 @@ class ZAXComEdit2DProfileOffset : public ZAXComBase {
   void MoreLessModify();
 
   void SetPanel();
+  void FillList();
+  void FollowUndo();
   void BindGlobalFrame();
   void HighlightGeomsWithoutLocal();
   void HighlightLocalElts(int row);

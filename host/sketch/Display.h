@@ -1,4 +1,4 @@
-// What a sketch says about how it is shown. None of it takes part in undo.
+// What a sketch says about how it is shown. Only the background mode takes part in undo.
 #pragma once
 
 #include <set>
@@ -50,6 +50,8 @@ class ZAXISketchUIFrmRadioHeader : public virtual ZAXBaseUnknown {
   // The part is shown as usual again; the sketch keeps its mode.
   virtual void CloseBackground() = 0;
   virtual ZAX3DBackground GetShownBackground() const = 0;
+
+  ZAXEvent<> backgroundOpened;
 };
 
 ZAX_HANDLE(ZAXISketchUI3DVisu)

@@ -28,19 +28,29 @@ std::optional<Group> GroupOf(model::Feature& feature) {
   return feature.IsShown() ? std::optional(kConstraints) : std::nullopt;
 }
 
+// What a result, a link or an output is made from.
+ZAXListValZAXBaseUnknown_var SourcesOf(const ZAXISpecObject_var& feature) {
+  if (const auto result = feature.As<ZAXI2DOutParameters>()) return {result->GetOperator()};
+  if (const auto link = feature.As<ZAXI2DOperator>()) return link->GetInputs();
+  if (const auto profile = feature.As<ZAXI2DProfile>()) return profile->GetOutputGeometry();
+  if (const auto output = feature.As<ZAXI2DOutput>()) return {output->GetGeometry()};
+  return {};
+}
+
+QString FirstNamesOf(const ZAXListValZAXBaseUnknown_var& sources) {
+  constexpr int kMostNames = 4;
+  QStringList names;
+  for (const auto& source : sources | std::views::take(kMostNames)) {
+    names << ToQt(ZAXSkmRestrictedServices::GetName(source));
+  }
+  if (sources.Size() > kMostNames) names << "…";
+  return names.join(", ");
+}
+
 QString DescriptionOf(const ZAXISpecObject_var& feature) {
   QString text = ToQt(feature->GetName());
   if (const auto dimension = feature.As<ZAXIDimCst>()) text += "  " + ToQt(dimension->GetParameter()->Show());
-  if (const auto result = feature.As<ZAXI2DOutParameters>()) text += "  ← " + ToQt(result->GetOperator()->GetName());
-  if (const auto link = feature.As<ZAXI2DOperator>()) {
-    for (const auto& input : link->GetInputs()) {
-      const auto cell = input.As<ZAXIBRepAccess>();
-      text += "  ← " + ToQt(ZAXSkmRestrictedServices::GetName(cell ? cell->GetFeature() : input));
-    }
-  }
-  if (const auto output = feature.As<ZAXI2DOutput>(); output && output->GetGeometry()) {
-    text += "  ← " + ToQt(output->GetGeometry()->GetName());
-  }
+  if (const auto sources = SourcesOf(feature); !sources.empty()) text += "  ← " + FirstNamesOf(sources);
   if (const auto curve = feature.As<model::Curve>(); curve && topology::WasInverted(curve)) {
     text = WindowText("Tree.Reversed", {text.toStdString()});
   }
@@ -116,7 +126,7 @@ class FeatureTree::Rows : public QAbstractItemModel {
       return role == Qt::DisplayRole ? WindowText(key, {std::to_string(rowCount(row))}) : QVariant();
     }
     if (feature.IsNull()) return {};
-    if (role == Qt::DisplayRole) return DescriptionOf(feature);
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return DescriptionOf(feature);
     if (role == Qt::BackgroundRole && _editor.GetCSO().Contains(feature)) return ToQt(Colors::kSelected).lighter(170);
     if (role == Qt::BackgroundRole && _editor.GetHSO().Contains(feature))
       return ToQt(Colors::kHighlighted).lighter(165);

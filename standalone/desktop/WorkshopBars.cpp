@@ -37,6 +37,12 @@ QToolButton* MakeGroupButton(const QList<QAction*>& actions) {
   const auto usable = std::ranges::find_if(actions, &QAction::isEnabled);
   button->setDefaultAction(usable == actions.end() ? actions.front() : *usable);
   QObject::connect(button->menu(), &QMenu::triggered, button, &QToolButton::setDefaultAction);
+  // Undo, too, can choose an item.
+  for (QAction* action : actions) {
+    QObject::connect(action, &QAction::toggled, button, [=](bool isChecked) {
+      if (isChecked) button->setDefaultAction(action);
+    });
+  }
   return button;
 }
 

@@ -123,6 +123,11 @@ const solid::Brep& Shape::GetBrep() const { return _solid._brep; }
 
 bool Shape::IsNull() const { return _solid.IsNull(); }
 
+ZAXString Shape::GetLabel() const {
+  if (this == &_solid) return _solid.GetName();
+  return _solid.GetName() + "/" + IsA() + "." + std::to_string(_cell.index + 1);
+}
+
 solid::Pieces Shape::Outline(const solid::Vector& toEye) const {
   solid::Pieces pieces = GetBrep().Wires(_cell);
   std::ranges::move(GetBrep().Horizons(_cell, toEye), std::back_inserter(pieces));

@@ -16,6 +16,8 @@ class Shape : public virtual ZAXI3DGeoVisu {
   const solid::Brep& GetBrep() const;
   solid::Cell GetCell() const { return _cell; }
 
+  // "Box.1" for a solid, "Box.1/Face.3" for a cell.
+  ZAXString GetLabel() const;
   // Its edges, and the horizons of its round faces.
   solid::Pieces Outline(const solid::Vector& toEye) const;
   solid::Point GetMiddle() const;

@@ -95,6 +95,12 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     Redefine([&] { inputs.empty() ? BuildOn(GetOutputGeometry(), true) : BuildOn(inputs, false); });
   }
 
+  void AddInput(const ZAXI2DWFGeometry_var& input) {
+    Geometries seeds = Seeds();
+    seeds.push_back(input);
+    BuildOn(seeds, _state->orphaned);
+  }
+
   std::optional<ZAXProfileAnalysis> Analyse() const override;
 
   void ReplaceInput(const Feature& input, Feature& replacement) override {
@@ -205,6 +211,10 @@ bool IsPublishedAsPlane(const Element& element) {
   bool published = false;
   element.ForEachUser([&](const Feature& user) { published |= user.GetLateType() == &kOutputPlaneType; });
   return published;
+}
+
+void JoinProfilesOf(const ZAXI2DWFGeometry_var& curve, const ZAXI2DWFGeometry_var& piece) {
+  for (const auto& profile : curve->GetDependants().OfType<Profile>()) profile->AddInput(piece);
 }
 
 }  // namespace model

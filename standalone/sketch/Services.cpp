@@ -1,3 +1,4 @@
+#include "standalone/part/Solid.h"
 #include "standalone/sketch/Sketch.h"
 
 using model::Feature;
@@ -21,6 +22,7 @@ bool ZAXSkmRestrictedServices::Delete(const ZAXBaseUnknown_var& element) {
 }
 
 ZAXString ZAXSkmRestrictedServices::GetName(const ZAXBaseUnknown_var& element) {
+  if (const auto shape = element.As<model::Shape>()) return shape->GetLabel();
   const auto feature = element.As<ZAXISpecObject>();
   return feature ? feature->GetName() : ZAXString();
 }

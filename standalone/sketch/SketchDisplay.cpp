@@ -45,6 +45,7 @@ class SketchDisplay : public ZAXExtension,
 
   ZAX3DBackground OpenBackground() override {
     _backgroundIsOpen = true;
+    backgroundOpened();
     return GetShownBackground();
   }
   void CloseBackground() override { _backgroundIsOpen = false; }

@@ -3,6 +3,7 @@
 #include "host/geometry/UseEdgeArcs.h"
 #include "host/sketch/Services.h"
 #include "standalone/geometry/Intersection.h"
+#include "standalone/sketch/Outputs.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/topology/Ends.h"
 
@@ -84,6 +85,7 @@ class Cutter {
 
   ZAXI2DCurve_var Piece(const ZAXI2DPoint_var& start, const ZAXI2DPoint_var& end) const {
     const auto piece = CopyBetween(_curve, start, end);
+    model::JoinProfilesOf(_curve, piece);
     if (_constrain) HoldOnOneSupport(_curve, piece);
     return piece;
   }
@@ -228,6 +230,7 @@ ZAXI2DCurve_var ZAXSkmRelimitation::Break(const ZAXI2DCurve_var& curve, const ZA
     seamEnd = curve->GetSketch()->CreatePoint(seam);
   }
   const auto piece = CopyBetween(curve, cut, seamEnd);
+  model::JoinProfilesOf(curve, piece);
   if (seamStart) MoveEnd(curve, ZAXCurveEnd::Start, seamStart);
   MoveEnd(curve, ZAXCurveEnd::End, cut);
   return piece;

@@ -58,6 +58,18 @@ class WindowTest : public SketcherTest {
     return View()->grab().toImage();
   }
 
+  // The rows of the tree under the heading that begins so.
+  std::vector<std::string> TreeRows(const QString& heading) {
+    Wait();
+    const QAbstractItemModel& tree = *_window->findChild<QTreeView*>()->model();
+    const QModelIndex group = tree.match(tree.index(0, 0), Qt::DisplayRole, heading).value(0);
+    std::vector<std::string> rows;
+    for (int row = 0; group.isValid() && row < tree.rowCount(group); ++row) {
+      rows.push_back(tree.index(row, 0, group).data().toString().simplified().toStdString());
+    }
+    return rows;
+  }
+
   std::optional<QApplication> _desktop;
   std::optional<MainWindow> _window;
 };
@@ -110,6 +122,44 @@ TEST_F(WindowTest, TheWheelZoomsAtThePointer) {
   QApplication::sendEvent(View(), &wheel);
   EXPECT_GT(App().GetViewer().GetMainViewpoint().GetZoom(), before);
   EXPECT_LT(QLineF(pointer, View()->PixelOf({40, 25})).length(), 1e-6);
+}
+
+TEST_F(WindowTest, TheTreeShowsLinksOutputsAndOrientation) {
+  using Rows = std::vector<std::string>;
+  Play("S = sphere 0 60 0 10\n A = line 10 10 50 10\n B = line 50 10 50 30");
+  Open();
+
+  Play("start 2DUseEdgeIntersection\n pick S face 0 60 10\n press OK");
+  EXPECT_EQ(TreeRows("Linked"), Rows{"Intersection.1 ← S/Face.1"});
+  Play("select Intersection.1\n start PrtInactive");
+  EXPECT_EQ(TreeRows("Linked"), Rows{"Intersection.1 ← S/Face.1 (inactive)"});
+
+  Play("select A\n start 2DOutput\n select A B\n start 2DOutputProfile\n set ProfileName Rim\n press OK");
+  EXPECT_EQ(TreeRows("Outputs"), (Rows{"Output.1 ← A", "Rim ← A, B"}));
+  Play("undo");
+  EXPECT_EQ(TreeRows("Outputs"), Rows{"Output.1 ← A"});
+
+  Play("run ZAXSkuSketchOrientCmd");
+  ClickAt({10.5, 10});
+  Play("press Close");
+  EXPECT_EQ(TreeRows("Curves"), (Rows{"A (reversed)", "B (reversed)", "Circle.1 ← Intersection.1"}));
+  Play("undo\n select Circle.1\n start 2DIsolate");
+  EXPECT_EQ(TreeRows("Curves"), (Rows{"A", "B", "Circle.1"}));
+  EXPECT_EQ(TreeRows("Linked"), Rows{});
+}
+
+TEST_F(WindowTest, ATurnedViewPicksTheSideOfASolid) {
+  Play("box 10 10 -10 40 20 20");
+  Open();
+  const QPoint middle = View()->rect().center();
+  QTest::mousePress(View(), Qt::MiddleButton, Qt::ShiftModifier, middle);
+  QMouseEvent turn(QEvent::MouseMove, middle + QPoint(-50, -120), middle, {}, Qt::MiddleButton, Qt::ShiftModifier);
+  QApplication::sendEvent(View(), &turn);
+  QTest::mouseRelease(View(), Qt::MiddleButton, Qt::ShiftModifier, middle);
+
+  Play("start 2DUseEdgeIntersection");
+  ClickAt({30, 10});  // the middle of the box's front face
+  Play("press OK\n expect line 10 10 50 10\n expect count line 1");
 }
 
 TEST_F(WindowTest, ThePictureKeepsNoTraceOfWhatHasGone) {

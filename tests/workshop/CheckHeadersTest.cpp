@@ -138,6 +138,14 @@ TEST_F(CheckHeaders, TheBackgroundModeHoldsWhileItsHeaderIsShown) {
   EXPECT_EQ(radio.GetItems().at(radio.GetSelect() - 1), "No3DBackground");
 }
 
+TEST_F(CheckHeaders, TheBackgroundHeaderFollowsItsCommandsAndUndo) {
+  const auto& radio = FindHeader<ZAXFrmRadioHeader>("Visu3D");
+  Play("start LowLightNoPick");
+  EXPECT_EQ(radio.GetItems().at(radio.GetSelect() - 1), "LowLightNoPick");
+  Play("undo");
+  EXPECT_EQ(radio.GetItems().at(radio.GetSelect() - 1), "UsualVisu");
+}
+
 TEST_F(CheckHeaders, EvaluationIsCheckedWhileItIsOnDemand) {
   auto& evaluate = ZAXCommandHeader::Create<ZAXCheckHeader>("Evaluation");
   auto& onDemand = ZAXCommandHeader::Create<ZAXSketcherCheckHeaderEvaluation>("OnDemand");

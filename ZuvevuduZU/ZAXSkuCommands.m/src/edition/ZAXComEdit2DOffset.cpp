@@ -55,9 +55,16 @@ void ZAXComEdit2DOffset::BuildGraph() {
 }
 
 void ZAXComEdit2DOffset::Initialize() {
+  // The panel writes to the operator by no transition.
+  const auto undoably = [this](void (Self::*change)()) {
+    return [this, change] {
+      (this->*change)();
+      AddToUndoStep([this] { InitPanelAndVisu(); }, [this] { InitPanelAndVisu(); });
+    };
+  };
   _panel = MakeOwned<ZAXPanelEdit2DOffset>(
       this, _operator != nullptr,
-      ZAXPanelEdit2DOffset::Client{[this] { ModifyOffset(); }, [this] { RemoveConicData(); }});
+      ZAXPanelEdit2DOffset::Client{undoably(&Self::ModifyOffset), undoably(&Self::RemoveConicData)});
   const auto properties = _feature.As<ZAXI2DProperties>();
   if (ZAXSkuFLAGS::SKT_CONSTRUCTION_ELEMENTS && properties->IsStandardOrConstruction()) {
     _panel->CreateElementTypeFrame(properties->GetEltType());

@@ -1,6 +1,7 @@
 // The edition of the operators that hold imported geometry, and the extensions that lead to it.
 
 #include "ZAXSkuCmdServices.h"
+#include "foundation/PanelButtons.h"
 #include "host/frame.h"
 #include "host/frame/Extensions.h"
 #include "host/settings.h"
@@ -26,7 +27,7 @@ class ZAXPanelEdit2DOperator : public ZAXSkuElementPanel {
   ZAXDlgSelectorList* AddList(int row, const ZAXString& label, const ZAXString& name) {
     auto* list = AddLabelled<ZAXDlgSelectorList>({row, 0}, label, name);
     list->SetVisibleTextHeight(1);
-    list->SetVisibleTextWidth(14);
+    list->SetVisibleTextWidth(20);
     list->OnInput([this] { NotifyFather(Make<Notification>()); });
     return list;
   }
@@ -64,7 +65,8 @@ class ZAXComEdit2DOperator : public ZAXComBase {
   const ZAXI2DWFGeometry_var _result;
   Owned<ZAXPanelEdit2DOperator> _panel;
   Owned<ZAXSku2DImportAgent> _newRefAgent, _newNearAgent;
-  Owned<ZAXDialogAgent> _refListAgent, _nearListAgent, _okAgent, _cancelAgent, _closeAgent;
+  Owned<ZAXDialogAgent> _refListAgent, _nearListAgent;
+  PanelButtons _buttons;
   ZAXListPtrZAXGuiTextSymbol _indicators;
   bool _modified = false;
 };
@@ -73,18 +75,14 @@ void ZAXComEdit2DOperator::BuildGraph() {
   if (!GetSketch() || _operator.IsNull()) return RequestDelayedDestruction();
   Initialize();
 
-  auto* reference = GetInitialState("SelNewRef", {_newRefAgent, _nearListAgent, _okAgent, _cancelAgent, _closeAgent});
-  auto* near = AddDialogState("SelNewNear", {_newNearAgent, _refListAgent, _okAgent, _cancelAgent, _closeAgent});
+  auto* reference = GetInitialState("SelNewRef", {_newRefAgent, _nearListAgent});
+  auto* near = AddDialogState("SelNewNear", {_newNearAgent, _refListAgent});
   AddTransition(reference, reference, IsOutputSetCondition(_newRefAgent),
                 Action(&Self::ModifyRefElemSel, &Self::SetElementsInPanel, &Self::SetElementsInPanel));
   AddTransition(reference, near, IsOutputSetCondition(_nearListAgent), Action(&Self::ActivateNearElem));
   AddTransition(near, near, IsOutputSetCondition(_newNearAgent), Action(&Self::ModifyNearElemSel));
   AddTransition(near, reference, IsOutputSetCondition(_refListAgent), Action(&Self::ActivateRefElem));
-  for (auto* state : {reference, near}) {
-    AddTransition(state, kEnd, IsOutputSetCondition(_okAgent), Action(&Self::Update));
-    AddTransition(state, GetCancelState(),
-                  OrCondition(IsOutputSetCondition(_cancelAgent), IsOutputSetCondition(_closeAgent)));
-  }
+  for (auto* state : {reference, near}) _buttons.AddTo(*this, state, Action(&Self::Update));
 }
 
 void ZAXComEdit2DOperator::Initialize() {
@@ -101,9 +99,7 @@ void ZAXComEdit2DOperator::Initialize() {
                                ZAXSketchUINotifFrameEltRef::MetaObject());
   _nearListAgent = MakeListener({.suffix = "_FrameNearSelAgent", .behavior = Agent::Repeats}, _panel,
                                 ZAXSketchUINotifFrameEltNear::MetaObject());
-  _okAgent = MakeListener({"_OkAgent"}, _panel, ZAXDlgDialog::GetDiaOKNotification());
-  _cancelAgent = MakeListener({"_CancelAgent"}, _panel, ZAXDlgDialog::GetDiaCANCELNotification());
-  _closeAgent = MakeListener({"_CloseAgent"}, _panel, ZAXDlgDialog::GetWindCloseNotification());
+  _buttons = {*this, *_panel};
 
   _newRefAgent = MakeAgent<ZAXSku2DImportAgent>({.suffix = "_NewRefElemAgent", .behavior = Agent::Pick});
   _newRefAgent->Add3DElementTypes();

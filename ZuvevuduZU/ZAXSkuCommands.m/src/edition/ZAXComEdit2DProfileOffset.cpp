@@ -2,6 +2,7 @@
 
 #include "edition/ZAXPanel2DProfileOffset.h"
 #include "foundation/LoadOptions.h"
+#include "host/frame/EditorEvents.h"
 #include "host/frame/Extensions.h"
 #include "host/sketch.h"
 
@@ -55,6 +56,7 @@ void ZAXComEdit2DProfileOffset::Initialize() {
   _elementAgent = MakeAgent<ZAXPathElementAgent>({"_EltSelAgent", {}, Agent::Pick | Agent::Repeats});
   _elementAgent->SetElementType<ZAXI2DCurve, ZAXIDimCst>();
   _elementAgent->SetFilter(Filter(&Self::CheckSelection));
+  AddCallback(ZAXEditorEvents::AfterUndoOrRedo(), [this] { FollowUndo(); });
 }
 
 void ZAXComEdit2DProfileOffset::Activate(ZAXActivation activation) {
@@ -139,9 +141,8 @@ void ZAXComEdit2DProfileOffset::MoreLessModify() {
   HighlightGeomsWithoutLocal();
 }
 
-void ZAXComEdit2DProfileOffset::SetPanel() {
-  const double global = _profileOffset->GetGlobalParameter()->GetStoredValue();
-  _panel->GetLocalFrame().SetValue(global);
+void ZAXComEdit2DProfileOffset::FillList() {
+  _panel->GetLocalFrame().SetValue(_profileOffset->GetGlobalParameter()->GetStoredValue());
   ZAXDlgMultiList& list = _panel->GetList();
   list.ClearLine();
   for (int index = 1; index <= _profileOffset->GetCount(); ++index) {
@@ -149,11 +150,22 @@ void ZAXComEdit2DProfileOffset::SetPanel() {
                  GetDisplayName(_profileOffset->GetOffsetElement(index))});
   }
   BindGlobalFrame();
+}
+
+void ZAXComEdit2DProfileOffset::FollowUndo() {
+  if (!IsRunning() || _profileOffset.IsNull()) return;
+  const std::vector<int> rows = _panel->GetList().GetSelectedRows();
+  FillList();
+  rows.size() == 1 ? _panel->GetList().SetSelect(rows.front(), Dlg::Notify) : HighlightGeomsWithoutLocal();
+}
+
+void ZAXComEdit2DProfileOffset::SetPanel() {
+  FillList();
   const bool hasLocals = std::ssize(GetRowsWithoutLocal()) < _profileOffset->GetCount();
   _panel->SetMoreState(hasLocals || GetLoadOptions().forceMoreProfileOffset);
 
   if (const int index = _preselectedGeometry ? _profileOffset->GetIndex(_preselectedGeometry) : 0) {
-    list.SetSelect(index - 1, Dlg::Notify);
+    _panel->GetList().SetSelect(index - 1, Dlg::Notify);
   } else {
     HighlightGeomsWithoutLocal();
   }

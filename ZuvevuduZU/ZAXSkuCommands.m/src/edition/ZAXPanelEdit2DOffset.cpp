@@ -31,7 +31,7 @@ void ZAXPanelEdit2DOffset::BuildDefinition(const ZAXIVqeParm_var& offset) {
   frame->SetGridColumnsResizable({1});
   _offsetList = AddElementList(*frame, 0, "OffsetElem");
   _offsetList->OnInput([this] { NotifyFather(Make<ZAXSketchUINotifFrameEltRef>()); });
-  frame->AddLabelled<ZAXVqeParamFrame>({1, 0}, "LabelOffsetValue", "", offset);
+  frame->AddLabelled<ZAXVqeParamFrame>({1, 0}, "LabelOffsetValue", "ParameterEditorOffsetValue", offset);
   if (!_is3D) return;
 
   _mode = frame->AddLabelled<ZAXDlgCombo>({2, 0}, "LabelMode", "ComboModeType");

@@ -77,8 +77,7 @@ ZAXStatus ZAXSkuCmdServices::ConfigureTangentPropagationMode(const ZAXBaseUnknow
 
 // A cell goes by the name of its feature; an intersection edge is a feature itself.
 std::optional<ZAXUnicodeString> ZAXSkuCmdServices::GetNameFromSupport(const ZAXBaseUnknown_var& element) {
-  const auto cell = element.Is<ZAXIMfIntersectionEdge>() ? nullptr : element.As<ZAXIBRepAccess>();
-  const ZAXString name = ZAXSkmRestrictedServices::GetName(cell ? cell->GetFeature() : element);
+  const ZAXString name = ZAXSkmRestrictedServices::GetName(element);
   if (name.empty()) return std::nullopt;
   return name;
 }

@@ -44,11 +44,9 @@ void ZAXComEdit2DOutputCommonCmd::BuildGraph() {
   publishing::SetElementType(*_geometryAgent, _form);
   _geometryAgent->SetFilter([this] { return publishing::IsOwnGeometry(_geometryAgent->GetElementValue()); });
 
-  auto* state =
-      GetInitialState("init" + _identifier + "State", {_geometryAgent, _buttons.ok, _buttons.cancel, _buttons.close});
+  auto* state = GetInitialState("init" + _identifier + "State", {_geometryAgent});
   AddTransition(state, state, IsOutputSetCondition(_geometryAgent), Action(&Self::ChangeReferenceElement));
-  AddTransition(state, kEnd, IsOutputSetCondition(_buttons.ok));
-  AddTransition(state, GetCancelState(), [this] { return _buttons.IsDismissed(); });
+  _buttons.AddTo(*this, state, {});
 }
 
 void ZAXComEdit2DOutputCommonCmd::Cancel(ZAXCancelKind /*kind*/) {

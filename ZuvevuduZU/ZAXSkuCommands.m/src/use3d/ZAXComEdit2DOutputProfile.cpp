@@ -55,7 +55,7 @@ void ZAXComEdit2DOutputProfile::BuildGraph() {
   if (!ZAXSktEditorToolbox::IsInActiveSketch(_profile)) return RequestDelayedDestruction();
   CreatePanelAndAgents();
 
-  auto* state = GetInitialState("EditOutputProfile", {_buttons.ok, _buttons.cancel, _buttons.close});
+  auto* state = GetInitialState("EditOutputProfile");
   const auto addLoop = [&](const ZAXDialogAgent_var& agent, void (Self::*change)()) {
     state->AddDialogAgent(agent);
     AddTransition(
@@ -67,8 +67,7 @@ void ZAXComEdit2DOutputProfile::BuildGraph() {
   addLoop(_colorAgent, &Self::OnColor);
   addLoop(_optionAgent, &Self::OnOption);
   addLoop(_modeAgent, &Self::OnMode);
-  AddTransition(state, kEnd, IsOutputSetCondition(_buttons.ok));
-  AddTransition(state, GetCancelState(), [this] { return _buttons.IsDismissed(); });
+  _buttons.AddTo(*this, state, {});
 }
 
 void ZAXComEdit2DOutputProfile::CreatePanelAndAgents() {

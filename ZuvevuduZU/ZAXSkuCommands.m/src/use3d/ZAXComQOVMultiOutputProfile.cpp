@@ -66,11 +66,9 @@ void ZAXComQOVMultiOutputProfile::BuildGraph() {
   _elementAgent->SetFilter(
       [this] { return std::ranges::any_of(LeavesOf(_elementAgent->GetListOfValues()), IsValidForProfile); });
 
-  auto* state = GetInitialState("", {_buttons.ok, _buttons.cancel, _buttons.close, _elementAgent});
+  auto* state = GetInitialState("", {_elementAgent});
   AddTransition(state, state, IsOutputSetCondition(_elementAgent), Action(&Self::OnDomainsPicked));
-  AddTransition(state, kEnd, IsOutputSetCondition(_buttons.ok), Action(&Self::CreateProfiles));
-  AddTransition(
-      state, GetCancelState(), [this] { return _buttons.IsDismissed(); }, Action(&Self::ActCancel));
+  _buttons.AddTo(*this, state, Action(&Self::CreateProfiles));
   TakeOverSelection();
 }
 

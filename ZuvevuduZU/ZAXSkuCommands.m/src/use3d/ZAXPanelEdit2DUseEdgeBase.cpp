@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kListWidth = 12;  // characters
+constexpr int kListWidth = 20;  // characters
 constexpr int kReferenceLines = 3;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ZAXSkuCmdServices.h"
 #include "ZAXSkuCom2DServices.h"
+#include "host/frame/EditorEvents.h"
 #include "host/settings.h"
 #include "host/visualization/Viewer.h"
 
@@ -10,7 +11,14 @@ ZAXSketcher3DBackgroundRadioHeader::ZAXSketcher3DBackgroundRadioHeader(ZAXString
 
 void ZAXSketcher3DBackgroundRadioHeader::CreateToolbarRep() {
   _unavailable = false;
-  if (_sketch) SetSelect(static_cast<int>(_sketch->OpenBackground()) + 1, false);
+  if (!_sketch) return;
+  _opening = _sketch->backgroundOpened.Subscribe([this] { ShowMode(); });
+  _undoing = ZAXEditorEvents::AfterUndoOrRedo().Subscribe([this] { ShowMode(); });
+  _sketch->OpenBackground();
+}
+
+void ZAXSketcher3DBackgroundRadioHeader::ShowMode() {
+  SetSelect(static_cast<int>(_sketch->GetShownBackground()) + 1, false);
 }
 
 void ZAXSketcher3DBackgroundRadioHeader::DestroyToolbarRep() {
@@ -68,7 +76,7 @@ std::optional<EltType> ZAXSwitchHeaderInSelect::GetSelectionEltType() const {
   return std::nullopt;
 }
 
-// Construction geometry drops out of a published profile, so the user is asked about that.
+// Construction geometry may drop out of a published profile, so the user is asked about that.
 void ZAXSwitchHeaderInSelect::SetSelectionEltType(EltType type) {
   const bool guardProfiles = ZAXSkuFLAGS::QOV14_PROFILE && type == EltType::Construction;
   ZAXList<ZAXI2DProperties_var> heldBack;

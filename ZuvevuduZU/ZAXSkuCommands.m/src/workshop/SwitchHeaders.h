@@ -16,7 +16,10 @@ class ZAXSketcher3DBackgroundRadioHeader : public SketcherHeader<ZAXFrmRadioHead
   void BecomeUnavailable() override;
 
  private:
+  void ShowMode();
+
   ZAXISketchUIFrmRadioHeader_var _sketch;
+  ZAXSubscription _opening, _undoing;
   bool _unavailable = false;
 };
 
