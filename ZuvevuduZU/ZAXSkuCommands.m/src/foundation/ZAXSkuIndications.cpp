@@ -38,7 +38,8 @@ void ZAXSkuIndicationPoint::BuildRep() {
   for (const double radius : kRadii) Figure(1, {.color = TraceColor(kWhite)}).AddFixedArc(_point, radius);
 }
 
-ZAXSkuBreakCmdManip::ZAXSkuBreakCmdManip(ZAXCommand* owner) : ZAXSkuManipulatorBase(owner, {Style::Passive}) {}
+// As a handle it would keep the pointer from the very place where the user is working.
+ZAXSkuBreakCmdManip::ZAXSkuBreakCmdManip(ZAXCommand* owner) : ZAXSkuManipulatorBase(owner, {Style::Passive}, kNotManipulable) {}
 
 void ZAXSkuBreakCmdManip::AfterCreate() {
   SetTexts(BreakLabel("StartPoint", "Start Point"), BreakLabel("BreakPoint", "Break Point"));

@@ -218,7 +218,15 @@ auto ZAXComQOVContextual::Validate(Joint& joint, const Wish& wish) -> std::optio
     }
   }
   const auto preview = std::exchange(joint.preview, nullptr);
-  if (!dimensions) ZAXSkmRestrictedServices::Delete(preview);
+  if (!dimensions) {
+    ZAXSkmRestrictedServices::Delete(preview);
+  } else if (ZAXSkmRestrictedServices::GetFixTogetherFromGeom(preview)) {
+    // The set leaves them nothing to drive.
+    const auto [value, angle, secondLength] = std::exchange(*dimensions, {});
+    for (const auto& dimension : {value, angle, secondLength}) {
+      if (dimension) dimension->SetMode(ZAXCstMode::Measured);
+    }
+  }
   return dimensions;
 }
 
