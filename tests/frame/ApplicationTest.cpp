@@ -34,6 +34,15 @@ TEST_F(ApplicationTest, AnErrorCancelsTheCommandAndFailsTheLine) {
   Play("expect idle\n expect count point 0");
 }
 
+TEST_F(ApplicationTest, AnAreaIsOutlinedWhileItIsFramed) {
+  App().Press({5, 5});
+  App().Move({20, 15});
+  App().Move({30, 25});
+  Play("expect feedback 30 10\n expect no feedback 20 10");
+  App().Release({30, 25});
+  Play("expect no feedback 30 10");
+}
+
 TEST_F(ApplicationTest, ADragThatMeansNothingIsAClickWhereItEnds) {
   Play("run PointOrFailure\n drag 5 5 9 7\n expect point 9 7");
 }

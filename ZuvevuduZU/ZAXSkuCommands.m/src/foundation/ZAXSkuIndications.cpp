@@ -39,7 +39,8 @@ void ZAXSkuIndicationPoint::BuildRep() {
 }
 
 // As a handle it would keep the pointer from the very place where the user is working.
-ZAXSkuBreakCmdManip::ZAXSkuBreakCmdManip(ZAXCommand* owner) : ZAXSkuManipulatorBase(owner, {Style::Passive}, kNotManipulable) {}
+ZAXSkuBreakCmdManip::ZAXSkuBreakCmdManip(ZAXCommand* owner)
+    : ZAXSkuManipulatorBase(owner, {Style::Passive}, kNotManipulable) {}
 
 void ZAXSkuBreakCmdManip::AfterCreate() {
   SetTexts(BreakLabel("StartPoint", "Start Point"), BreakLabel("BreakPoint", "Break Point"));
