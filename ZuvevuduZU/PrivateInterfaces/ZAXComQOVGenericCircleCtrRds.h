@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZAXComQOVGenericGeomCreation.h"
+#include "host/sketch.h"
 
 // Draws a circle from its centre and its radius, or an arc from its centre, its start and its end.
 class ZAXComQOVGenericCircleCtrRds : public ZAXComQOVGenericGeomCreation {
@@ -25,13 +26,16 @@ class ZAXComQOVGenericCircleCtrRds : public ZAXComQOVGenericGeomCreation {
   ZAXISktSmartGeometry_var CreateSmartGeometry() override;
   void BuildGraph2() override;
   bool GetGripPtCreationStatus(int grip) const override;
+  const ZAXMetaClass& GetExportedIID() const override { return ZAXI2DCircle::MetaObject(); }
 
   void ApplyOptions();
   void ScanCSO();
   bool IsACenter() const { return !_selectedCentre.IsNull(); }
   bool SkipNextState() const;
-  void SetSelectedCenter();
+  void SetCenter();
   void EndCircle();
+  void EndArc();
+  void EndCircleFromParam();
 
   const bool _centreFromSelection;
   ZAXSktAssistantCircle_var _assistantCircle;

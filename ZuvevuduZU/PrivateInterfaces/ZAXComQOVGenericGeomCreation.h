@@ -21,7 +21,8 @@ class ZAXComQOVGenericGeomCreation : public ZAXComBaseSmartGeom {
   Handle<Interface> GetGeom() const {
     return _exportedGeometry.As<Interface>();
   }
-  // Where the click that ended the last run was.
+  // Where the click that ended the last run was; none for a line or an arc about a centre, and before a click has ended
+  // one.
   std::optional<ZAXMathPoint2D> GetLastClickPos() const { return _lastClickPosition; }
 
   void SetRelimitMode(RelimitMode mode) { _relimitMode = mode; }
@@ -53,12 +54,23 @@ class ZAXComQOVGenericGeomCreation : public ZAXComBaseSmartGeom {
                                            ZAXBehavior behavior = 0);
   // In this state the preview follows the pointer.
   void AddRubberBand(ZAXDialogState* state);
-  // Gives the grip point and, once that has made the element, tells the father.
+  void KeepLastClickPos();
+
+  // Actions that export the element once it exists, and tell the father.
   void SetGripPoint2();
+  virtual void RubberElem2();
+
+  enum class Notify { No, Father };
+  // What the exported element answers.
+  virtual const ZAXMetaClass& GetExportedIID() const = 0;
+  // Exports the first created element of that kind, once in a run.
+  void ExportGeom(Notify notify);
+  // Null clears the result. The father hears only of a new element.
+  void SetExportedGeom(const ZAXBaseUnknown_var& element, Notify notify);
 
  private:
   ZAXDialogState* MakeInterruptible(ZAXDialogState* state);
-  bool ExportGeom();
+  void EndActionWithUndoRegister() { ExecuteUndoAtEnd(); }
 
   const Start _start;
   RelimitMode _relimitMode = RelimitMode::Limited;
@@ -74,7 +86,7 @@ class ZAXComQOVGenericChainable : public ZAXComQOVGenericGeomCreation {
   ZAX_CLASS(ZAXComQOVGenericChainable, ZAXComQOVGenericGeomCreation)
 
   // The element shares the point. What is no point changes nothing.
-  void SetStartPoint(const ZAXBaseUnknown_var& point);
+  virtual void SetStartPoint(const ZAXBaseUnknown_var& point);
   void SetStartPoint(ZAXMathPoint2D position) { _startPoint = ZAXSktGripData{position}; }
 
  protected:

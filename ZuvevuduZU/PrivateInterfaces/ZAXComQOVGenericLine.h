@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZAXComQOVGenericGeomCreation.h"
+#include "host/sketch.h"
 
 // Draws one line.
 class ZAXComQOVGenericLine : public ZAXComQOVGenericChainable {
@@ -20,11 +21,20 @@ class ZAXComQOVGenericLine : public ZAXComQOVGenericChainable {
 
   void Activate2() override;
 
+ protected:
+  // The line type and the relimitation mode, as the assistant takes them.
+  std::pair<ZAXSktLineType, ZAXSktLimitType> ConvertMode() const { return {_lineType, GetRelimitMode()}; }
+
  private:
   ZAXISktSmartGeometry_var CreateSmartGeometry() override { return _assistantLine; }
   void BuildGraph2() override;
+  const ZAXMetaClass& GetExportedIID() const override { return ZAXI2DLine::MetaObject(); }
 
   bool UnlimitedLine() const;
+  // Whichever grip point completes the line creates it.
+  void SetFirstPoint() { SetGripPoint2(); }
+  void EndLine() { SetGripPoint2(); }
+  void EndLineFromParam() { SetGripPoint2(); }
 
   const ZAXSktAssistantLine_var _assistantLine = Make<ZAXSktAssistantLine>();
   LineType _lineType = LineType::Standard;

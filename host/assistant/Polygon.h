@@ -27,6 +27,8 @@ class ZAXSktAssistantPolygon : public ZAXSktAssistantShape {
   bool IsComplete() const override { return Has(kNbSides) || (Has(kRadius) && _presetNbSides); }
   std::optional<ZAXMathPoint2D> GetReferencePoint() const override;
   std::vector<ZAXSktLocus> GetLocks(ZAXMathPoint2D cursor) const override;
+  std::optional<ZAXSktConstraint> GetPossibleCst(ZAXSktAccess access, ZAXSktCstType type, ZAXMathPoint2D cursor,
+                                                 const ZAXBaseUnknown_var& other) override;
 
  private:
   bool Draft(const Grips& grips, ShapeDraft& draft) const override;

@@ -97,6 +97,8 @@ class ZAXComBaseSmartGeom : public ZAXComBase {
   const ZAXListValZAXBaseUnknown_var& GetCreatedElemsList() const { return _created; }
   // The first of them that is a curve, or null.
   IDMCurve2D_var GetCreatedCurve() const;
+  // The agents of its grip points; none before the graph is built.
+  ZAXList<ZAXDialogAgent_var> GetAgents() const;
 
  protected:
   // Called once each, in this order.

@@ -116,10 +116,10 @@ void ZAXSktAssistantLine::ConstrainDirection(ShapeBuilder& builder, const ZAXI2D
   const auto direction = GetImposedDirection();
   if (!direction) return;
   if (direction->IsParallel(ZAXMathI2D)) {
-    builder.Constrain(Cst::Horizontal, line);
+    builder.Impose(Cst::Horizontal, line);
   } else if (_type == ZAXSktLineType::Vertical) {
-    builder.Constrain(Cst::Vertical, line);
+    builder.Impose(Cst::Vertical, line);
   } else {
-    builder.Constrain(Cst::Angle, builder.GetSketch().GetAxisSystem()->GetHDirection(), line);
+    builder.Impose(Cst::Angle, builder.GetSketch().GetAxisSystem()->GetHDirection(), line);
   }
 }

@@ -45,6 +45,13 @@ std::vector<ZAXSktLocus> ZAXSktAssistantPolygon::GetLocks(ZAXMathPoint2D) const 
   return GetStep() == kRadius ? _reach.GetLocks(At(kCenter)) : std::vector<ZAXSktLocus>();
 }
 
+// The third grip point only counts: it is no place on the polygon.
+std::optional<ZAXSktConstraint> ZAXSktAssistantPolygon::GetPossibleCst(ZAXSktAccess access, ZAXSktCstType type,
+                                                                       ZAXMathPoint2D cursor,
+                                                                       const ZAXBaseUnknown_var& other) {
+  return GetStep() == kNbSides ? std::nullopt : Super::GetPossibleCst(access, type, cursor, other);
+}
+
 ZAXMathPoint2D ZAXSktAssistantPolygon::Place(ZAXMathPoint2D cursor) const {
   return GetStep() == kRadius ? At(kCenter) + _reach.Apply(cursor - At(kCenter)) : cursor;
 }

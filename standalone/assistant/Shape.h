@@ -8,6 +8,12 @@
 
 inline bool Coincide(ZAXMathPoint2D a, ZAXMathPoint2D b) { return Distance(a, b) <= geometry::kResolution; }
 
+// Whether anything may tie the point down already: a constraint, a second curve, or a constraint on its one curve.
+bool IsTied(const ZAXI2DPoint_var& point);
+// What comes of a snap or a typed value gives way to what the sketch has: it is deleted if it over-defines that. This
+// costs a diagnosis, so it is for geometry that is tied.
+ZAXI2DConstraint_var UnlessOverDefining(const ZAXI2DConstraint_var& constraint);
+
 // The preview of a shape.
 class ShapeDraft {
  public:
@@ -49,8 +55,10 @@ class ShapeBuilder {
   // Whether the grip point snapped to anything that could hold a point.
   bool IsHeld(int grip) const;
 
-  // Both as far as the user's options allow.
+  // All as far as the user's options allow.
   void Constrain(Cst type, const ZAXCstElement& first, const ZAXCstElement& second = {});
+  // These two are for typed values, which a shape between two existing points may have no room for.
+  void Impose(Cst type, const ZAXCstElement& first, const ZAXCstElement& second = {});
   void DimensionIfTyped(const ZAXISktParameter& parameter, Cst type, const ZAXCstElement& first,
                         const ZAXCstElement& second = {});
   bool MakesDimensions() const;
@@ -62,6 +70,7 @@ class ShapeBuilder {
  private:
   void AddCurve(const ZAXI2DCurve_var& curve);
   ZAXI2DPoint_var FindSharedPoint(ZAXMathPoint2D position) const;
+  bool SpansSharedPoints() const;
 
   const ZAXSktAssistantShape& _shape;
   const bool _isBare;

@@ -1,6 +1,23 @@
+#include "host/constraint.h"
 #include "host/constraint/Enabled.h"
 #include "host/sketch/Services.h"
 #include "standalone/assistant/Shape.h"
+
+bool IsTied(const ZAXI2DPoint_var& point) {
+  if (!point) return false;
+  const auto dependants = point->GetDependants();
+  if (dependants.Size() != 1) return !dependants.empty();
+  const auto curve = dependants.front().As<ZAXI2DCurve>();
+  return !curve || !curve->GetDependants().empty();
+}
+
+ZAXI2DConstraint_var UnlessOverDefining(const ZAXI2DConstraint_var& constraint) {
+  if (!constraint || constraint.As<ZAXI2DCstDiagnostic>()->GetDiagnostic() != ZAXElementStatus::OverDefined) {
+    return constraint;
+  }
+  ZAXSkmRestrictedServices::Delete(constraint);
+  return nullptr;
+}
 
 ShapeBuilder::ShapeBuilder(const ZAXSktAssistantShape& shape, bool isBare)
     : _shape(shape), _isBare(isBare), _sketch(ZAXSktEditorToolbox::GetActiveSketch()) {}
@@ -48,13 +65,23 @@ bool ShapeBuilder::IsHeld(int grip) const {
          });
 }
 
+bool ShapeBuilder::SpansSharedPoints() const {
+  return std::ranges::count_if(_shape._grips, [](const auto& grip) { return !grip.second.point.IsNull(); }) > 1;
+}
+
 void ShapeBuilder::Constrain(Cst type, const ZAXCstElement& first, const ZAXCstElement& second) {
   if (!_isBare) Keep(ConstrainIfEnabled(type, first, second));
 }
 
+void ShapeBuilder::Impose(Cst type, const ZAXCstElement& first, const ZAXCstElement& second) {
+  if (_isBare) return;
+  const auto constraint = ConstrainIfEnabled(type, first, second);
+  Keep(SpansSharedPoints() ? UnlessOverDefining(constraint) : constraint);
+}
+
 void ShapeBuilder::DimensionIfTyped(const ZAXISktParameter& parameter, Cst type, const ZAXCstElement& first,
                                     const ZAXCstElement& second) {
-  if (parameter.IsTyped()) Constrain(type, first, second);
+  if (parameter.IsTyped()) Impose(type, first, second);
 }
 
 bool ShapeBuilder::MakesDimensions() const { return !_isBare && AreDimensionsEnabled(); }

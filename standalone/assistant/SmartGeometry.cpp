@@ -42,6 +42,12 @@ IDMCurve2D_var ZAXComBaseSmartGeom::GetCreatedCurve() const {
   return curves.empty() ? nullptr : curves.front();
 }
 
+ZAXList<ZAXDialogAgent_var> ZAXComBaseSmartGeom::GetAgents() const {
+  ZAXList<ZAXDialogAgent_var> agents;
+  for (const auto& agent : _gripAgents) agents.push_back(agent);
+  return agents;
+}
+
 ZAXSketchingAssistant_var ZAXComBaseSmartGeom::MakeGripAgent(int grip, const ZAXAgentSetup& setup) {
   return _gripAgents.emplace_back(MakePaletteAgent<ZAXSketchingAssistant>(setup, GetCurrentElement(), grip));
 }

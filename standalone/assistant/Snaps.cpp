@@ -5,6 +5,7 @@
 #include "host/settings/SketcherSettings.h"
 #include "host/sketch.h"
 #include "standalone/assistant/Locus.h"
+#include "standalone/assistant/Shape.h"
 
 namespace {
 
@@ -66,10 +67,7 @@ bool IsAlong(const ZAXSktLocus& locus, const IDMCurve2D_var& curve) {
 ZAXI2DConstraint_var ConstrainDirection(Cst type, const ZAXI2DCurve_var& line, const ZAXCstElement& other = {}) {
   const auto isHeld = [](const ZAXI2DPoint_var& end) { return end && end->GetDependants().Size() > 1; };
   const auto constraint = ConstrainIfEnabled(type, line, other);
-  if (!constraint || !isHeld(line->GetStartPoint()) || !isHeld(line->GetEndPoint())) return constraint;
-  if (constraint.As<ZAXI2DCstDiagnostic>()->GetDiagnostic() != ZAXElementStatus::OverDefined) return constraint;
-  ZAXSkmRestrictedServices::Delete(constraint);
-  return nullptr;
+  return isHeld(line->GetStartPoint()) && isHeld(line->GetEndPoint()) ? UnlessOverDefining(constraint) : constraint;
 }
 
 ZAXI2DConstraint_var ConstrainCurve(const ZAXSktConstraint& snap, const ZAXI2DCurve_var& curve) {
@@ -80,7 +78,7 @@ ZAXI2DConstraint_var ConstrainCurve(const ZAXSktConstraint& snap, const ZAXI2DCu
       const auto point = snap.parent.As<ZAXI2DPoint>();
       if (!point || curve->GetPoints().Contains(point)) return nullptr;
       if (curve->Project(point->GetPosition()).distance > kResolution) return nullptr;
-      return ConstrainIfEnabled(Cst::Coincident, point, curve);
+      return UnlessOverDefining(ConstrainIfEnabled(Cst::Coincident, point, curve));
     }
     case Type::Horizontal:
     case Type::Vertical:
@@ -104,7 +102,9 @@ ZAXI2DConstraint_var ConstrainCurve(const ZAXSktConstraint& snap, const ZAXI2DCu
 ZAXBaseUnknown_var ZAXSktConstraint::CreateModel(ZAXISketchingElement& element) const {
   const auto subject = element.GetModelAccess(access, position);
   if (subject.IsNull() || subject == parent || (parent && parent.IsNull())) return nullptr;
-  if (const auto point = subject.As<IDMPoint2D>()) return ConstrainPoint(*this, point);
+  if (const auto point = subject.As<ZAXI2DPoint>()) {
+    return IsTied(point) ? UnlessOverDefining(ConstrainPoint(*this, point)) : ConstrainPoint(*this, point);
+  }
   if (const auto curve = subject.As<ZAXI2DCurve>()) return ConstrainCurve(*this, curve);
   return nullptr;
 }

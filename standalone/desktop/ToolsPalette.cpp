@@ -49,10 +49,10 @@ void ToolsPalette::Rebuild() {
   _refreshers.clear();
   _fields.clear();
 
-  // A value agent's field wins over an assistant's of the same name.
-  std::set<ZAXString> taken;
+  // Of fields that read the same, a value agent's wins over an assistant's.
+  std::set<std::string> titles;
   for (const auto& [agent, names] : _shown) {
-    if (agent.Is<ZAX2DDimension>()) taken.insert(agent->GetResourceID());
+    if (agent.Is<ZAX2DDimension>()) titles.insert(agent->GetTitle().GetText());
     if (const auto check = agent.As<ZAXSktCheckAgent>()) AddCheck(check);
     if (const auto bar = agent.As<ZAXCmdSwitchAgent>()) {
       if (!actions().empty()) addSeparator();
@@ -62,7 +62,7 @@ void ToolsPalette::Rebuild() {
   if (!actions().empty()) addSeparator();
   for (const auto& [agent, names] : _shown) {
     for (const auto& field : agent->GetFields()) {
-      if (agent.Is<ZAX2DDimension>() || taken.insert(field.id).second) AddField(agent, field);
+      if (agent.Is<ZAX2DDimension>() || titles.insert(field.title.GetText()).second) AddField(agent, field);
     }
   }
 }

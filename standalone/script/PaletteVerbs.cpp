@@ -9,12 +9,12 @@ namespace {
 
 std::vector<std::string> IdsOf(const std::vector<FieldFacts>& fields) {
   std::vector<std::string> ids;
-  for (const auto& facts : fields) ids.push_back(facts.field.id);
+  for (const auto& facts : fields) ids.push_back(facts.name);
   return ids;
 }
 
 const FieldFacts* FindField(const std::vector<FieldFacts>& fields, const std::string& id) {
-  const auto found = std::ranges::find(fields, id, [](const FieldFacts& facts) { return facts.field.id; });
+  const auto found = std::ranges::find(fields, id, &FieldFacts::name);
   return found == fields.end() ? nullptr : &*found;
 }
 
@@ -23,10 +23,10 @@ const Verb kType("type", [](Script&, Arguments& arguments) {
   const auto id = arguments.Choice("field", IdsOf(fields));
   const double value = arguments.Number("VALUE");
   arguments.End();
-  const auto& [agent, field] = *FindField(fields, id);
+  const auto& [agent, field, name] = *FindField(fields, id);
   if (!field.sensitive) throw Refusal("the field " + Quote(id) + " is insensitive");
   // A value that the command has no use for, such as a radius of zero, is typed all the same and ignored.
-  agent->EnterField(id, value);
+  agent->EnterField(field.id, value);
 });
 
 const Expectation kField("field", [](Script&, Arguments& arguments) -> Finding {

@@ -94,7 +94,7 @@ const PrintKey kSelection("selection", [](Script&) { return Json(NamesOf(Current
 
 const PrintKey kFields("fields", [](Script&) {
   Json fields = Json::object();
-  for (const auto& facts : SurveyFields()) fields[facts.field.id] = Tidy(facts.field.value);
+  for (const auto& facts : SurveyFields()) fields[facts.name] = Tidy(facts.field.value);
   return fields;
 });
 

@@ -164,7 +164,8 @@ std::vector<FieldFacts> SurveyFields() {
   ZAXList<ZAXString> ids;
   for (const auto& agent : agents) {
     for (const auto& field : agent->GetFields()) {
-      if (ids.AppendUnique(field.id)) fields.push_back({agent, field});
+      const bool isFirst = ids.AppendUnique(field.id);
+      fields.push_back({agent, field, isFirst ? field.id : agent->GetResourceID() + "/" + field.id});
     }
   }
   return fields;

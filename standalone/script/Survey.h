@@ -62,8 +62,10 @@ std::vector<std::string> NamesOf(const ZAXListValZAXBaseUnknown_var& objects);
 struct FieldFacts {
   ZAXDialogAgent_var agent;
   ZAXPaletteField field;
+  std::string name;
 };
-// The fields of the tools palette, each identifier once: a value agent's wins over an assistant's.
+// The fields of the tools palette. Each goes by its identifier, a value agent's first; one whose identifier is taken
+// goes by `Agent/Identifier`.
 std::vector<FieldFacts> SurveyFields();
 
 std::vector<std::string> EntriesOf(const Menu& menu);

@@ -28,6 +28,8 @@ TEST_F(GenericCreation, TellsItsFatherOnceWhatItMade) {
                                     [&](ZAXCommand*, const ZAXNotification_var& notification) {
                                       told.push_back(notification.As<ZAXQOVGenericGeomCreation>()->GetGeometry());
                                     });
+  ASSERT_EQ(line.GetAgents().Size(), 2);
+  EXPECT_EQ(line.GetAgents().front()->GetResourceID(), "StartPt");
   Play("click 10 10\n move 20 15\n expect count line 0");
   EXPECT_FALSE(line.GetGeom());
 

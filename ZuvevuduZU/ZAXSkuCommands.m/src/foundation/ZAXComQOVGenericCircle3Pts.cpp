@@ -23,10 +23,10 @@ void ZAXComQOVGenericCircle3Pts::BuildGraph2() {
     if (!IsStartGiven()) {
       const auto startAgent = MakePointAgent(Grip::kStart, "_CpltStartPt", "StartPt");
       auto* first = GetInitialState("FirstPoint", {startAgent});
-      AddTransition(first, second, IsOutputSetCondition(startAgent), Action(&Self::SetGripPoint2));
+      AddTransition(first, second, IsOutputSetCondition(startAgent), Action(&Self::SetPoint));
     }
     AddRubberBand(second);
-    AddTransition(second, third, Condition(&Self::OnValuation), Action(&Self::SetGripPoint2));
+    AddTransition(second, third, Condition(&Self::OnValuation), Action(&Self::SetPoint));
   }
   AddRubberBand(third);
   AddTransition(third, kEnd, Condition(&Self::OnValuation), Action(&Self::EndCircle));
@@ -38,6 +38,11 @@ void ZAXComQOVGenericCircle3Pts::Activate2() {
   _assistantCircle->SetRadialType(_radialType);
   if (GetStartPoint()) _assistantCircle->SetStartPoint(*GetStartPoint());
   if (_startTangent) _assistantCircle->SetStartTangency(*_startTangent);
+}
+
+void ZAXComQOVGenericCircle3Pts::SetStartPoint(const ZAXBaseUnknown_var& point) {
+  if (GetStartPoint()) SetStartPoint(GetStartPoint()->position);
+  Super::SetStartPoint(point);
 }
 
 void ZAXComQOVGenericCircle3Pts::SetStartTangency(ZAXMathPoint2D start, ZAXMathVector2D tangent) {
@@ -57,6 +62,7 @@ bool ZAXComQOVGenericCircle3Pts::GetGripPtCreationStatus(int grip) const {
 
 void ZAXComQOVGenericCircle3Pts::EndCircle() {
   SetGripPoint2();
+  KeepLastClickPos();
   const auto circle = GetGeom<ZAXI2DCircle>();
   if (circle && ZAXSketcherSettings::GetSketcherSettings()->GetCircleGrip()) circle->GetOrCreateCenterPoint();
 }

@@ -23,19 +23,19 @@ void ZAXComQOVGenericCircleCtrRds::BuildGraph2() {
   auto* arcEnd =
       isArc ? AddDialogState("SetArcEnd", {MakePointAgent(Assistant::kEnd, "_EndArc", "ArcEnd", kTracking)}) : nullptr;
 
-  const auto setPoint = Action(&Self::SetGripPoint2);
-  const auto end = Action(&Self::EndCircle);
-  AddTransition(centre, kEnd, Condition(&Self::ParamsValuated), end);
-  if (isArc) AddTransition(centre, arcEnd, Condition(&Self::SkipNextState), setPoint);
-  AddTransition(centre, radius, Condition(&Self::IsACenter), Action(&Self::SetSelectedCenter));
-  AddTransition(centre, radius, IsOutputSetCondition(centreAgent), setPoint);
+  AddTransition(centre, kEnd, Condition(&Self::ParamsValuated), Action(&Self::EndCircleFromParam));
+  if (isArc) AddTransition(centre, arcEnd, Condition(&Self::SkipNextState), Action(&Self::SetCenter));
+  AddTransition(centre, radius, Condition(&Self::IsACenter), Action(&Self::SetCenter));
+  AddTransition(centre, radius, IsOutputSetCondition(centreAgent), Action(&Self::SetCenter));
   AddRubberBand(radius);
   if (isArc) {
-    AddTransition(radius, kEnd, Condition(&Self::SkipNextState), end);
-    AddTransition(radius, arcEnd, Condition(&Self::OnValuation), setPoint);
+    AddTransition(radius, kEnd, Condition(&Self::SkipNextState), Action(&Self::EndArc));
+    AddTransition(radius, arcEnd, Condition(&Self::OnValuation), Action(&Self::SetGripPoint2));
     AddRubberBand(arcEnd);
+    AddTransition(arcEnd, kEnd, Condition(&Self::OnValuation), Action(&Self::EndArc));
+  } else {
+    AddTransition(radius, kEnd, Condition(&Self::OnValuation), Action(&Self::EndCircle));
   }
-  AddTransition(isArc ? arcEnd : radius, kEnd, Condition(&Self::OnValuation), end);
 
   if (_centreFromSelection) ScanCSO();
 }
@@ -82,12 +82,20 @@ bool ZAXComQOVGenericCircleCtrRds::SkipNextState() const {
          IsParamTyped(GetActiveGripPoint() == Assistant::kCenter ? Assistant::kStartAngle : Assistant::kSweep);
 }
 
-void ZAXComQOVGenericCircleCtrRds::SetSelectedCenter() {
+void ZAXComQOVGenericCircleCtrRds::SetCenter() {
+  if (!IsACenter()) return SetGripPoint2();
   _assistantCircle->SetStep(Assistant::kCenter);
   _assistantCircle->SetGripPointData({_selectedCentre->GetPosition(), _selectedCentre});
 }
 
 void ZAXComQOVGenericCircleCtrRds::EndCircle() {
   SetGripPoint2();
-  if (IsLimited()) _isDirect = _assistantCircle->IsDirect();
+  KeepLastClickPos();
 }
+
+void ZAXComQOVGenericCircleCtrRds::EndArc() {
+  SetGripPoint2();
+  _isDirect = _assistantCircle->IsDirect();
+}
+
+void ZAXComQOVGenericCircleCtrRds::EndCircleFromParam() { IsLimited() ? EndArc() : SetGripPoint2(); }

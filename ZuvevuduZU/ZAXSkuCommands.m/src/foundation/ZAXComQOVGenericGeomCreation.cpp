@@ -22,7 +22,7 @@ ZAXDialogState* ZAXComQOVGenericGeomCreation::AddDialogState(const ZAXString& na
 
 ZAXDialogState* ZAXComQOVGenericGeomCreation::MakeInterruptible(ZAXDialogState* state) {
   state->AddDialogAgent(_interruptAgent);
-  AddTransition(state, kEnd, IsOutputSetCondition(_interruptAgent), Action(&Self::ExecuteUndoAtEnd));
+  AddTransition(state, kEnd, IsOutputSetCondition(_interruptAgent), Action(&Self::EndActionWithUndoRegister));
   return state;
 }
 
@@ -37,29 +37,41 @@ ZAXSketchingAssistant_var ZAXComQOVGenericGeomCreation::MakePointAgent(int grip,
 }
 
 void ZAXComQOVGenericGeomCreation::AddRubberBand(ZAXDialogState* state) {
-  AddTransition(state, state, Condition(&Self::OnPrevaluation), Action(&Self::RubberElem));
+  AddTransition(state, state, Condition(&Self::OnPrevaluation), Action(&Self::RubberElem2));
 }
 
 void ZAXComQOVGenericGeomCreation::Activate2() {
   Super::Activate2();
-  _exportedGeometry = nullptr;
+  SetExportedGeom(nullptr, Notify::No);
   if (const auto shape = GetSmartGeometry().As<ZAXSktAssistantShape>()) shape->SetEltType(_elementShape);
 }
 
-void ZAXComQOVGenericGeomCreation::Cancel2(ZAXCancelKind) { ExportGeom(); }
+void ZAXComQOVGenericGeomCreation::Cancel2(ZAXCancelKind) { ExportGeom(Notify::No); }
+
+void ZAXComQOVGenericGeomCreation::KeepLastClickPos() {
+  _lastClickPosition = GetLastModifiedAgent().As<ZAXSketchingAssistant>()->GetProjectedPos();
+}
 
 void ZAXComQOVGenericGeomCreation::SetGripPoint2() {
   SetGripPoint();
-  if (!ExportGeom()) return;
-  _lastClickPosition = GetLastModifiedAgent().As<ZAXSketchingAssistant>()->GetProjectedPos();
-  SendNotification(GetFather(), Make<ZAXQOVGenericGeomCreation>(GetGeom<ZAXI2DWFGeometry>()));
+  ExportGeom(Notify::Father);
 }
 
-// Answers whether it exported the element just now. That happens once in a run.
-bool ZAXComQOVGenericGeomCreation::ExportGeom() {
-  if (_exportedGeometry) return false;
-  _exportedGeometry = GetCreatedCurve();
-  return bool(_exportedGeometry);
+void ZAXComQOVGenericGeomCreation::RubberElem2() {
+  RubberElem();
+  ExportGeom(Notify::Father);
+}
+
+void ZAXComQOVGenericGeomCreation::ExportGeom(Notify notify) {
+  if (_exportedGeometry) return;
+  for (const auto& element : GetCreatedElemsList()) {
+    if (element->QueryInterface(GetExportedIID())) return SetExportedGeom(element, notify);
+  }
+}
+
+void ZAXComQOVGenericGeomCreation::SetExportedGeom(const ZAXBaseUnknown_var& element, Notify notify) {
+  if (std::exchange(_exportedGeometry, element) == element || !element || notify == Notify::No) return;
+  SendNotification(GetFather(), Make<ZAXQOVGenericGeomCreation>(GetGeom<ZAXI2DWFGeometry>()));
 }
 
 IDMCurve2D_var ZAXComQOVGenericGeomCreation::GetGeomData() const {

@@ -18,7 +18,9 @@ class ElongatedHole : public ShapeCommand {
 
   virtual Owned<ZAXComQOVGenericGeomCreation> MakeCentreCommand() = 0;
   virtual bool AcceptPosition(ZAXMathPoint2D position) const = 0;
-  virtual bool AcceptTypedRadius(double radius) = 0;
+  // A radius that fails the first is ignored at once; the second is asked when the centre curve exists.
+  virtual bool IsRadiusWorthKeeping(double /*radius*/) const { return true; }
+  virtual bool AcceptTypedRadius(double /*radius*/) { return true; }
   // The radius that the slot gets in place of this one; 0 leaves it as it is.
   virtual double Limit(double radius) const { return radius; }
   virtual std::optional<Bend> GetSideBend(Sense) const { return {}; }
@@ -59,7 +61,10 @@ class ElongatedHole : public ShapeCommand {
     return radius && AcceptTypedRadius(*radius) && PlaceSlot(Limit(*radius));
   }
 
-  void StoreTypedRadius() { _typedRadius = _radiusDim->GetValue(); }
+  void StoreTypedRadius() {
+    if (IsRadiusWorthKeeping(_radiusDim->GetValue())) _typedRadius = _radius = _radiusDim->GetValue();
+    _radiusDim->SetValue(_radius);
+  }
 
   void TakeCentre() {
     SetUndoably(_centre, _centreCommand->GetGeom());
@@ -70,6 +75,7 @@ class ElongatedHole : public ShapeCommand {
 
   bool PlaceSlot(double radius) {
     if (radius <= kResolution) return false;
+    _radius = radius;
     _radiusDim->SetValue(radius);
     const auto [first, last] = _centre->GetRange();
     const ZAXMathPoint2D start = _centre->EvalPoint(first);
@@ -86,6 +92,7 @@ class ElongatedHole : public ShapeCommand {
   Owned<ZAX2DDimension> _radiusDim;
   Owned<ZAXComQOVGenericGeomCreation> _centreCommand;
   Owned<ZAXSketchingAssistant> _pointIndic;
+  double _radius = 0;                  // as the palette shows it
   std::optional<double> _typedRadius;  // until it has been tried
 };
 
@@ -103,7 +110,7 @@ class ZAXCom2DTrouOblong : public ElongatedHole {
   bool AcceptPosition(ZAXMathPoint2D position) const override {
     return Distance(position, _centre->GetStartPosition()) > kResolution;
   }
-  bool AcceptTypedRadius(double radius) override { return radius > kResolution; }
+  bool IsRadiusWorthKeeping(double radius) const override { return radius > kResolution; }
 
   void ConstrainAndComplete() override {
     for (const auto side : {kLeft, kRight}) {

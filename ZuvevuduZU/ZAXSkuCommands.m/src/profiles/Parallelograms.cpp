@@ -69,7 +69,8 @@ class ZAXComQOVParallelogram : public ShapeCommand {
   }
 
   void StoreFirstSide() {
-    _sideAB = _genericLine->GetGeom<ZAXI2DLine>();
+    SetUndoably(_sideAB, _genericLine->GetGeom<ZAXI2DLine>());
+    _height.Or(0);
     SetAside(_sideAB);
     GetSketch()->Solve();
   }
@@ -137,7 +138,6 @@ class ZAXComQOVRectOrient : public ZAXComQOVParallelogram {
 
   void BeginSecondSide() override {
     Super::BeginSecondSide();
-    _height.Or(0);
     _pointIndic->AddLockCst(ZAXSktConstraint::Perpendicular(_sideAB, GetNormal()));
   }
 
