@@ -111,18 +111,22 @@ void Engine::StartWaiting() {
   }
   const ZAXCommand_var command = Adopt(_waiting.back());
   _waiting.clear();
-  if (_runs.empty()) {
-    _history.Commit();
-  } else {
-    _runs.back()->command->Desactivate();
-    _runs.back()->history.EndEvent();
-  }
+  while (!_runs.empty() && !SuspendRun()) EndRun(ZAXCancelKind::Interrupt);
+  if (_runs.empty()) _history.Commit();
   _runs.push_back(std::make_unique<Run>(Run{command}));
   if (auto* machine = GetMachine()) {
     machine->Start();
   } else {
     command->Activate(ZAXActivation::Start);
   }
+}
+
+// False when the command would rather end than wait.
+bool Engine::SuspendRun() {
+  Run& run = *_runs.back();
+  run.command->Desactivate();
+  run.history.EndEvent();
+  return std::ranges::find(_doomed, run.command) == _doomed.end();
 }
 
 void Engine::EndRun(ZAXCancelKind kind) {

@@ -69,6 +69,7 @@ class Engine {
   void Settle();
   void Recover(const std::string& error);
   void StartWaiting();
+  bool SuspendRun();
   void EndRun(ZAXCancelKind kind);
   void DestroyNext();
   bool Route(const ZAXPointerEvent& event);

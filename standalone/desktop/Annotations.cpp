@@ -278,7 +278,7 @@ class Annotation {
 
   // From outside a round curve to a point on it.
   void DrawLeader(Point tip, const std::string& prefix) const {
-    const auto round = First().As<IDMEllipse2D>();
+    const auto round = _elements.back().As<IDMEllipse2D>();
     const Vector out = round ? Direction(tip - round->GetCenter()) : Direction(Vector{1, 1});
     const Point knee = tip + out * ((kFirstLevel + kNextLevel * RankOn(First(), _constraint)) * _mm);
     const Point end = knee + ZAXMathI2D * ((out.x < 0 ? -2 : 2) * _mm);
@@ -293,8 +293,13 @@ class Annotation {
                "R");
   }
 
+  // To the middle of the stretch that is measured, which round a closed support always leads forward.
   void DrawAlongCurve() const {
-    DrawLeader(NearestOn(_elements.back(), Midpoint(MiddleOf(First()), MiddleOf(Second()))), "⌒");
+    const auto curve = _elements.back().As<ZAXI2DCurve>();
+    const double from = curve->GetParameter(MiddleOf(First()));
+    double to = curve->GetParameter(MiddleOf(Second()));
+    if (const auto period = curve->GetPeriod()) to = Wrap(to, from, *period);
+    DrawLeader(curve->EvalPoint((from + to) / 2), "⌒");
   }
 
   void DrawContact() const {

@@ -6,9 +6,13 @@
 
 namespace {
 
-// White, which commands propose as a neutral colour, would not show on the paper.
+// White, which commands propose as a neutral colour, would not show on the paper. Cyan and yellow hardly would.
 QColor InkOf(const ZAXGraphicAttributeSet& attributes) {
-  return ToQt(attributes.color == ZAXColor{255, 255, 255} ? Colors::kStandard : attributes.color);
+  constexpr int kFull = 255;
+  constexpr int kDarkeningPercent = 150;
+  if (attributes.color == ZAXColor{kFull, kFull, kFull}) return ToQt(Colors::kStandard);
+  const QColor color = ToQt(attributes.color);
+  return color.green() == kFull ? color.darker(kDarkeningPercent) : color;
 }
 
 constexpr double kMarker = 4;  // pixels from the middle

@@ -113,11 +113,13 @@ BoundControl Show(const Handle<ZAXDlgCombo>& combo, Bound&) {
   QObject::connect(widget, &QComboBox::activated,
                    [=](int row) { TryInput(widget, [&] { return user::Select(*combo, {row}); }); });
   return {combo, widget, [=, revision = std::optional<unsigned>()]() mutable {
+            // A command may clear the selection once it has taken the choice, which the user still wants to see.
+            const int shown = combo->GetSelect() >= 0 ? combo->GetSelect() : widget->currentIndex();
             if (std::exchange(revision, combo->GetRevision()) != combo->GetRevision()) {
               widget->clear();
               for (int row = 0; row < combo->GetLineCount(); ++row) widget->addItem(ToQt(combo->GetLine(row)));
             }
-            widget->setCurrentIndex(combo->GetSelect());
+            widget->setCurrentIndex(shown);
           }};
 }
 

@@ -81,7 +81,9 @@ void OpenEditor(const ZAXPathElement_var& path) {
   if (const auto edit = ownerEdit ? ownerEdit : path->GetLeaf<ZAXIEdit>()) {
     edit->Activate(path);
   } else if (path->GetLeaf<ZAXIDimCst>()) {
-    ZAXCommandHeader::StartCommand(kDimensionEditor);
+    // A driven one has no value to edit, and the editor would offer all the others in its place.
+    const auto constraint = path->GetLeaf<ZAXICst>();
+    if (!constraint || constraint->GetMode() != ZAXCstMode::Measured) ZAXCommandHeader::StartCommand(kDimensionEditor);
   } else if (path->GetLeaf<ZAXISketch>()) {
     ZAXFrmEditor::GetCurrentEditor()->SetUIActiveObject(path);
   }

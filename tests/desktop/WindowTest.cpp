@@ -106,6 +106,18 @@ TEST_F(WindowTest, DrawsTypesEditsAndUndoes) {
   Play("expect count line 4\n expect idle");
 }
 
+TEST_F(WindowTest, AComboShowsTheChoiceThatItsCommandHasTaken) {
+  Play("A = line 0 0 20 5\n B = line 40 20 60 15\n start 2DConnect\n switch Spline\n pick A\n pick B");
+  Open();
+  Play("edit Connect.1");
+  Wait();
+  auto* combo = _window->findChild<QDialog*>("ZAXPanelEdit2DConnect")->findChild<QComboBox*>();
+  QTest::keyClick(combo, Qt::Key_Home);
+  Wait();
+  Play("expect no sensitive FrameTension1");
+  EXPECT_EQ(combo->currentText(), "Point");
+}
+
 TEST_F(WindowTest, ADimensionIsPickedOnItsValue) {
   Play("A = line 10 10 90 10\n L = constrain length A");
   Open();

@@ -59,6 +59,7 @@ class ZAXComEdit2DConicCurve : public DefinitionEdition {
   Owned<ZAXIndicatePathElement> _curveAgent;
   Preview _preview;
   ZAXList<ZAXI2DWFGeometry_var> _provided;  // the inputs, if the conic came without a definition
+  EltType _formerType = EltType::Standard;
   bool _byParameter = false;
   bool _byIntersection = false;
 };
@@ -134,16 +135,18 @@ void ZAXComEdit2DConicCurve::ProvideDefinition() {
   }
   if (!_conic->SetDefinition(definition)) return ZAXSkmRestrictedServices::DeleteAll(definition.passingPoints);
   _provided = GetElements();
+  _formerType = _conic->GetEltType();
 }
 
 void ZAXComEdit2DConicCurve::Desactivate() {
   DropTemporaryPoint();
+  _provided.clear();  // The other command may use the points, and its work is to stay.
   Super::Desactivate();
 }
 
 void ZAXComEdit2DConicCurve::Cancel(ZAXCancelKind kind) {
   DropTemporaryPoint();
-  const bool wasOnlyLookedAt = QOV_IsAStateCancelNotif(kind) && !_provided.empty() && _provided == GetElements();
+  const bool wasOnlyLookedAt = !_provided.empty() && _provided == GetElements() && _conic->GetEltType() == _formerType;
   if (wasOnlyLookedAt) ExecuteUndoAtEnd();
   Super::Cancel(kind);
 }
