@@ -114,6 +114,8 @@ void MainWindow::AddMenus() {
   QMenu* edit = menuBar()->addMenu(WindowText("Edit"));
   _undo = add(edit, "Undo", {Qt::CTRL | Qt::Key_Z}, [this] { _application.Undo(); });
   _redo = add(edit, "Redo", {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}, [this] { _application.Redo(); });
+  // The workshop has no button for it, yet a link with a new support waits for it.
+  add(edit, "UpdateSketch", {Qt::CTRL | Qt::Key_U}, [this] { _application.StartHeader("UpdateHeader"); });
   add(edit, "Escape", {Qt::Key_Escape}, [this] { _application.Escape(); });
 
   QMenu* view = menuBar()->addMenu(WindowText("View"));

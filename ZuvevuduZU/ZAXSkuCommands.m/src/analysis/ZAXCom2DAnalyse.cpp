@@ -15,8 +15,8 @@ void FillList(ZAXDlgMultiList& list, const auto& rows) {
 
 }  // namespace
 
-ZAXCom2DAnalyse::ZAXCom2DAnalyse(Page page, Context context)
-    : Super("ZAXCom2DAnalyseImpl", Agent::GlobalUndo, ZAXCommandMode::Agent), _firstPage(page), _context(context) {}
+ZAXCom2DAnalyse::ZAXCom2DAnalyse(Page page, Context context, ZAXCommandMode mode)
+    : Super("ZAXCom2DAnalyseImpl", Agent::GlobalUndo, mode), _firstPage(page), _context(context) {}
 
 void ZAXCom2DAnalyse::BuildGraph() {
   _sketch = ZAXSktEditorToolbox::GetActiveSketch();

@@ -20,7 +20,9 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
   // Any other than the first is a drawing: it has no orientations, and its own setting shows the constraints.
   enum class Context { Sketcher = 0, WithoutProjections = 1, WithoutReroute = 2 };
 
-  explicit ZAXCom2DAnalyse(Page page = Page::Geometry, Context context = Context::Sketcher);
+  // Created by name, it has no owner to start it.
+  ZAXCom2DAnalyse() : ZAXCom2DAnalyse(Page::Geometry, Context::Sketcher, ZAXCommandMode::Exclusive) {}
+  ZAXCom2DAnalyse(Page page, Context context, ZAXCommandMode mode = ZAXCommandMode::Agent);
 
   void BuildGraph() override;
   void Activate(ZAXActivation activation) override;
