@@ -194,8 +194,9 @@ ZAXI2DCstPoint_var ZAXComEdit2DSpline::PlacePoint(ZAXMathPoint2D position) {
   const Operation operation = _splinePanel->GetOperation();
   if (operation == Operation::Replace) {
     ZAXSkmRestrictedServices::DeleteAll(_sketch.As<ZAXI2DConstraintAnalysis>()->GetConstraints({current}));
-    current->SetPosition(position);
     current->RemoveTangent();
+    // A curve that shares the point follows it, where a plain solve would have the two meet halfway.
+    _sketch->Transform({{current, ZAXMathTransformation2D::Translation(position - current->GetPosition())}});
     return current;
   }
   const auto point = _sketch->CreateControlPoint(position);
