@@ -14,6 +14,9 @@ include_directories(${PROJECT_SOURCE_DIR})
 # GCC 12 sees overlapping copies in plain string concatenation, hence -Wno-restrict.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers -fPIC -fno-semantic-interposition)
 
+# A symbol that a library lacks is an error of the build, and not of the first call.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs")
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

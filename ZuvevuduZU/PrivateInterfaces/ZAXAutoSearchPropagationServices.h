@@ -4,8 +4,8 @@
 
 // Replaces the selection by the standard curves that go on from the element without a kink. E_FAIL when there is no
 // such chain; E_UNEXPECTED, with the selection untouched, without a sketch.
-ZAXStatus QOV_AutoSearchTangentPropagation(const ZAXISketch_var& sketch, const ZAXBaseUnknown_var& element);
+extern "C" ZAXStatus QOV_AutoSearchTangentPropagation(const ZAXISketch_var& sketch, const ZAXBaseUnknown_var& element);
 
 // The same for each element in turn, so the chain of the last one stays. E_FAIL, with the selection untouched, without
 // a sketch or an element.
-ZAXStatus QOV_AutoSearchPropagGeom(const ZAXISketch_var& sketch, const ZAXListValZAXBaseUnknown_var& elements);
+extern "C" ZAXStatus QOV_AutoSearchPropagGeom(const ZAXISketch_var& sketch, const ZAXListValZAXBaseUnknown_var& elements);

@@ -148,9 +148,9 @@ enum class ZAXMmuOption {
 class ZAXMmuCheckHeader : public ZAXCheckHeader {
   ZAX_CLASS(ZAXMmuCheckHeader, ZAXCheckHeader)
 
-  ZAXMmuCheckHeader(ZAXString id, ZAXMmuOption option) : ZAXCheckHeader(std::move(id)), _option(option) {}
+  // Unavailable for an option that the part does not have.
+  ZAXMmuCheckHeader(ZAXString id, ZAXMmuOption option);
 
-  ZAXMmuOption GetOption() const { return _option; }
   // Writes the preferences of the part.
   void SetCheck(bool checked, bool notify) override;
 

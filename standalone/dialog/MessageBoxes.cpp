@@ -10,6 +10,7 @@ ZAXDlgAnswer MessageBoxes::Show(const MessageBox& box) {
   if (keys.empty()) _log.push_back(box.text.GetText());
   _log.insert(_log.end(), keys.begin(), keys.end());
 
+  showing(box);
   const bool yes = Ask(box);
   if (!box.isQuestion) return ZAXDlgAnswer::Ok;
   return yes ? ZAXDlgAnswer::Yes : ZAXDlgAnswer::No;

@@ -28,6 +28,8 @@ class MessageBoxes {
   // The catalogue keys of the texts shown so far; a text that has none stands for itself.
   const std::vector<std::string>& GetLog() const { return _log; }
 
+  ZAXEvent<const MessageBox&> showing;
+
  private:
   bool Ask(const MessageBox& box);
 

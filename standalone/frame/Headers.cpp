@@ -105,6 +105,12 @@ void ZAXFrmRadioHeader::SetSelect(int item, bool notify) {
 
 void ZAXFrmRadioHeader::Press() { SetSelect(_selected < std::ssize(_items) ? _selected + 1 : 1, true); }
 
+ZAXMmuCheckHeader::ZAXMmuCheckHeader(ZAXString id, ZAXMmuOption option)
+    : ZAXCheckHeader(std::move(id)), _option(option) {
+  // This part has neither a current body nor a working support.
+  if (option == ZAXMmuOption::OnlyCurrentBody || option == ZAXMmuOption::WorkingSupportFilter) BecomeUnavailable();
+}
+
 void ZAXMmuCheckHeader::SetCheck(bool checked, bool notify) {
   Super::SetCheck(checked, notify);
   auto& preferences = ZAXMmuPartInfrastructurePreferences::Get();

@@ -14,15 +14,22 @@ namespace {
 
 using script::Outcome;
 
-Outcome PlayHere(const std::string& file, bool keepGoing) {
-  return script::Script(std::cout).PlayFile(file, std::cerr, keepGoing);
+struct Manner {
+  bool keepGoing = false;
+  bool checkTexts = false;
+};
+
+Outcome PlayHere(const std::string& file, Manner manner) {
+  script::Script script(std::cout);
+  if (manner.checkTexts) script.CheckTexts();
+  return script.PlayFile(file, std::cerr, manner.keepGoing);
 }
 
 // Commands remember their options until the process ends, so no two scripts share one.
-Outcome PlayInChild(const std::string& file, bool keepGoing) {
+Outcome PlayInChild(const std::string& file, Manner manner) {
   std::cout.flush();
   const pid_t child = fork();
-  if (child == 0) std::exit(static_cast<int>(PlayHere(file, keepGoing)));
+  if (child == 0) std::exit(static_cast<int>(PlayHere(file, manner)));
 
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) < 0) {
@@ -39,11 +46,12 @@ Outcome PlayInChild(const std::string& file, bool keepGoing) {
 int main(int argc, char** argv) {
   std::vector<std::string> flags;
   std::vector<std::string> files;
-  bool keepGoing = false;
+  Manner manner;
 
   CLI::App options("Plays input scripts on the sketcher, without a window.", "sketcher-run");
   options.add_option("--flag", flags, "Set a host switch")->type_name("NAME[=0|1]")->allow_extra_args(false);
-  options.add_flag("--keep-going", keepGoing, "Go on after a line that fails");
+  options.add_flag("--keep-going", manner.keepGoing, "Go on after a line that fails");
+  options.add_flag("--check-texts", manner.checkTexts, "Fail where a prompt, title or message has no text");
   options.add_option("FILE", files, "Input scripts; - is the standard input")->required();
   options.footer("Exit status: 0 all went well, 1 an expect failed, 2 a line could not be carried out.");
   try {
@@ -56,8 +64,8 @@ int main(int argc, char** argv) {
     return static_cast<int>(Outcome::Refused);
   }
 
-  if (files.size() == 1) return static_cast<int>(PlayHere(files.front(), keepGoing));
+  if (files.size() == 1) return static_cast<int>(PlayHere(files.front(), manner));
   Outcome worst = Outcome::Passed;
-  for (const auto& file : files) worst = std::max(worst, PlayInChild(file, keepGoing));
+  for (const auto& file : files) worst = std::max(worst, PlayInChild(file, manner));
   return static_cast<int>(worst);
 }

@@ -74,6 +74,10 @@ LineResult Script::PlayLine(std::string_view line) {
   try {
     Arguments arguments(line);
     if (!arguments.AtEnd()) Dispatch(arguments);
+    if (_textCheck && _application) {
+      const auto missing = _textCheck->FindMissing(*_application);
+      if (!missing.empty()) throw Unmet{"the resources have no text for " + Join(missing, missing.size())};
+    }
   } catch (const Unmet& unmet) {
     result = {Outcome::ExpectFailed, unmet.message};
   } catch (const Refusal& refusal) {

@@ -10,6 +10,7 @@
 #include "host/system.h"
 #include "standalone/frame/Application.h"
 #include "standalone/script/Arguments.h"
+#include "standalone/script/TextCheck.h"
 
 namespace script {
 
@@ -32,6 +33,9 @@ class Script {
   // `print` writes to `out`.
   explicit Script(std::ostream& out);
   ~Script();
+
+  // From now on a line fails when the user would see a blank in place of a text.
+  void CheckTexts() { _textCheck.emplace(); }
 
   // Never throws.
   LineResult PlayLine(std::string_view line);
@@ -66,6 +70,7 @@ class Script {
   std::map<std::string, ZAXBaseUnknown_var> _named;
   std::unordered_set<ZAXBaseUnknown_var> _made;
   Modifiers _heldKeys{};
+  std::optional<TextCheck> _textCheck;
 };
 
 }  // namespace script

@@ -26,6 +26,7 @@ class SketcherTest : public testing::Test {
       ADD_FAILURE_AT(caller.file_name(), caller.line()) << errors.str();
     }
   }
+  void CheckTexts() { _script.CheckTexts(); }
   // For a line that may fail.
   script::LineResult Try(std::string_view line) { return _script.PlayLine(line); }
   // What `print` writes now.

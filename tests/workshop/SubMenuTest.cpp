@@ -1,3 +1,5 @@
+#include "host/part/Structure.h"
+#include "host/settings.h"
 #include "host/sketch/Outputs.h"
 #include "tests/support/ObjectLevelTest.h"
 #include "workshop/ZAX2DOutputExtIIndicatorDescription.h"
@@ -90,6 +92,30 @@ TEST_F(SubMenus, ARigidSetOffersTheOppositeOfItsActivity) {
 TEST_F(SubMenus, ASketchOffersItsPositionOnlyWhenSelectedAlone) {
   EXPECT_THAT(MenuOf({sketch}), IsSupersetOf({"Separator1", "EditSketchPositionHeader", "ZAXMmuUpgrade"}));
   EXPECT_THAT(MenuOf({sketch, line}), Not(Contains("EditSketchPositionHeader")));
+}
+
+// What a richer host's sketch answers.
+class SketchOfAProduct : public ZAXExtension, public ZAXIQRFSketch, public ZAXISketchAlternateResultAccess, public ZAXIMechanicalProperties {
+  ZAX_CLASS(SketchOfAProduct, ZAXExtension)
+
+  bool HasConstructionInResult() const override { return false; }
+  bool IsInactive() const override { return _inactive; }
+  void Activate() override { _inactive = false; }
+  void Inactivate() override { _inactive = true; }
+
+ private:
+  bool _inactive = false;
+};
+ZAX_TIE(ZAXIQRFSketch, SketchOfAProduct)
+ZAX_TIE(ZAXISketchAlternateResultAccess, SketchOfAProduct)
+ZAX_TIE(ZAXIMechanicalProperties, SketchOfAProduct)
+
+TEST_F(SubMenus, ASketchOffersWhatItsHostCanDoWithIt) {
+  SketchOfAProduct::MetaObject().SetExtensionOf(fct_FindMetaObject("PRTSketch"));
+  EXPECT_THAT(MenuOf({sketch}), ElementsAre("Separator1", "EditSketchPositionHeader", "PrtInactive", "ZAXMmuUpgrade", "AddCstrGeomsToSketchResultHeader"));
+  ZAXUILevelManager::QOV18_QRF_SKETCH_INTERFACE = true;
+  sketch.As<ZAXIMechanicalProperties>()->Inactivate();
+  EXPECT_THAT(MenuOf({sketch}), ElementsAre("Separator1", "EditQRFControlHeader", "PrtActive"));
 }
 
 TEST_F(SubMenus, AnOutputsSymbolStandsOnTheMiddleOfItsElement) {

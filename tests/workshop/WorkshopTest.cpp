@@ -5,8 +5,8 @@
 #include "host/frame/SurfacicMode.h"
 #include "host/settings.h"
 #include "standalone/frame/Application.h"
-#include "standalone/system/Resources.h"
 #include "workshop/Interfaces.h"
+#include "workshop/TQ5WKS.h"
 
 namespace {
 
@@ -52,10 +52,20 @@ TEST(Workshop, FactoryMakesOnlyTheSketcher) {
   EXPECT_EQ(ZAXFillDictionary::FindInterface(IID_ZAXITQ5WKSAddin)->IsA(), workshop->GetAddinInterfaceName());
 }
 
-TEST(Workshop, SwitchesDecideWhichHeadersExist) {
-  constexpr int kOfTheSettings = 14;
+TEST(Workshop, TheSettingsBringTheirHeaders) {
   SetHeaderSwitches(false);
-  EXPECT_EQ(CountHeaders(), 138 + kOfTheSettings);
+  const auto countWith = [](ZAXSketcherSettings* settings) {
+    TQ5WKS::CreateHeaders(settings);
+    const auto count = ZAXCommandHeader::GetHeaderList().size();
+    ZAXCommandHeader::EmptyHeaderList();
+    return count;
+  };
+  EXPECT_EQ(countWith(nullptr), 138u);
+  EXPECT_EQ(countWith(Make<ZAXSketcherSettings>().Get()), 151u);
+  EXPECT_EQ(countWith(Make<ZAXSketcherSettingsForPart>().Get()), 152u);
+}
+
+TEST(Workshop, SwitchesBringTheirs) {
   SetHeaderSwitches(true);
   EXPECT_EQ(CountHeaders(), 175);
   ZAXSkuFLAGS::QOV212_OLD_USEEDGE_BEHAVIOR = true;
@@ -93,25 +103,13 @@ TEST(Workshop, EveryStarterHasItsHeaderAndEveryContainerItsTitle) {
     auto accesses = Below(*application.GetWorkshop());
     accesses.Append(Below(*application.GetWorkshop()->GetMenu()));
     for (const auto& starter : accesses.OfType<ZAXCmdStarter>()) {
-      EXPECT_TRUE(Header(starter->GetCommand())) << starter->GetCommand();
+      const ZAXString& id = starter->GetCommand();
+      ASSERT_TRUE(Header(id)) << id;
+      EXPECT_TRUE(Header(id)->IsVisible() || id == "QOVDlgZoneHeader") << id;
     }
     for (const auto& container : accesses.OfType<ZAXCmdContainer>()) {
       const ZAXString key = container->GetName() + ".Title";
       EXPECT_FALSE(ZAXMsgCatalog::BuildMessage("QOVCommandHeader", key).IsEmpty()) << key;
-    }
-  }
-}
-
-TEST(Workshop, EveryHeaderHasItsTextsAndOursTheirIcons) {
-  SetHeaderSwitches(true);
-  const Application application;
-  for (const ZAXCommandHeader* header : ZAXCommandHeader::GetHeaderList()) {
-    SCOPED_TRACE(header->GetId());
-    EXPECT_NE(header->GetTitle(), "");
-    EXPECT_NE(header->GetHelp(), "");
-    const bool ours = header->GetLibrary() == "ZAXSkuCommands" || header->GetLibrary().empty();
-    if (ours && header->IsVisible() && header->GetId() != "2DSectionComponentsFilter") {
-      EXPECT_TRUE(FindResourceFile("icons/" + header->GetId() + ".svg"));
     }
   }
 }
@@ -122,7 +120,9 @@ TEST(Workshop, HeadersCarryTheirArgumentsAndPlaceholdersCannotStart) {
   EXPECT_EQ(Header("PrtInactive")->GetArgument().Get<ZAXString>(), "Inactive");
   EXPECT_EQ(Header("SnapGrid")->GetAvailability(ZAXFrmMode::ReadOnly), ZAXFrmState::Available);
   EXPECT_FALSE(Header("OpenInNewWnd")->IsVisible());
-  EXPECT_FALSE(application.StartHeader("OpenInNewWnd"));
+  for (const char* id : {"OpenInNewWnd", "2DConstraint", "ZAXOnlyCurrentBodyMode", "ZAXMmuGridFilterHdr"}) {
+    EXPECT_FALSE(application.StartHeader(id)) << id;
+  }
 }
 
 class SurfacicProduct : public ZAXExtension, public ZAXISurfacic2DModeServices {

@@ -75,7 +75,7 @@ void AddUseEdges() {
   }
   Own("2DSelectionEdges", "ZAXComQOVSelectionEdges");
   if (ZAXSkuFLAGS::QOV_SKT_SEL_AXIS_MB3) Own("2DSelectionAxis", "ZAXComQOVSelectionEdges", 1);
-  if (ZAXSkuFLAGS::QOV_SILHOUETTE_HLR) Own("2DSilhouetteHLR", "ZAXComQOVUseEdgeSilhouette").SetVisibility(false);
+  if (ZAXSkuFLAGS::QOV_SILHOUETTE_HLR) Own("2DSilhouetteHLR", "ZAXComQOVUseEdgeSilhouette");
   Own("2DIsolate", "ZAXComQOVIsolate");
   Own("2DActivate", "ZAXComQOVActivate");
 }
@@ -310,7 +310,9 @@ void AddWorkingSupports() {
 
 }  // namespace
 
-void TQ5WKS::CreateCommands() {
+void TQ5WKS::CreateCommands() { CreateHeaders(ZAXSketcherSettings::GetSketcherSettings()); }
+
+void TQ5WKS::CreateHeaders(ZAXSketcherSettings* settings) {
   AddPointsLinesAndCircles();
   AddModeAndBooleanCommands();
   AddUseEdges();
@@ -326,11 +328,13 @@ void TQ5WKS::CreateCommands() {
   AddTransformationsAndConics();
   AddFeatureTools();
 
-  ZAXSketcherSettings& settings = *ZAXSketcherSettings::GetSketcherSettings();
-  AddSettings(settings);
-  // It follows the header list, which outlives this object.
-  static const ZAXSubscription subscription = settings.GeomUIModification().Subscribe(OnSettingsGeomUIModification);
-  AddDisplayOptions();
+  if (settings) {
+    AddSettings(*settings);
+    // It follows the header list, which outlives this object.
+    static ZAXSubscription subscription;
+    subscription = settings->GeomUIModification().Subscribe(OnSettingsGeomUIModification);
+    AddDisplayOptions();
+  }
   if (const auto services = ZAXCreateZAXISurfacic2DModeServices()) services->CreateCommands();
 
   AddSketchTools();
