@@ -8,4 +8,5 @@ extern "C" ZAXStatus QOV_AutoSearchTangentPropagation(const ZAXISketch_var& sket
 
 // The same for each element in turn, so the chain of the last one stays. E_FAIL, with the selection untouched, without
 // a sketch or an element.
-extern "C" ZAXStatus QOV_AutoSearchPropagGeom(const ZAXISketch_var& sketch, const ZAXListValZAXBaseUnknown_var& elements);
+extern "C" ZAXStatus QOV_AutoSearchPropagGeom(const ZAXISketch_var& sketch,
+                                              const ZAXListValZAXBaseUnknown_var& elements);

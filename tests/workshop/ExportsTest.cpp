@@ -30,7 +30,15 @@ namespace {
 template <class... Classes>
 constexpr bool kAreDefined = (... && (sizeof(Classes) > 0));
 
-static_assert(kAreDefined<ZAXComQOVGenericGeomCreation, ZAXComQOVGenericLine, ZAXComQOVGenericCircle3Pts, ZAXComQOVGenericCircleCtrRds, ZAXSkuCom2DServices, ZAXSkuCmdServices, ZAXSkuCSOServices, ZAXSkuPreferenceServices, ZAXSkuKnowledgeServices, ZAXCom2DLineNormalToCrvAdapter, ZAXComQOVSymmetryAdapter, ZAX2DTransfoComVisuAdapter, ZAXSkuBooleanServices, ZAXSkuPanelTransfoValue, ZAXSkuPanelAngle, ZAXSkuPanelLength, ZAXSkuPanelScale, ZAXComGenericEditPanel, ZAXComEdit2DOffset, ZAXComEdit2DProfileOffset, ZAXComQOVSelectionEdges, ZAXSkuBodyServices, ZAXSkuSelectionServices, QOVCommandHeader, ZAXSketcherCheckHeaderSettings, ZAXSketcherCheckHeaderCstFilterSettings, ZAXSketcherCheckHeaderEvaluation, ZAXSwitchHeaderLockRotate>);
+static_assert(
+    kAreDefined<ZAXComQOVGenericGeomCreation, ZAXComQOVGenericLine, ZAXComQOVGenericCircle3Pts,
+                ZAXComQOVGenericCircleCtrRds, ZAXSkuCom2DServices, ZAXSkuCmdServices, ZAXSkuCSOServices,
+                ZAXSkuPreferenceServices, ZAXSkuKnowledgeServices, ZAXCom2DLineNormalToCrvAdapter,
+                ZAXComQOVSymmetryAdapter, ZAX2DTransfoComVisuAdapter, ZAXSkuBooleanServices, ZAXSkuPanelTransfoValue,
+                ZAXSkuPanelAngle, ZAXSkuPanelLength, ZAXSkuPanelScale, ZAXComGenericEditPanel, ZAXComEdit2DOffset,
+                ZAXComEdit2DProfileOffset, ZAXComQOVSelectionEdges, ZAXSkuBodyServices, ZAXSkuSelectionServices,
+                QOVCommandHeader, ZAXSketcherCheckHeaderSettings, ZAXSketcherCheckHeaderCstFilterSettings,
+                ZAXSketcherCheckHeaderEvaluation, ZAXSwitchHeaderLockRotate>);
 
 // clang-format off
 const std::vector<std::string> kCommands{
@@ -122,7 +130,8 @@ TEST_F(Exports, EveryTieHasItsFactory) {
 }
 
 TEST_F(Exports, FunctionsAndIdentifiersHavePlainNames) {
-  for (const char* function : {"PRTSketchContextualSubMenuPreCond", "SketchElementContextualSubMenuPreCond", "QOV_AutoSearchPropagGeom", "QOV_AutoSearchTangentPropagation"}) {
+  for (const char* function : {"PRTSketchContextualSubMenuPreCond", "SketchElementContextualSubMenuPreCond",
+                               "QOV_AutoSearchPropagGeom", "QOV_AutoSearchTangentPropagation"}) {
     EXPECT_TRUE(Has(function)) << function;
   }
   const auto marker = library.Find<int (*)()>("ZAXSkuCommandsMarker");

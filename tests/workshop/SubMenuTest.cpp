@@ -95,7 +95,10 @@ TEST_F(SubMenus, ASketchOffersItsPositionOnlyWhenSelectedAlone) {
 }
 
 // What a richer host's sketch answers.
-class SketchOfAProduct : public ZAXExtension, public ZAXIQRFSketch, public ZAXISketchAlternateResultAccess, public ZAXIMechanicalProperties {
+class SketchOfAProduct : public ZAXExtension,
+                         public ZAXIQRFSketch,
+                         public ZAXISketchAlternateResultAccess,
+                         public ZAXIMechanicalProperties {
   ZAX_CLASS(SketchOfAProduct, ZAXExtension)
 
   bool HasConstructionInResult() const override { return false; }
@@ -112,7 +115,8 @@ ZAX_TIE(ZAXIMechanicalProperties, SketchOfAProduct)
 
 TEST_F(SubMenus, ASketchOffersWhatItsHostCanDoWithIt) {
   SketchOfAProduct::MetaObject().SetExtensionOf(fct_FindMetaObject("PRTSketch"));
-  EXPECT_THAT(MenuOf({sketch}), ElementsAre("Separator1", "EditSketchPositionHeader", "PrtInactive", "ZAXMmuUpgrade", "AddCstrGeomsToSketchResultHeader"));
+  EXPECT_THAT(MenuOf({sketch}), ElementsAre("Separator1", "EditSketchPositionHeader", "PrtInactive", "ZAXMmuUpgrade",
+                                            "AddCstrGeomsToSketchResultHeader"));
   ZAXUILevelManager::QOV18_QRF_SKETCH_INTERFACE = true;
   sketch.As<ZAXIMechanicalProperties>()->Inactivate();
   EXPECT_THAT(MenuOf({sketch}), ElementsAre("Separator1", "EditQRFControlHeader", "PrtActive"));
