@@ -43,6 +43,7 @@ class StateMachine {
   // How the graph ended; a normal end if it has not.
   ZAXCancelKind GetOutcome() const { return _outcome.value_or(ZAXCancelKind::End); }
   const ZAXDialogState* GetState() const { return _state; }
+  const std::deque<ZAXDialogState>& GetStates() const { return _states; }
   const Input& GetEvent() const { return _event; }
   const ZAXDialogAgent_var& GetLastModifiedAgent() const { return _lastModified; }
   // The enabled agents of the current state, each sub-command followed by its own.

@@ -27,6 +27,7 @@ class MessageBoxes {
 
   // The catalogue keys of the texts shown so far; a text that has none stands for itself.
   const std::vector<std::string>& GetLog() const { return _log; }
+  void ClearLog() { _log.clear(); }
 
   ZAXEvent<const MessageBox&> showing;
 

@@ -4,6 +4,7 @@
 
 #include "standalone/geometry/FreeForms.h"
 #include "standalone/geometry/Intersection.h"
+#include "standalone/geometry/Roots.h"
 
 namespace geometry {
 namespace {
@@ -217,10 +218,68 @@ class ChainOffset {
   std::vector<Strand> _strands;
 };
 
+// The parameters of one branch of a loop, in order: the samples, and more of them at the scale of the loop's width.
+std::vector<double> StopsFromCusp(double cusp, double end, double width, std::span<const double> samples) {
+  std::vector<double> stops{cusp, end};
+  std::ranges::copy(samples, std::back_inserter(stops));
+  for (const double share : {0.1, 0.2, 0.3, 0.45, 0.7, 1.0, 2.0}) {
+    stops.push_back(cusp + std::copysign(share * width, end - cusp));
+  }
+  std::erase_if(stops, [&](double t) { return (t - cusp) * (t - end) > 0; });
+  std::ranges::sort(stops);
+  return stops;
+}
+
+// Newton's way to where the curve crosses itself, from two parameters near there.
+std::optional<Crossing> KnotNear(const Curve& curve, double first, Interval ofFirst, double second, Interval ofSecond) {
+  constexpr int kMostSteps = 20;
+  constexpr double kNegligible = 1e-13;
+  for (int step = 0; step < kMostSteps; ++step) {
+    const Jet a = curve.Evaluate(first), b = curve.Evaluate(second);
+    const Vector gap = b.point - a.point;
+    const double area = Cross(a.d1, b.d1);
+    if (area == 0 || gap.Norm() <= kNegligible * (1 + Distance(a.point, ZAXMathO2D))) break;
+    first = std::clamp(first + Cross(gap, b.d1) / area, ofFirst.first, ofFirst.last);
+    second = std::clamp(second + Cross(gap, a.d1) / area, ofSecond.first, ofSecond.last);
+  }
+  const Point at = curve.PointAt(first);
+  return Distance(at, curve.PointAt(second)) <= kTouch ? std::optional(Crossing{at, first, second}) : std::nullopt;
+}
+
+// Where two branches of a curve cross, found from their chords. The solver asks for this at every trial, and the
+// general intersection, which also tells touches and overlaps, is far too slow for that.
+std::vector<Crossing> KnotsBetween(const Curve& curve, std::span<const double> first, std::span<const double> second) {
+  // The curves may cross a little beyond the ends of two chords.
+  const auto isNear = [](double ratio) { return std::abs(ratio - 0.5) <= 0.75; };
+  std::vector<Point> ofSecond;
+  for (const double t : second) ofSecond.push_back(curve.PointAt(t));
+  std::vector<Crossing> knots;
+  for (std::size_t i = 1; i < first.size(); ++i) {
+    const Point start = curve.PointAt(first[i - 1]);
+    const Vector chord = curve.PointAt(first[i]) - start;
+    for (std::size_t k = 1; k < second.size(); ++k) {
+      const Vector other = ofSecond[k] - ofSecond[k - 1], gap = ofSecond[k - 1] - start;
+      const double area = Cross(chord, other);
+      if (area == 0) continue;
+      const double along = Cross(gap, other) / area, alongOther = Cross(gap, chord) / area;
+      if (!isNear(along) || !isNear(alongOther)) continue;
+      const auto knot = KnotNear(
+          curve, std::lerp(first[i - 1], first[i], std::clamp(along, 0.0, 1.0)), {first.front(), first.back()},
+          std::lerp(second[k - 1], second[k], std::clamp(alongOther, 0.0, 1.0)), {second.front(), second.back()});
+      if (knot) knots.push_back(*knot);
+    }
+  }
+  return knots;
+}
+
 // Where a bend is tighter than the distance, the parallel runs backwards and makes a loop.
 std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
   const auto tightness = [&](double t) { return distance * base.Evaluate(t).Curvature(); };
   const auto isFolded = [&](double t) { return tightness(t) >= 1; };
+  const auto cuspBetween = [&](double a, double b) {
+    const auto excess = [&](double t) { return tightness(t) - 1; };
+    return RootBetween(excess, a, excess(a), b, excess(b));
+  };
   std::vector<double> samples = base.Samples();
   if (std::ranges::none_of(samples, isFolded)) return base.Offset(distance);
 
@@ -234,9 +293,11 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
   auto [from, to] = parallel.Limits();
   std::vector<Curve> kept;
   for (auto fold = std::ranges::find_if(samples, isFolded); fold != samples.end();) {
-    const double middle = std::midpoint(*fold, *(std::find_if_not(fold, samples.end(), isFolded) - 1));
-    if (isFolded(from) || middle >= to) return std::nullopt;
-    auto knots = CrossingsOf(parallel.Trimmed(from, middle), parallel.Trimmed(middle, to));
+    const auto unfolded = std::find_if_not(fold, samples.end(), isFolded);
+    if (isFolded(from) || unfolded == samples.end()) return std::nullopt;
+    const Interval cusps{cuspBetween(std::max(from, fold[-1]), *fold), cuspBetween(unfolded[-1], *unfolded)};
+    auto knots = KnotsBetween(parallel, StopsFromCusp(cusps.first, from, cusps.Span(), samples),
+                              StopsFromCusp(cusps.last, to, cusps.Span(), samples));
     std::erase_if(knots, [&](const Crossing& knot) {
       return isFolded(knot.first) || isFolded(knot.second) ||
              Distance(knot.point, parallel.PointAt(from)) <= kResolution;

@@ -51,6 +51,7 @@ std::vector<ZAXMathPoint2D> GetHandlePositions(Application& application) {
 }  // namespace
 
 Words CarelessUser::Configure() {
+  _isPatient = Chance(0.5);
   Words lines;
   if (Chance(0.5)) return lines;
   for (const auto name : ZAXGetSwitchNames()) {
@@ -67,7 +68,7 @@ std::string CarelessUser::NextLine(Application& application) {
   const bool isRunning = Engine::Get().GetRunningCommand() != nullptr;
   // How often each is done while a command runs, and while none does.
   const std::vector<std::tuple<int, int, std::function<std::string()>>> habits{
-      {2, 40, [this] { return Start(); }},
+      {_isPatient ? 1 : 2, 40, [this] { return Start(); }},
       {22, 1, [this] { return Point("move"); }},
       {30, 5, [this] { return Point("click"); }},
       {2, 8, [this] { return Point("dblclick"); }},
@@ -80,7 +81,7 @@ std::string CarelessUser::NextLine(Application& application) {
       {14, 0, [this] { return UsePalette(); }},
       {60, 60, [this] { return UseDialog(); }},
       {400, 400, [this] { return UseMenu(); }},
-      {10, 8, [this] { return Interrupt(); }},
+      {_isPatient ? 3 : 10, 8, [this] { return Interrupt(); }},
   };
   std::vector<std::size_t> lots;
   for (std::size_t i = 0; i < habits.size(); ++i) {
@@ -92,6 +93,8 @@ std::string CarelessUser::NextLine(Application& application) {
 }
 
 std::string CarelessUser::Start() {
+  // Commands remember their options, so some states are only met in a second go.
+  if (_isPatient && !_lastStart.empty() && Chance(0.4)) return _lastStart;
   const bool isChoosy = !_favourite.empty() && Chance(0.8);
   if (!isChoosy && Chance(0.08)) return "run " + OneOf(ZAXFillDictionary::GetCreatableClasses());
   Words ids;
@@ -101,7 +104,8 @@ std::string CarelessUser::Start() {
     const bool isWanted = isChoosy ? header->GetId().find(_favourite) != std::string::npos : !isFilter || Chance(0.1);
     if (header->IsAvailable() && isWanted) ids.push_back(header->GetId());
   }
-  return ids.empty() ? "" : "start " + OneOf(ids);
+  _lastStart = ids.empty() ? "" : "start " + OneOf(ids);
+  return _lastStart;
 }
 
 ZAXMathPoint2D CarelessUser::AnyPosition() {

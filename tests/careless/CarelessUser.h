@@ -45,4 +45,6 @@ class CarelessUser {
   std::string _favourite;
   Application* _application = nullptr;
   ZAXMathPoint2D _pointer;
+  bool _isPatient = false;  // Seldom interrupts, and so gets to the late states of long commands.
+  std::string _lastStart;
 };

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   int actions = 200;
   std::string favourite;
   bool asPlayed = false;
+  bool listsCoverage = false;
 
   CLI::App options("Plays a careless user on a sketch that holds every kind of element.", "careless-user");
   options.add_option("--seed", first, "The seed of the first run; each further run takes the next");
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   options.add_option("--actions", actions, "In each run");
   options.add_option("--favour", favourite, "Mostly start the headers that have this text in their identifier");
   options.add_flag("--no-shrink", asPlayed, "Print a failing run as it was played");
+  options.add_flag("--coverage", listsCoverage,
+                   "List the commands, states and dialogs, each with the runs that got there");
   CLI11_PARSE(options, argc, argv);
 
   Lines scene;
@@ -43,12 +46,17 @@ int main(int argc, char** argv) {
 
   std::size_t played = 0;
   unsigned failed = 0;
+  Coverage coverage;
   for (unsigned seed = first; seed < first + runs; ++seed) {
     const Trial trial = Improvise(scene, CarelessUser(seed, favourite), actions);
     played += trial.actions.size();
+    for (const auto& [place, visits] : trial.coverage.visits) coverage.visits[place] += visits;
     if (trial.failure.empty()) continue;
     ++failed;
     Print(seed, scene, asPlayed ? trial : Shrink(scene, trial));
+  }
+  if (listsCoverage) {
+    for (const auto& [place, visits] : coverage.visits) std::cout << "# " << visits << '\t' << place << '\n';
   }
   std::cout << "# " << played << " actions in " << runs << " runs, of which " << failed << " went wrong\n";
   return failed ? 1 : 0;

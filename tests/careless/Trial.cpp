@@ -1,5 +1,6 @@
 #include "tests/careless/Trial.h"
 
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,14 +9,25 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "host/sketch/AnalysisDisplay.h"
 #include "standalone/command/Engine.h"
+#include "standalone/dialog/OpenDialogs.h"
 #include "standalone/sketch/Sketch.h"
+#include "standalone/visualization/Recording.h"
 
 namespace {
 
-constexpr unsigned kHang = 30;  // seconds for one action
+// Seconds for one action. They are the processor's, so that a busy machine makes no hang.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kHang = 120;
+#else
+constexpr int kHang = 20;
+#endif
 constexpr std::chrono::seconds kTimeToShrink(60);
+// What leads the lines of a run's record that are no actions.
 constexpr char kFailureMark = '!';
+constexpr char kVisitedMark = '+';
+constexpr char kUnvisitedMark = '-';
 
 using NextLine = std::function<std::optional<std::string>(Application&)>;
 
@@ -36,10 +48,14 @@ class Referee {
   Application& App() { return _script.App(); }
 
   void Play(const std::string& line) {
-    alarm(kHang);
+    const itimerval limit{.it_value = {.tv_sec = kHang}};
+    setitimer(ITIMER_VIRTUAL, &limit, nullptr);
     const auto result = _script.PlayLine(line);
     if (result.isFault) throw ZAXError(result.message);
-    for (const auto& [id, feature] : std::exchange(_changed, {})) CheckFinite(feature);
+    for (const auto& [id, feature] : _changed) CheckFinite(feature);
+    _touched.merge(_changed);
+    _changed.clear();
+    if (!Engine::Get().GetRunningCommand()) CheckNothingIsLeft();
   }
 
   void UndoEverything() {
@@ -66,6 +82,24 @@ class Referee {
     if (!std::isfinite(sum)) throw ZAXError("a " + feature->GetType() + " is not finite");
   }
 
+  void CheckNothingIsLeft() {
+    for (const auto& dialog : GetOpenDialogs()) throw ZAXError("the dialog " + dialog->GetName() + " is left open");
+    // The combs of a curvature analysis are meant to stay.
+    const ZAXBaseUnknown_var combs = App().GetSketch().As<ZAXI2DAnalysisDisplay>()->GetRepsContainer();
+    for (const auto& shown : App().GetEditor().GetISO()) {
+      if (shown != combs) throw ZAXError("a " + shown->IsA() + " is left in the view");
+    }
+    Recording feedback;
+    App().GetViewer().Render(feedback);
+    if (!feedback.strokes.empty() || !feedback.labels.empty()) throw ZAXError("feedback is left in the view");
+    for (const auto& [id, feature] : std::exchange(_touched, {})) {
+      const auto element = feature.As<ZAXIVisProperties>();
+      if (!feature.IsNull() && element && element->IsShown() && !element->IsPickable()) {
+        throw ZAXError("a " + feature->GetType() + " is left that cannot be picked");
+      }
+    }
+  }
+
   nlohmann::json Describe() {
     _printed.str({});
     Play("print");
@@ -87,7 +121,8 @@ class Referee {
   std::ostringstream _printed;
   script::Script _script{_printed};
   ZAXEventSubscriber _subscriptions;
-  std::map<std::uint64_t, Handle<model::Feature>> _changed;
+  std::map<std::uint64_t, Handle<model::Feature>> _changed;  // By the last line.
+  std::map<std::uint64_t, Handle<model::Feature>> _touched;  // Since no command ran.
   nlohmann::json _start;
 };
 
@@ -95,9 +130,14 @@ class Referee {
 [[noreturn]] void RunChild(const Lines& setup, const Lines& scene, const NextLine& next, int record) {
   try {
     Referee referee(setup, scene);
+    Coverage coverage;
     while (const auto line = next(referee.App())) {
       dprintf(record, "%s\n", line->c_str());
       referee.Play(*line);
+      coverage.Look();
+    }
+    for (const auto& [place, visits] : coverage.visits) {
+      dprintf(record, "%c%s\n", visits ? kVisitedMark : kUnvisitedMark, place.c_str());
     }
     referee.UndoEverything();
   } catch (const std::exception& error) {
@@ -131,11 +171,13 @@ Trial Run(const Lines& setup, const Lines& scene, const NextLine& next) {
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(kFailureMark)) {
       trial.failure = line.substr(1);
+    } else if (line.starts_with(kVisitedMark) || line.starts_with(kUnvisitedMark)) {
+      trial.coverage.visits[line.substr(1)] = line.starts_with(kVisitedMark);
     } else {
       trial.actions.push_back(line);
     }
   }
-  if (WIFSIGNALED(status)) trial.failure = WTERMSIG(status) == SIGALRM ? "a hang" : strsignal(WTERMSIG(status));
+  if (WIFSIGNALED(status)) trial.failure = WTERMSIG(status) == SIGVTALRM ? "a hang" : strsignal(WTERMSIG(status));
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) trial.failure = "a sanitizer's report";
   return trial;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/careless/CarelessUser.h"
+#include "tests/careless/Coverage.h"
 
 using Lines = std::vector<std::string>;
 
@@ -10,6 +11,7 @@ struct Trial {
   Lines actions;
   std::string failure;  // Empty when all went well.
   std::string report;   // What it wrote to its standard error.
+  Coverage coverage;
 };
 
 Trial Improvise(const Lines& scene, CarelessUser user, int actions);
