@@ -108,8 +108,6 @@ class ZAXIEquivalentDimensions : public virtual ZAXBaseUnknown {
 
   virtual const ZAXUnicodeString& GetName() const = 0;
   virtual ZAXVqeType GetType() const = 0;
-  // Those of deleted features are left out.
-  virtual ZAXList<ZAXIVqeParm_var> GetParameters() const = 0;
   // The parameter leaves the relation it was in and takes the common value. Refuses one of another type.
   virtual bool AddParameter(const ZAXIVqeParm_var& parameter) = 0;
   // In metres or radians.
@@ -125,10 +123,6 @@ class ZAXIParmSelector : public virtual ZAXBaseUnknown {
 
 class ZAXParmDictionary {
  public:
-  static constexpr ZAXVqeType LengthType = ZAXVqeType::Length;
-  static constexpr ZAXVqeType AngleType = ZAXVqeType::Angle;
-  static constexpr ZAXVqeType RealType = ZAXVqeType::Real;
-  static constexpr ZAXVqeType IntegerType = ZAXVqeType::Integer;
 
   // The relation lives as long as it has parameters. The first one gives the common value.
   static ZAXIEquivalentDimensions_var CreateEquivalentDimensions(const ZAXUnicodeString& name, ZAXVqeType type);

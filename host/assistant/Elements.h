@@ -18,7 +18,6 @@ class ZAXISketchingElement : public virtual ZAXBaseUnknown {
   virtual std::optional<ZAXMathPoint2D> GetPointData(ZAXMathPoint2D cursor) = 0;
   virtual std::optional<ZAXMathLine2D> GetLineData(ZAXMathPoint2D cursor) const = 0;
   virtual std::optional<ZAXSktCircleData> GetCircleData(ZAXMathPoint2D cursor) const = 0;
-  bool IsAValidPos(ZAXMathPoint2D cursor) { return GetPointData(cursor).has_value(); }
 
   // The point from which the pointer snaps to the horizontal and the vertical.
   virtual std::optional<ZAXMathPoint2D> GetReferencePoint() const = 0;

@@ -61,7 +61,6 @@ class ZAXDialogAgent : public ZAXCommand {
 
   // Adds to the bits that are there; Enabled and Disabled replace each other.
   void SetBehavior(ZAXBehavior bits);
-  ZAXBehavior GetBehavior() const { return _behavior; }
   bool HasBehavior(ZAXBehavior anyOf) const { return (_behavior & anyOf) != 0; }
 
   void SetResourceID(ZAXString id) { _resourceID = std::move(id); }

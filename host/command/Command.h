@@ -98,7 +98,6 @@ class ZAXCommand : public virtual ZAXBaseUnknown, public ZAXEventSubscriber {
 
   void AddAnalyseNotificationCB(ZAXCommandRef sender, ZAXNotificationFilter filter, Callback callback);
   void AddAnalyseNotificationCB(ZAXCommandRef sender, ZAXNotificationFilter filter, std::function<void()> callback);
-  void RemoveAnalyseNotificationCB(const ZAXCommand* sender);
 
   // Level 0 is the most derived class that has resources of its own.
   virtual std::vector<ZAXResourceClass> GetResourceChain() const { return {}; }

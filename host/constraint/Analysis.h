@@ -27,8 +27,6 @@ class ZAXI2DConstraintAnalysis : public virtual ZAXBaseUnknown {
   // What bears on all of these elements at once, oldest first.
   virtual ZAXList<ZAXI2DConstraint_var> GetConstraints(const Elements& elements) const = 0;
   virtual ZAXList<Cst> GetExistingTypes(const Elements& elements) const = 0;
-  // What bears on none but these elements.
-  virtual ZAXList<ZAXI2DConstraint_var> GetConstraintsAmong(const Elements& elements) const = 0;
 };
 
 // Whether the constraints leave the element some freedom.

@@ -70,8 +70,6 @@ inline constexpr auto ZAXCstVal_Mode_Constrained = ZAXCstMode::Constrained;
 inline constexpr auto ZAXCstVal_Mode_Measured = ZAXCstMode::Measured;
 
 enum class ZAXCstDimension { Radius, Diameter };
-inline constexpr auto ZAXCstVal_Dimension_x1 = ZAXCstDimension::Diameter;
-inline constexpr auto ZAXCstVal_Dimension_x2 = ZAXCstDimension::Radius;
 
 // Of a whole sketch.
 enum class ZAXSolvingStatus { OverDefined = 1, Inconsistent = 2, UnderDefined = 3, WellDefined = 4 };

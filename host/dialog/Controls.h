@@ -102,7 +102,6 @@ class ZAXDlgSpinner : public ZAXDlgTextControl {
   ZAXDlgSpinner(ZAXString name, int minimum, int maximum)
       : Super(std::move(name)), _minimum(minimum), _maximum(maximum), _value(minimum) {}
 
-  static const ZAXMetaClass& GetSpinnerModifyNotification() { return ZAXDlgModifyNotification::MetaObject(); }
   // A value outside the range goes to the nearer end.
   void SetValue(int value, Dlg::Echo echo = Dlg::Silently);
   int GetValue() const { return _value; }

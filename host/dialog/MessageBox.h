@@ -20,9 +20,6 @@ class ZAXDlgNotify {
   explicit ZAXDlgNotify(ZAXDlgStyle style) : _style(style) {}
 
   ZAXDlgAnswer DisplayBlocked(const ZAXUnicodeString& text, const ZAXUnicodeString& title) const;
-  // The same with the messages `key.Message` and `key.Title` of the catalogue.
-  ZAXDlgAnswer DisplayMessage(const ZAXString& catalogue, const ZAXString& key,
-                              const ZAXMsgParameters& parameters = {}) const;
 
  private:
   ZAXDlgStyle _style;

@@ -76,7 +76,6 @@ class ZAXDlgContextualMenu : public ZAXDialog {
   ZAX_CLASS(ZAXDlgContextualMenu, ZAXDialog)
   using ZAXDialog::ZAXDialog;
 
-  static const ZAXMetaClass& GetVisibilityNotification() { return ZAXDlgMenuOpenNotification::MetaObject(); }
   ZAXDlgPushItem* AddItem(const ZAXString& name, const ZAXUnicodeString& title);
   void Open();
 };

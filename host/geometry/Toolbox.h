@@ -24,9 +24,6 @@ struct ZAXLineIntersection {
 
 class ZAXSktGeometricToolbox {
  public:
-  static double Distance2(ZAXMathPoint2D a, ZAXMathPoint2D b) { return a.SquareDistanceTo(b); }
-  static double DistancePtLn(ZAXMathPoint2D point, const ZAXMathLine2D& line) { return line.DistanceTo(point); }
-  static ZAXMathPoint2D ProjectPtOnLn(ZAXMathPoint2D point, const ZAXMathLine2D& line) { return line.Project(point); }
   // Counterclockwise, in [0, 2π).
   static double AngleVectVect(ZAXMathVector2D from, ZAXMathVector2D to) { return NormalizeAngle(from.AngleTo(to)); }
 
@@ -34,7 +31,6 @@ class ZAXSktGeometricToolbox {
   // In the order of the line; one point where it touches.
   static std::vector<ZAXMathPoint2D> IntersectLnCir(const ZAXMathLine2D& line, const ZAXCircleData& circle);
 
-  static std::optional<ZAXMathPoint2D> ProjectPoint(const IDMCurve2D_var& curve, ZAXMathPoint2D point);
   // Within the limits and the resolution.
   static bool IsPointOnCurve(const IDMCurve2D_var& curve, ZAXMathPoint2D point);
 

@@ -196,6 +196,3 @@ struct ZAXMathTransformation2D {
   }
 };
 
-// Graphics use the same values as the model.
-using ZAXMathPoint2Df = ZAXMathPoint2D;
-using ZAXMathDirection2Df = ZAXMathDirection2D;

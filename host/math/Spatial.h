@@ -19,8 +19,6 @@ struct ZAXMathVector {
 
   constexpr double SquareNorm() const { return x * x + y * y + z * z; }
   double Norm() const { return std::sqrt(SquareNorm()); }
-  // In [0, π].
-  double GetAngleTo(const ZAXMathVector& v) const;
   bool IsParallel(const ZAXMathVector& v, double tolerance = ZAXMathAngularEpsilon) const;
   bool IsOrthogonal(const ZAXMathVector& v, double tolerance = ZAXMathAngularEpsilon) const;
 };
@@ -55,9 +53,6 @@ inline ZAXMathVector Direction(const ZAXMathVector& v) { return v.SquareNorm() >
 // A vector that is meant to be of unit length.
 using ZAXMathDirection = ZAXMathVector;
 
-inline double ZAXMathVector::GetAngleTo(const ZAXMathVector& v) const {
-  return std::atan2(Cross(*this, v).Norm(), Dot(*this, v));
-}
 inline bool ZAXMathVector::IsParallel(const ZAXMathVector& v, double tolerance) const {
   return Cross(*this, v).Norm() <= tolerance * Norm() * v.Norm();
 }
@@ -173,5 +168,3 @@ struct ZAXMathTransformation {
   }
 };
 
-using ZAXMathPointf = ZAXMathPoint;
-using ZAXMathDirectionf = ZAXMathDirection;

@@ -66,7 +66,7 @@ class ZAXSketcherSettings : public virtual ZAXBaseUnknown {
   // The chain that the automatic search found.
   ZAXColor GetSearchColor() const { return {255, 0, 0}; }
   // What a new output profile starts with.
-  ZAXColor GetProfileColor() const { return {40, 110, 200}; }
+  ZAXColor GetProfileColor() const { return {30, 160, 60}; }
 
  private:
   void Write(bool& setting, bool on, bool notify, ZAXEvent<>& notification);

@@ -13,7 +13,6 @@ class ZAXRenderTarget {
  public:
   // Screen millimetres.
   static constexpr double kTextHeight = 3.2;
-  static constexpr double kMarkerRadius = 1;
 
   virtual ~ZAXRenderTarget() = default;
 

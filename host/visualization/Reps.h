@@ -147,5 +147,3 @@ class ZAXModelForRep : public ZAXI3DGeoVisu {
   ZAXRep_var _rep;
 };
 
-using ZAXModelForRep2D = ZAXModelForRep;
-using ZAXModelForRep3D = ZAXModelForRep;

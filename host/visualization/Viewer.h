@@ -26,7 +26,6 @@ class ZAXViewpoint {
   double _zoom = 10;
 };
 
-using ZAX3DViewpoint = ZAXViewpoint;
 
 // What is drawn over the view and stays put when that moves. Its coordinates are pixels.
 class ZAX2DViewpoint {
@@ -67,7 +66,6 @@ class ZAXViewer : public virtual ZAXBaseUnknown {
   ZAXMathPoint2D PixelOf(ZAXMathPoint2D position) const { return _viewpoint.PixelOf(_plane.EvalPoint(position)); }
 
   double GetPixelsPerMM() const { return _pixelsPerMM; }
-  void SetPixelsPerMM(double pixels) { _pixelsPerMM = pixels; }
   void SetGraphicSize(ZAXMathVector2D pixels) { _size = pixels; }
 
   const std::optional<ZAXMouseEvent>& GetLastMouseEvent() const { return _lastMouseEvent; }

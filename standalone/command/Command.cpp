@@ -73,9 +73,6 @@ void ZAXCommand::AddAnalyseNotificationCB(ZAXCommandRef sender, ZAXNotificationF
                            [callback = std::move(callback)](ZAXCommand*, const ZAXNotification_var&) { callback(); });
 }
 
-void ZAXCommand::RemoveAnalyseNotificationCB(const ZAXCommand* sender) {
-  std::erase_if(_listeners, [&](const auto& listener) { return listener->sender.Get() == sender; });
-}
 
 ZAXString ZAXCommand::GetResourceClass(int level) const {
   return IsOtherResourceFile(level) ? GetResourceChain()[level].name : "";

@@ -74,19 +74,6 @@ class SketchConstraints : public ZAXExtension, public ZAXI2DConstraintAnalysis, 
     return types;
   }
 
-  ZAXList<ZAXI2DConstraint_var> GetConstraintsAmong(const Elements& objects) const override {
-    const auto elements = objects.OfType<model::Element>();
-    const std::unordered_set<Geometry> given(elements.begin(), elements.end());
-    std::map<std::uint64_t, ZAXI2DConstraint_var> byAge;
-    for (const Geometry& element : elements) {
-      for (const auto& constraint : ConstraintsOn(*element)) {
-        const auto isGiven = [&](const Geometry& other) { return given.contains(other); };
-        if (std::ranges::all_of(constraint->Elements(), isGiven)) byAge.emplace(constraint->Id(), constraint);
-      }
-    }
-    const auto constraints = std::views::values(byAge);
-    return {constraints.begin(), constraints.end()};
-  }
 
   ZAXI2DFixTogether_var CreateFixTogether(const ZAXList<ZAXI2DWFGeometry_var>& geometries,
                                           ZAXDependentPoints points) override {

@@ -49,7 +49,11 @@ QString FirstNamesOf(const ZAXListValZAXBaseUnknown_var& sources) {
 
 QString DescriptionOf(const ZAXISpecObject_var& feature) {
   QString text = ToQt(feature->GetName());
-  if (const auto dimension = feature.As<ZAXIDimCst>()) text += "  " + ToQt(dimension->GetParameter()->Show());
+  if (const auto dimension = feature.As<ZAXIDimCst>()) {
+    const auto constraint = feature.As<ZAXICst>();
+    const bool isDiameter = constraint && constraint->GetDimensionAttribute() == ZAXCstDimension::Diameter;
+    text += (isDiameter ? "  Ø" : "  ") + ToQt(dimension->GetParameter()->Show());
+  }
   if (const auto sources = SourcesOf(feature); !sources.empty()) text += "  ← " + FirstNamesOf(sources);
   if (const auto curve = feature.As<model::Curve>(); curve && topology::WasInverted(curve)) {
     text = WindowText("Tree.Reversed", {text.toStdString()});

@@ -27,8 +27,3 @@ ZAXDlgAnswer ZAXDlgNotify::DisplayBlocked(const ZAXUnicodeString& text, const ZA
   return MessageBoxes::Get().Show({title, text, (_style & (Box::Question | Box::YesNo)) != 0});
 }
 
-ZAXDlgAnswer ZAXDlgNotify::DisplayMessage(const ZAXString& catalogue, const ZAXString& key,
-                                          const ZAXMsgParameters& parameters) const {
-  return DisplayBlocked(ZAXMsgCatalog::BuildMessage(catalogue, key + ".Message", parameters),
-                        ZAXMsgCatalog::BuildMessage(catalogue, key + ".Title"));
-}

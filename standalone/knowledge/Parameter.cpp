@@ -11,7 +11,6 @@ class EquivalentDimensions : public ZAXIEquivalentDimensions {
 
   const ZAXUnicodeString& GetName() const override { return _name; }
   ZAXVqeType GetType() const override { return _type; }
-  ZAXList<ZAXIVqeParm_var> GetParameters() const override { return GetMembers(); }
 
   bool AddParameter(const ZAXIVqeParm_var& added) override {
     const auto parameter = added.As<Parameter>();

@@ -35,8 +35,6 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
   void SetStoredValue(double value) override { Assign(FromStored(value)); }
   ZAXUnicodeString Show() const override;
 
-  // For a value that follows the model, such as a driven dimension's: nobody is told.
-  void ValuateQuietly(double value) { Store(FromOwn(value)); }
   void SetStoredValueQuietly(double value) { Store(FromStored(value)); }
 
   // While it is held back its owner hears of no valuation, and of the last one when it is let go.

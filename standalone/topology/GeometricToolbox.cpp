@@ -47,10 +47,6 @@ std::vector<ZAXMathPoint2D> ZAXSktGeometricToolbox::IntersectLnCir(const ZAXMath
   return points;
 }
 
-std::optional<ZAXMathPoint2D> ZAXSktGeometricToolbox::ProjectPoint(const IDMCurve2D_var& curve, ZAXMathPoint2D point) {
-  if (curve.IsNull()) return std::nullopt;
-  return curve->Project(point).point;
-}
 
 bool ZAXSktGeometricToolbox::IsPointOnCurve(const IDMCurve2D_var& curve, ZAXMathPoint2D point) {
   return !curve.IsNull() && curve->Project(point, ZAXCurveExtent::Limits).distance <= kResolution;
