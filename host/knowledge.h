@@ -123,7 +123,6 @@ class ZAXIParmSelector : public virtual ZAXBaseUnknown {
 
 class ZAXParmDictionary {
  public:
-
   // The relation lives as long as it has parameters. The first one gives the common value.
   static ZAXIEquivalentDimensions_var CreateEquivalentDimensions(const ZAXUnicodeString& name, ZAXVqeType type);
 };

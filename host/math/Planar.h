@@ -195,4 +195,3 @@ struct ZAXMathTransformation2D {
     return error <= ZAXMathAngularEpsilon ? std::optional(first.Angle()) : std::nullopt;
   }
 };
-

@@ -167,4 +167,3 @@ struct ZAXMathTransformation {
     return Turn{ZAXPI, Unit(axis)};
   }
 };
-

@@ -146,4 +146,3 @@ class ZAXModelForRep : public ZAXI3DGeoVisu {
  private:
   ZAXRep_var _rep;
 };
-

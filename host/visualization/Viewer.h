@@ -26,7 +26,6 @@ class ZAXViewpoint {
   double _zoom = 10;
 };
 
-
 // What is drawn over the view and stays put when that moves. Its coordinates are pixels.
 class ZAX2DViewpoint {
  public:

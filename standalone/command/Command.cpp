@@ -73,7 +73,6 @@ void ZAXCommand::AddAnalyseNotificationCB(ZAXCommandRef sender, ZAXNotificationF
                            [callback = std::move(callback)](ZAXCommand*, const ZAXNotification_var&) { callback(); });
 }
 
-
 ZAXString ZAXCommand::GetResourceClass(int level) const {
   return IsOtherResourceFile(level) ? GetResourceChain()[level].name : "";
 }

@@ -74,7 +74,6 @@ class SketchConstraints : public ZAXExtension, public ZAXI2DConstraintAnalysis, 
     return types;
   }
 
-
   ZAXI2DFixTogether_var CreateFixTogether(const ZAXList<ZAXI2DWFGeometry_var>& geometries,
                                           ZAXDependentPoints points) override {
     const auto set = Extended<model::Sketch>()->Add<FixTogether>();

@@ -26,4 +26,3 @@ bool MessageBoxes::Ask(const MessageBox& box) {
 ZAXDlgAnswer ZAXDlgNotify::DisplayBlocked(const ZAXUnicodeString& text, const ZAXUnicodeString& title) const {
   return MessageBoxes::Get().Show({title, text, (_style & (Box::Question | Box::YesNo)) != 0});
 }
-

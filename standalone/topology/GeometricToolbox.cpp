@@ -47,7 +47,6 @@ std::vector<ZAXMathPoint2D> ZAXSktGeometricToolbox::IntersectLnCir(const ZAXMath
   return points;
 }
 
-
 bool ZAXSktGeometricToolbox::IsPointOnCurve(const IDMCurve2D_var& curve, ZAXMathPoint2D point) {
   return !curve.IsNull() && curve->Project(point, ZAXCurveExtent::Limits).distance <= kResolution;
 }
