@@ -81,6 +81,8 @@ ZAXList<ZAXI2DCurve_var> OffsetCreation::GetCurves() const {
 }
 
 ZAXListValZAXBaseUnknown_var OffsetCreation::Constrain() {
+  // One solve for all, instead of one for each copy that takes its value.
+  ZAXSkmRestrictedServices::ConstraintMultiEdition(_sketch, true);
   for (const Copy& copy : _copies) {
     const ZAXOffsetPair& first = copy.pairs.front();
     if (copy.pairs.size() > 1) {
@@ -92,6 +94,8 @@ ZAXListValZAXBaseUnknown_var OffsetCreation::Constrain() {
   for (const auto* dimensions : {&_mainDimensions, &_secondSideDimensions}) {
     if (dimensions->size() > 1) ZAXSkuKnowledgeServices::CreateEquivalentDimensions({}, *dimensions);
   }
+  ZAXSkmRestrictedServices::ConstraintMultiEdition(_sketch, false);
+  _sketch->Solve();
   return _constraints;
 }
 
