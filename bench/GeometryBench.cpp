@@ -1,10 +1,10 @@
-// The curve kernel's part in a pointer move, and the analysis of a sketch, which should be linear in its size.
-#include <benchmark/benchmark.h>
-
+// The curve kernel's part in a pointer move, and the work on whole contours. None should grow with the square.
+#include "bench/Comparison.h"
+#include "bench/Sketches.h"
 #include "host/geometry.h"
 #include "standalone/geometry/Constructions.h"
 #include "standalone/geometry/Intersection.h"
-#include "standalone/part/Part.h"
+#include "standalone/geometry/Offsets.h"
 
 namespace {
 
@@ -20,39 +20,52 @@ void BuildSpline(benchmark::State& state) {
   const auto points = WavePoints(state.range(), 0);
   for (auto _ : state) benchmark::DoNotOptimize(geometry::Spline(points));
 }
-BENCHMARK(BuildSpline)->Arg(10)->Arg(100);
 
 void ProjectOnSpline(benchmark::State& state) {
   const geometry::Curve wave = Wave(state.range());
   for (auto _ : state) benchmark::DoNotOptimize(wave.Project({33, 4}));
 }
-BENCHMARK(ProjectOnSpline)->Arg(10)->Arg(100);
 
 void IntersectSplines(benchmark::State& state) {
   const geometry::Curve first = Wave(state.range());
   const geometry::Curve second = Wave(state.range(), 2);
   for (auto _ : state) benchmark::DoNotOptimize(geometry::Intersect(first, second));
 }
-BENCHMARK(IntersectSplines)->Arg(10)->Arg(100);
 
-void CornerOfSplinesThroughAPoint(benchmark::State& state) {
+void CornerOfSplines(benchmark::State& state) {
   const geometry::Curve first = Wave(state.range());
   const geometry::Curve second = Wave(state.range(), 2);
   for (auto _ : state) benchmark::DoNotOptimize(geometry::CornerThrough(first, second, {40, 1}));
 }
-BENCHMARK(CornerOfSplinesThroughAPoint)->Arg(10)->Arg(100);
 
-// One closed saw, checked for crossings too.
-void AnalyseOneContour(benchmark::State& state) {
-  model::Sketch& sketch = model::Part::Current().GetSketch();
-  const auto lines = state.range();
-  const auto tooth = [&](std::int64_t i) {
-    return ZAXMathO2D + Polar(double(lines + i % 2 * 5), ZAX2PI * double(i) / double(lines));
-  };
-  for (std::int64_t i = 0; i < lines; ++i) sketch.CreateLine(tooth(i), tooth(i + 1));
-  for (auto _ : state) benchmark::DoNotOptimize(ZAXSkmTopologicalAnalysis(&sketch).CheckDomain(1));
-  Journal::Get().Exchange(Journal::Get().Take(0));
+// The sides of a closed saw.
+std::vector<geometry::Curve> Gear(std::int64_t count) {
+  const auto corner = [&](int i) { return ZAXMathO2D + Polar(double(count + i % 2 * 3), ZAX2PI * i / double(count)); };
+  std::vector<geometry::Curve> sides;
+  for (int i = 0; i < count; ++i) sides.push_back(geometry::Curve::Segment(corner(i), corner(i + 1)));
+  return sides;
 }
-BENCHMARK(AnalyseOneContour)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void OffsetContour(benchmark::State& state) {
+  const geometry::Chain chain = geometry::ChainsOf(Gear(state.range())).front();
+  for (auto _ : state) Check(state, OffsetOf(chain, 1, geometry::Corners::Sharp).has_value(), "no offset");
+}
+
+// For crossings too.
+void CheckContour(benchmark::State& state) {
+  Sketcher sketcher;
+  for (const geometry::Curve& side : Gear(state.range())) sketcher.sketch.AddCurve(side);
+  for (auto _ : state) benchmark::DoNotOptimize(ZAXSkmTopologicalAnalysis(&sketcher.sketch).CheckDomain(1));
+}
+
+constexpr Scale kSplines = WithoutLimit(InProportion("points", 10));
+constexpr Scale kContours = WithoutLimit(InProportion("lines", 1'000));
+
+COMPARE(BuildSpline, kSplines);
+COMPARE(ProjectOnSpline, kSplines);
+COMPARE(IntersectSplines, kSplines);
+COMPARE(CornerOfSplines, kSplines);
+COMPARE(OffsetContour, kContours);
+COMPARE(CheckContour, kContours);
 
 }  // namespace

@@ -1,18 +1,9 @@
 // Solving costs what a change touches: ten times the sketch should take at most fifteen times as long.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
+#include "bench/Comparison.h"
+#include "bench/Sketches.h"
 #include "host/constraint.h"
-#include "standalone/part/Part.h"
 
 namespace {
-
-// The part's sketch, emptied again at the end.
-struct Scratch {
-  ~Scratch() { Journal::Get().Exchange(Journal::Get().Take(0)); }
-
-  model::Sketch& sketch = model::Part::Current().GetSketch();
-};
 
 ZAXI2DConstraint_var Constrain(Cst type, const ZAXI2DLine_var& line) {
   return ZAXSketchFactoryToolbox::CreateConstraint(type, line);
@@ -20,11 +11,7 @@ ZAXI2DConstraint_var Constrain(Cst type, const ZAXI2DLine_var& line) {
 
 // Drawn askew and off its size, so that every solve has something to move.
 void AddRectangle(model::Sketch& sketch, ZAXMathPoint2D corner) {
-  std::vector<ZAXI2DPoint_var> points;
-  for (const ZAXMathVector2D to : {ZAXMathVector2D{0, 0}, {19, 1}, {21, 11}, {-1, 9}})
-    points.push_back(sketch.CreatePoint(corner + to));
-  std::vector<ZAXI2DLine_var> sides;
-  for (int i = 0; i < 4; ++i) sides.push_back(sketch.CreateLineBetween(points[i], points[(i + 1) % 4]));
+  const auto sides = AddPolygon(sketch, corner, {{0, 0}, {19, 1}, {21, 11}, {-1, 9}});
   for (int i = 0; i < 4; ++i) {
     Constrain(i % 2 ? Cst::Vertical : Cst::Horizontal, sides[i]);
     sketch.Solve();
@@ -36,18 +23,16 @@ void AddRectangle(model::Sketch& sketch, ZAXMathPoint2D corner) {
 }
 
 void ConstrainRectangles(benchmark::State& state) {
-  Scratch scratch;
+  std::optional<Sketcher> sketcher;
   for (auto _ : state) {
-    for (int i = 0; i < state.range(); ++i) AddRectangle(scratch.sketch, {i % 100 * 30.0, i / 100 * 30.0});
+    Prepare(state, [&] { sketcher.emplace(); });
+    for (int i = 0; i < state.range(); ++i) AddRectangle(sketcher->sketch, {i % 100 * 30.0, i / 100 * 30.0});
   }
-  if (scratch.sketch.Solver().GetFreedoms() != 2 * state.range()) state.SkipWithError("the rectangles are not solved");
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peakMB"] = usage.ru_maxrss / 1024.0;
+  Check(state, sketcher->sketch.Solver().GetFreedoms() == 2 * state.range(), "not solved");
 }
 
 // A strip of triangles with a length on every bar.
-class Strip : public Scratch {
+class Strip : public Sketcher {
  public:
   explicit Strip(std::int64_t triangles) {
     std::vector<ZAXI2DPoint_var> points;
@@ -73,9 +58,7 @@ class Strip : public Scratch {
 
 void SolveStrip(benchmark::State& state) {
   Strip strip(state.range());
-  for (auto _ : state) {
-    if (!strip.ChangeLength()) state.SkipWithError("the strip is not solved");
-  }
+  for (auto _ : state) Check(state, strip.ChangeLength(), "not solved");
 }
 
 void DiagnoseStrip(benchmark::State& state) {
@@ -84,12 +67,12 @@ void DiagnoseStrip(benchmark::State& state) {
     state.PauseTiming();
     strip.ChangeLength();
     state.ResumeTiming();
-    if (strip.sketch.Solver().GetFreedoms() != 3) state.SkipWithError("the strip is not rigid");
+    Check(state, strip.sketch.Solver().GetFreedoms() == 3, "not rigid");
   }
 }
 
-}  // namespace
+COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
+COMPARE(SolveStrip, InProportion("triangles", 100));
+COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 
-BENCHMARK(ConstrainRectangles)->Arg(1'000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(SolveStrip)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DiagnoseStrip)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond);
+}  // namespace

@@ -191,6 +191,19 @@ void ImposeLineOnCircle(solver::System& system, const solver::Line& line, const 
   });
 }
 
+// Written with the direction of the contact as a variable, so that either circle may become the larger one.
+void ImposeNested(Translation& translation, const Body& a, const Body& b) {
+  solver::System& system = translation.system;
+  const ZAXMathVector2D apart = translation.Position(b.AsPoint()) - translation.Position(a.AsPoint());
+  const double radius = system.numbers[a.Radius()];
+  const double excess = radius - system.numbers[b.Radius()];
+  constexpr double kEase = 10;
+  const double lever = std::max({apart.Norm(), std::abs(excess), radius / 1000});
+  const solver::Variable contact = system.Add((excess < 0 ? -apart : apart).Angle(), kEase / lever);
+  RequireCoincidence(system, [contact, p = a.AsPoint(), q = b.AsPoint(), r = a.Radius(), s = b.Radius()](
+                                 const Values& v) { return v[q] - v[p] - Heading(v[contact]) * (v[r] - v[s]); });
+}
+
 void ImposeCircleOnCircle(Translation& translation, const Definition& definition, const Body& a, const Body& b) {
   solver::System& system = translation.system;
   const solver::Measure centers = DistanceBetween(a.AsPoint(), b.AsPoint());
@@ -202,11 +215,10 @@ void ImposeCircleOnCircle(Translation& translation, const Definition& definition
     nested = Dot(translation.Position(a.AsPoint()) - *definition.near,
                  translation.Position(b.AsPoint()) - *definition.near) > 0;
   }
-  nested = nested != definition.swap;
-  system.Require([=, r = a.Radius(), s = b.Radius(), byFirst = nested && first < second ? -1 : 1,
-                  bySecond = nested && first >= second ? -1 : 1](const Values& v) {
-    return centers(v) - v[r] * byFirst - v[s] * bySecond;
-  });
+  // Of two circles of one size, neither fits into the other.
+  if (std::abs(first - second) <= geometry::kTouch && apart > geometry::kResolution) nested = false;
+  if (nested != definition.swap) return ImposeNested(translation, a, b);
+  system.Require([centers, r = a.Radius(), s = b.Radius()](const Values& v) { return centers(v) - v[r] - v[s]; });
 }
 
 }  // namespace

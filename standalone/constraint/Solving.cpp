@@ -36,7 +36,7 @@ void Solving::Touch(Feature& feature) {
 
 bool Solving::Solve() {
   const ScopedValue solving(_isSolving, true);
-  if (!_failures.empty()) _failures = {};
+  for (const auto& [feature, verdict] : std::exchange(_failures, {})) verdictLapsed(*feature);
   bool solved = true;
   for (FeatureSet unsolved = std::exchange(_unsolved, {}); !unsolved.empty();) {
     Feature* const seed = unsolved.extract(unsolved.begin()).value();
@@ -88,7 +88,9 @@ void Solving::DropReport(const Feature& feature) {
   Count(*report, -1);
   for (const auto& [member, verdict] : report->verdicts) {
     _entries.erase(member);
-    if (!member->IsNull()) _undiagnosed.insert(member);
+    if (member->IsNull()) continue;
+    _undiagnosed.insert(member);
+    verdictLapsed(*member);
   }
 }
 
@@ -116,8 +118,9 @@ int Solving::GetFreedoms() {
 
 Verdict Solving::VerdictOn(const Feature& feature) {
   if (feature.IsNull()) return {};
-  if (const auto failure = _failures.find(&feature); failure != _failures.end()) return failure->second;
-  if (!_entries.contains(&feature)) DiagnoseAround(const_cast<Feature&>(feature));
+  auto& subject = const_cast<Feature&>(feature);
+  if (const auto failure = _failures.find(&subject); failure != _failures.end()) return failure->second;
+  if (!_entries.contains(&feature)) DiagnoseAround(subject);
   const auto found = _entries.find(&feature);
   return found == _entries.end() ? Verdict{ZAXElementStatus::WellDefined} : found->second.verdict;
 }

@@ -19,6 +19,9 @@ class Solving : public model::SketchSolver {
   int GetFreedoms() override;
   Verdict VerdictOn(const model::Feature& feature);
 
+  // The verdict on the feature may be another from now on, though the feature has not changed. Listeners only take
+  // note.
+  ZAXEvent<model::Feature&> verdictLapsed;
   // A new value of a dimension waits for the next solve.
   bool isMultiEdition = false;
 
@@ -41,7 +44,7 @@ class Solving : public model::SketchSolver {
   FeatureSet _undiagnosed;
   std::unordered_map<const model::Feature*, Entry> _entries;
   // The elements that the last solve could not place.
-  std::unordered_map<const model::Feature*, Verdict> _failures;
+  std::unordered_map<model::Feature*, Verdict> _failures;
   // Over all reports.
   int _freedoms = 0;
   int _overDefined = 0;

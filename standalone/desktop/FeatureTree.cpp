@@ -80,9 +80,12 @@ class FeatureTree::Rows : public QAbstractItemModel {
   }
 
   void Refresh() {
+    std::vector<Row> ofPart;
+    for (const auto& feature : model::Part::Current().GetOwnFeatures()) ofPart.push_back({0, feature});
+    // The view lays out all its rows again.
+    if (_changed.empty() && std::ranges::equal(ofPart, _groups[kPart], {}, &Row::feature, &Row::feature)) return;
     Q_EMIT layoutAboutToBeChanged();
-    _groups[kPart].clear();
-    for (const auto& feature : model::Part::Current().GetOwnFeatures()) _groups[kPart].push_back({0, feature});
+    _groups[kPart] = std::move(ofPart);
     for (auto& rows : _groups | std::views::drop(1)) {
       std::erase_if(rows, [this](const Row& row) { return _changed.contains(row.id); });
     }
@@ -165,8 +168,11 @@ FeatureTree::FeatureTree(Application& application)
 
 void FeatureTree::Refresh() {
   _rows->Refresh();
-  for (int group = 0; group < kGroupCount; ++group)
-    setRowHidden(group, {}, !_rows->rowCount(_rows->index(group, 0, {})));
+  for (int group = 0; group < kGroupCount; ++group) {
+    const bool isEmpty = !_rows->rowCount(_rows->index(group, 0, {}));
+    if (isRowHidden(group, {}) != isEmpty) setRowHidden(group, {}, isEmpty);
+  }
+  viewport()->update();
   if (!std::exchange(_hasNewSelection, false)) return;
   const auto first = _application.GetEditor().GetCSO().GetElement(1);
   const auto feature = first ? first->GetLeaf<model::Feature>() : nullptr;

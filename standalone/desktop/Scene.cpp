@@ -2,8 +2,12 @@
 
 #include <QElapsedTimer>
 
+#include "host/settings.h"
 #include "host/sketch.h"
+#include "host/sketch/Display.h"
+#include "standalone/constraint/Solving.h"
 #include "standalone/desktop/Look.h"
+#include "standalone/visualization/ModelDisplay.h"
 
 namespace {
 
@@ -26,9 +30,20 @@ ZAXMathBox2D VisibleBox(const ZAXViewer& viewer, QSizeF size) {
 
 Scene::Scene(model::Sketch& sketch, const ZAXViewer& viewer) : _sketch(sketch), _viewer(viewer) {
   for (const auto& feature : sketch.AllFeatures()) Notice(*feature);
-  _subscription = sketch.changed.Subscribe([this](model::Feature& feature, model::Change change) {
+  _subscriptions.AddCallback(sketch.changed, [this](model::Feature& feature, model::Change change) {
     if (change != model::Change::Users) Notice(feature);
+    if (change == model::Change::Appearance) DoubtStyle(feature);
   });
+  _subscriptions.AddCallback(constraint::Solving::Of(sketch).verdictLapsed,
+                             [this](model::Feature& feature) { DoubtStyle(feature); });
+  _subscriptions.AddCallback(Query<ZAXIDimProvider>(&sketch)->GetFilter().updated, [this] { _doubtsAll = true; });
+  _subscriptions.AddCallback(ModelDisplay::Get().changed, [this](const ZAXModelEvent&) { _doubtsAll = true; });
+}
+
+// Its users are hidden with it, and some show its status.
+void Scene::DoubtStyle(model::Feature& feature) {
+  _doubted.insert(feature.Id());
+  feature.ForEachUser([this](model::Feature& user) { _doubted.insert(user.Id()); });
 }
 
 void Scene::Notice(model::Feature& feature) { _changed.emplace(feature.Id(), &feature); }
@@ -42,6 +57,8 @@ void Scene::TakeChanges() {
     }
     if (feature->IsNull()) {
       _moving.erase(id);
+      _constraints.erase(id);
+      _still.erase(id);
       continue;
     }
     // Until the next settling it keeps the colour of its status, which would be dear to ask for at every move.
@@ -59,7 +76,6 @@ void Scene::Reset(const Projection& projection, double pixelRatio) {
   _image.setDevicePixelRatio(pixelRatio);
   _stale = projection.GetArea();
   for (auto& [id, item] : _still) Place(item);
-  _settle = true;
 }
 
 void Scene::Place(Item& item) {
@@ -69,20 +85,29 @@ void Scene::Place(Item& item) {
   _stale |= item.box;
 }
 
+void Scene::Restyle(std::uint64_t id, Item& item) {
+  if (_moving.contains(id)) return;
+  const auto style = StyleOf(*item.feature, true);
+  if (std::exchange(item.style, style) != style) Place(item);
+}
+
 void Scene::SettleItems() {
-  std::erase_if(_still, [](const auto& entry) { return entry.second.feature.IsNull(); });
-  // A preview is about to move again.
   std::erase_if(_moving, [this](const auto& entry) {
     const auto& [id, item] = entry;
-    if (item.feature->IsPickable()) _still[id] = {item.feature, {.hidden = true}};
-    return item.feature->IsPickable();
+    // A preview is about to move again.
+    if (!item.feature->IsPickable()) return false;
+    const Item& still = _still[id] = {item.feature, {.hidden = true}};
+    if (!item.feature->AsElement()) _constraints.emplace(id, &still);
+    _doubted.insert(id);
+    return true;
   });
-  _constraints.clear();
-  for (auto& [id, item] : _still) {
-    if (_moving.contains(id)) continue;
-    const auto style = StyleOf(*item.feature, true);
-    if (std::exchange(item.style, style) != style) Place(item);
-    if (!item.box.isEmpty() && !item.feature->AsElement()) _constraints.push_back(&item);
+  const bool showsDiagnosis = ZAXSketcherSettings::GetSketcherSettings()->GetDiagElts();
+  _doubtsAll |= std::exchange(_showsDiagnosis, showsDiagnosis) != showsDiagnosis;
+  if (std::exchange(_doubtsAll, false)) {
+    for (auto& [id, item] : _still) Restyle(id, item);
+  }
+  for (const std::uint64_t id : std::exchange(_doubted, {})) {
+    if (const auto still = _still.find(id); still != _still.end()) Restyle(id, still->second);
   }
 }
 
@@ -148,7 +173,7 @@ bool Scene::Paint(QPainter& painter, const Projection& projection, bool hasty) {
 
 std::vector<model::Feature*> Scene::PickConstraints(QPointF pixel, double reach) const {
   std::multimap<double, model::Feature*> near;
-  for (const Item* item : _constraints) {
+  for (const auto& [id, item] : _constraints) {
     if (!item->box.contains(pixel) || item->feature.IsNull() || !item->feature->IsPickable()) continue;
     Probe probe(*_projection, pixel);
     Draw(probe, *item);

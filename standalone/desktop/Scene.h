@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <unordered_set>
 
 #include "standalone/desktop/Backdrop.h"
 #include "standalone/desktop/Figures.h"
@@ -12,7 +13,7 @@ class Scene {
  public:
   Scene(model::Sketch& sketch, const ZAXViewer& viewer);
 
-  // After an input that was no move: colours by status may have changed anywhere, and what moved may now stand still.
+  // After an input that was no move: colours by status are brought up to date, and what moved may now stand still.
   void Settle() { _settle = true; }
   // What lies behind the sketch has changed.
   void Invalidate() { _stale = _image.rect(); }
@@ -32,9 +33,11 @@ class Scene {
   using Items = std::map<std::uint64_t, Item>;
 
   void Notice(model::Feature& feature);
+  void DoubtStyle(model::Feature& feature);
   void TakeChanges();
   void Reset(const Projection& projection, double pixelRatio);
   void SettleItems();
+  void Restyle(std::uint64_t id, Item& item);
   void Place(Item& item);
   void PaintStale();
   void PaintBackground(QPainter& painter);
@@ -44,12 +47,16 @@ class Scene {
   model::Sketch& _sketch;
   const ZAXViewer& _viewer;
   Backdrop _backdrop{_viewer};
-  ZAXSubscription _subscription;
+  ZAXEventSubscriber _subscriptions;
 
   std::map<std::uint64_t, Handle<model::Feature>> _changed;
   Items _still;
   Items _moving;
-  std::vector<const Item*> _constraints;  // Those in the image.
+  std::map<std::uint64_t, const Item*> _constraints;  // Those that are still.
+  // Whose style the next settling must ask for again.
+  std::unordered_set<std::uint64_t> _doubted;
+  bool _doubtsAll = false;
+  bool _showsDiagnosis = false;
 
   std::optional<Projection> _projection;
   QImage _image;

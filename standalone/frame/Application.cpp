@@ -1,5 +1,7 @@
 #include "standalone/frame/Application.h"
 
+#include <malloc.h>
+
 #include "host/frame/EditorEvents.h"
 #include "host/frame/Extensions.h"
 #include "host/sketch.h"
@@ -9,8 +11,21 @@
 #include "standalone/part/Part.h"
 #include "standalone/visualization/HandleDriver.h"
 
+namespace {
+
+// A large solve frees megabytes that the next one needs again. Handing them back to the system in between would cost
+// it a quarter of its time.
+void KeepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+}
+
+}  // namespace
+
 Application::Application()
     : _library("ZAXSkuCommands"), _viewer(Make<ZAX3DViewer>()), _window(&_editor, _viewer.Get()) {
+  KeepFreedMemory();
   model::Part::Renew();
   _sketch = ZAXSktEditorToolbox::GetActiveSketch();
   _viewer->Set2DModePlane(_sketch->GetPlane());

@@ -106,19 +106,59 @@ std::vector<double> ZerosAlong(Curve curve, const Curve& analytic) {
 
 // The stretch of a curve between two of its samples: it hardly turns.
 struct Piece {
+  // Whether the other piece lies wholly to one side of the band round this one's chord.
+  bool Clears(const Piece& other) const {
+    const Vector direction = Unit(end - start);
+    const double first = Cross(direction, other.start - start), last = Cross(direction, other.end - start);
+    return first * last > 0 && std::min(std::abs(first), std::abs(last)) > sag + other.sag;
+  }
+  bool MayMeet(const Piece& other) const {
+    return box.IsIntersecting(other.box) && !Clears(other) && !other.Clears(*this);
+  }
+
   Interval span;
+  Point start;
+  Point end;
+  double sag;  // more than it strays from its chord
   ZAXMathBox2D box;
 };
 
+Piece PieceOf(const Curve& curve, Interval span) {
+  // As shares of the chord.
+  constexpr double kLeastSag = 0.002;
+  constexpr double kGreatestSag = 0.15;
+  const Jet start = curve.Evaluate(span.first), end = curve.Evaluate(span.last);
+  const Vector chord = end.point - start.point;
+  double sag = kLeastSag * chord.Norm();
+  for (const Vector tangent : {start.Tangent(), curve.TangentAt(span.Middle()), end.Tangent()}) {
+    sag += std::abs(Cross(chord, tangent)) / 2;
+  }
+  return {span, start.point, end.point, sag + kTouch,
+          ZAXMathBox2D::Of(start.point, end.point).Inflated(kGreatestSag * chord.Norm() + kTouch)};
+}
+
 std::vector<Piece> Pieces(const Curve& curve) {
-  constexpr double kGreatestSag = 0.15;  // as a share of the chord
   const std::vector<double> samples = curve.Samples();
   std::vector<Piece> pieces;
-  for (std::size_t i = 1; i < samples.size(); ++i) {
-    const auto box = ZAXMathBox2D::Of(curve.PointAt(samples[i - 1]), curve.PointAt(samples[i]));
-    pieces.push_back({{samples[i - 1], samples[i]}, box.Inflated(kGreatestSag * box.Size().Norm() + kTouch)});
-  }
+  for (std::size_t i = 1; i < samples.size(); ++i) pieces.push_back(PieceOf(curve, {samples[i - 1], samples[i]}));
   return pieces;
+}
+
+// Successive pieces, which one look at their common box can rule out.
+struct Run {
+  std::vector<Piece> pieces;
+  ZAXMathBox2D box;
+};
+
+std::vector<Run> Runs(const std::vector<Piece>& pieces) {
+  const auto length = static_cast<std::size_t>(std::sqrt(pieces.size()));
+  std::vector<Run> runs;
+  for (const Piece& piece : pieces) {
+    if (runs.empty() || runs.back().pieces.size() == length) runs.emplace_back();
+    runs.back().pieces.push_back(piece);
+    runs.back().box.Add(piece.box.low).Add(piece.box.high);
+  }
+  return runs;
 }
 
 double FootOnPiece(const Curve& curve, Interval span, Point p) {
@@ -146,6 +186,11 @@ void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, Ran
     const Jet jet = a.Evaluate(t);
     return Cross(jet.Tangent(), facing(jet.point).Tangent());
   };
+  const auto excessOfCurvature = [&](double t) {
+    const Jet jet = a.Evaluate(t);
+    const Jet foot = facing(jet.point);
+    return jet.Curvature() - (Dot(jet.d1, foot.d1) < 0 ? -foot.Curvature() : foot.Curvature());
+  };
   const auto distance = [&](double t) {
     const Point p = a.PointAt(t);
     const Jet foot = facing(p);
@@ -159,9 +204,15 @@ void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, Ran
     }
   };
   // Past the ends of the other piece its tangent stops turning, which changes the course of both functions.
-  std::array samples{ofA.first, ofA.Middle(), ofA.last, FootOnPiece(a, ofA, b.PointAt(ofB.first)),
-                     FootOnPiece(a, ofA, b.PointAt(ofB.last))};
+  std::vector samples{ofA.first, ofA.Middle(), ofA.last, FootOnPiece(a, ofA, b.PointAt(ofB.first)),
+                      FootOnPiece(a, ofA, b.PointAt(ofB.last))};
   std::ranges::sort(samples);
+  // Between two places where they run parallel, their curvatures are equal.
+  constexpr double kFrankSine = 0.5;
+  if (std::abs(sine(ofA.Middle())) < kFrankSine) {
+    std::ranges::copy(Roots(excessOfCurvature, samples), std::back_inserter(samples));
+    std::ranges::sort(samples);
+  }
   const std::vector<double> parallel = Roots(sine, samples);
   std::vector<double> stops;
   std::ranges::merge(samples, parallel, std::back_inserter(stops));
@@ -172,10 +223,13 @@ void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, Ran
 
 std::vector<Crossing> FreeFormMeetings(const Curve& a, const Curve& b) {
   RankedMeetings ranked;
-  const std::vector<Piece> piecesOfB = Pieces(b);
+  const std::vector<Run> runsOfB = Runs(Pieces(b));
   for (const Piece& ofA : Pieces(a)) {
-    for (const Piece& ofB : piecesOfB) {
-      if (ofA.box.IsIntersecting(ofB.box)) AddMeetings(a, ofA.span, b, ofB.span, ranked);
+    for (const Run& run : runsOfB) {
+      if (!ofA.box.IsIntersecting(run.box)) continue;
+      for (const Piece& ofB : run.pieces) {
+        if (ofA.MayMeet(ofB)) AddMeetings(a, ofA.span, b, ofB.span, ranked);
+      }
     }
   }
   std::vector<Crossing> meetings = std::move(ranked.touches);

@@ -86,6 +86,41 @@ double SignedDistance(const Curve& curve, const Projection& foot, Point p) {
 }
 double SignedDistance(const Curve& curve, Point p) { return SignedDistance(curve, curve.ProjectOnSupport(p), p); }
 
+// For projecting many points on one support: of a long free form, each looks only at the spans that can be nearest.
+class Projector {
+ public:
+  explicit Projector(const Curve& support) {
+    const std::vector<double> breaks = support.Breaks();
+    for (std::size_t i = 1; support.GetFreeForm() && i < breaks.size(); ++i) {
+      const Curve span = support.Trimmed(breaks[i - 1], breaks[i]);
+      _spans.push_back({span, span.Box()});
+    }
+    if (_spans.empty()) _spans.push_back({support, ZAXMathBox2D::Around(ZAXMathO2D, ZAXMathInfinite)});
+  }
+
+  Projection operator()(Point p) const {
+    const auto squareGap = [p](const Span& span) {
+      const auto [low, high] = span.box;
+      return p.SquareDistanceTo({std::clamp(p.x, low.x, high.x), std::clamp(p.y, low.y, high.y)});
+    };
+    const Span& likeliest = *std::ranges::min_element(_spans, {}, squareGap);
+    Projection nearest = likeliest.curve.Project(p);
+    for (const Span& span : _spans) {
+      if (&span == &likeliest || squareGap(span) >= nearest.distance * nearest.distance) continue;
+      if (const Projection foot = span.curve.Project(p); foot.distance < nearest.distance) nearest = foot;
+    }
+    return nearest;
+  }
+
+ private:
+  struct Span {
+    Curve curve;
+    ZAXMathBox2D box;
+  };
+
+  std::vector<Span> _spans;
+};
+
 // A point that lies on the curve has no side of it, so it is moved just off it, toward the other curve.
 Point OffCurve(Point p, const Curve& curve, const Curve& other) {
   const Projection foot = curve.ProjectOnSupport(p);
@@ -174,16 +209,17 @@ std::optional<Curve> CornerThrough(const Curve& first, const Curve& second, Poin
   const Point p = OffCurve(OffCurve(through, first, second), second, first);
   // By how much the circle that touches the first curve at `t` and passes through the point stays clear of the second.
   const double side = SignedDistance(b, p) < 0 ? -1 : 1;
+  const Projector footOnB(b);
   const auto clearance = [&](double t) {
     const auto circle = CircleTouching(a.Evaluate(t), p);
-    return circle ? side * SignedDistance(b, circle->center) - circle->radius : -kFar;
+    return circle ? side * SignedDistance(b, footOnB(circle->center), circle->center) - circle->radius : -kFar;
   };
 
   Best<Curve> best;
   for (const double t : Roots(clearance, SamplesNear(a, {p}))) {
     const auto circle = CircleTouching(a.Evaluate(t), p);
     if (!circle || circle->radius > kFar) continue;
-    const Projection end = b.Project(circle->center);
+    const Projection end = footOnB(circle->center);
     const Vector radial = end.point - circle->center;
     if (std::abs(end.distance - circle->radius) > kTouch || !radial.IsOrthogonal(b.TangentAt(end.parameter))) continue;
     const auto arc = CornerArc(circle->center, a.PointAt(t), end.point, p - circle->center);

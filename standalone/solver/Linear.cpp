@@ -9,6 +9,7 @@ namespace solver {
 namespace {
 
 using Sparse = Eigen::SparseMatrix<double>;
+using Permutation = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
 
 auto View(const Vector& vector) { return Eigen::Map<const Eigen::VectorXd>(vector.data(), vector.size()); }
 Vector Plain(const Eigen::VectorXd& vector) { return {vector.begin(), vector.end()}; }
@@ -62,18 +63,23 @@ class SparseLeastMotion : public LeastMotion {
   explicit SparseLeastMotion(const Jacobian& jacobian) : _jacobian(jacobian) {}
 
   void Factor(const Vector& damping) override {
-    const Sparse transposed = Transposed(_jacobian);
-    const Sparse rows = transposed.transpose();
-    Sparse diagonal(rows.rows(), rows.rows());
-    diagonal.setIdentity();
-    diagonal.coeffs() = View(damping);
-    const Sparse normal = Sparse(rows * transposed) + diagonal;
-    if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns) {
-      _factors.analyzePattern(normal);
-      _orderedStarts = _jacobian.starts;
-      _orderedColumns = _jacobian.columns;
+    if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns) Order();
+    const auto rows = Transposed(_jacobian);
+    using Slopes = decltype(rows)::InnerIterator;
+    Vector spread(_jacobian.width);
+    for (int place = 0; place < _normal.cols(); ++place) {
+      const int row = _order.indices()[place];
+      for (Slopes slope(rows, row); slope; ++slope) spread[slope.index()] = slope.value();
+      for (Sparse::InnerIterator entry(_normal, place); entry; ++entry) {
+        double product = entry.index() == place ? damping[row] : 0;
+        for (Slopes slope(rows, _order.indices()[entry.index()]); slope; ++slope) {
+          product += slope.value() * spread[slope.index()];
+        }
+        entry.valueRef() = product;
+      }
+      for (Slopes slope(rows, row); slope; ++slope) spread[slope.index()] = 0;
     }
-    _factors.factorize(normal);
+    _factors.factorize(_normal);
   }
 
   // The pivot of a row that depends on earlier ones is made of nothing but damping, so it shrinks with the damping.
@@ -87,16 +93,38 @@ class SparseLeastMotion : public LeastMotion {
 
   Vector Solve(const Vector& change) const override {
     if (_factors.info() != Eigen::Success) return Vector(_jacobian.width);
-    return _jacobian.TransposedTimes(Plain(_factors.solve(View(change))));
+    return _jacobian.TransposedTimes(Plain(RowWeights(change)));
   }
 
-  Vector Unreachable(const Vector& change) const override { return Plain(kTrace * _factors.solve(View(change))); }
+  Vector Unreachable(const Vector& change) const override { return Plain(kTrace * RowWeights(change)); }
 
  private:
   static constexpr double kTrace = 1e-13;
 
+  // Lays out the products of the rows with each other, so that their factors stay sparse.
+  void Order() {
+    const Sparse transposed = Transposed(_jacobian);
+    Sparse diagonal(_jacobian.Rows(), _jacobian.Rows());
+    diagonal.setIdentity();
+    const Sparse normal = Sparse(Sparse(transposed.transpose()) * transposed) + diagonal;
+    Eigen::AMDOrdering<int>()(normal.selfadjointView<Eigen::Lower>(), _order);
+    const Permutation places = _order.inverse();
+    _normal.resize(normal.rows(), normal.cols());
+    _normal.selfadjointView<Eigen::Upper>() = normal.selfadjointView<Eigen::Lower>().twistedBy(places);
+    _factors.analyzePattern(_normal);
+    _orderedStarts = _jacobian.starts;
+    _orderedColumns = _jacobian.columns;
+  }
+
+  Eigen::VectorXd RowWeights(const Vector& change) const {
+    const Eigen::VectorXd ordered = _factors.solve(Eigen::VectorXd(_order.inverse() * View(change)));
+    return _order * ordered;
+  }
+
   const Jacobian& _jacobian;
-  Eigen::SimplicialLDLT<Sparse> _factors;
+  Permutation _order;  // the row in each place
+  Sparse _normal;      // its upper half; filled in place, since building it anew costs more than factoring it
+  Eigen::SimplicialLDLT<Sparse, Eigen::Upper, Eigen::NaturalOrdering<int>> _factors;
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;
 };

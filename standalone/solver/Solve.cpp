@@ -339,11 +339,16 @@ Outcome Solve(System& system) {
   Descent preferred(system, system.numbers, system.isDragged ? Reversal::Allowed : Reversal::Forbidden);
   if (!system.preferences.empty()) preferred.FollowPreferences();
   const bool isPreferredSolved = !system.preferences.empty() && preferred.Converge();
-  if (isPreferredSolved && preferred.Travel() <= kDetour * levers * wanted) return adopt(preferred);
+  const auto miss = [&](const Descent& descent) { return Residuals(system.preferences, descent.Numbers()); };
+  constexpr double kSlightMiss = 0.01;
+  const bool isMet = isPreferredSolved && (system.isDragged || miss(preferred) <= kSlightMiss * wanted);
+  if (isMet && preferred.Travel() <= kDetour * levers * wanted) return adopt(preferred);
 
   Descent plain(system, system.numbers, Reversal::Forbidden);
   if (plain.Converge()) {
-    const bool isDetour = required > kAcceptable && preferred.Travel() > kDetour * plain.Travel();
+    // Nor is one that cannot be met worth any way at all, unless that way comes nearer to it.
+    const bool isInVain = !isMet && miss(preferred) > (1 - kSlightMiss) * miss(plain);
+    const bool isDetour = required > kAcceptable && preferred.Travel() > (isInVain ? 2 : kDetour) * plain.Travel();
     return adopt(isPreferredSolved && !isDetour ? preferred : plain);
   }
   if (isPreferredSolved) return adopt(preferred);

@@ -187,4 +187,17 @@ TEST_F(WindowTest, ThePictureKeepsNoTraceOfWhatHasGone) {
   EXPECT_EQ(Picture(), before);
 }
 
+TEST_F(WindowTest, ColorsFollowAStatusThatChangesFromAfar) {
+  Play("A = line 0 0 50 0\n B = line 50 0 50 30\n C = line 50 30 0 0\n constrain length A\n constrain length B");
+  Play("constrain length C\n constrain horizontal A");
+  Open();
+  for (const char* step : {"constrain coincident A.start O", "constrain angle A B", "undo", "undo"}) {
+    Picture();
+    Play(step);
+    const QImage updated = Picture();
+    _window.emplace(App()).Open();
+    EXPECT_EQ(updated, Picture()) << step;
+  }
+}
+
 }  // namespace
