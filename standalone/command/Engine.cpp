@@ -1,5 +1,6 @@
 #include "standalone/command/Engine.h"
 
+#include "host/command/Transaction.h"
 #include "host/frame.h"
 #include "standalone/command/StateMachine.h"
 
@@ -134,7 +135,11 @@ void Engine::EndRun(ZAXCancelKind kind) {
   const auto close = [&] {
     if (kind == ZAXCancelKind::Undo) run.history.RollBack(run.history.GetStart());
     run.command->RequestDelayedDestruction();
-    if (_runs.size() > 1) _runs[_runs.size() - 2]->history.Absorb(run.history);
+    if (_runs.size() > 1) {
+      _runs[_runs.size() - 2]->history.Absorb(run.history);
+    } else {
+      _history.CommitUpTo(run.history.GetPartings());
+    }
     _runs.pop_back();
     _prehighlight = nullptr;
     if (auto* editor = ZAXFrmEditor::GetCurrentEditor(); editor && _runs.empty()) editor->GetHSO().Empty();
@@ -275,4 +280,8 @@ std::optional<ZAXString> Engine::GetStateName() const {
 ZAXUnicodeString Engine::GetPrompt() const {
   const auto* machine = GetMachine();
   return machine ? machine->GetPrompt() : ZAXUnicodeString();
+}
+
+void QOV_NewDlgTransaction() {
+  if (auto* history = Engine::Get().GetRunHistory()) history->KeepStep();
 }

@@ -26,6 +26,22 @@ void History::Commit() {
   _undone.clear();
 }
 
+void History::CommitUpTo(const std::vector<Journal::Mark>& marks) {
+  if (marks.empty()) return;
+  // What a stretch has changed shows only against the model as it was at its end, so the model is walked back first.
+  Journal& journal = Journal::Get();
+  std::vector<Journal::Changes> stretches(marks.size() + 1);
+  for (std::size_t i = stretches.size(); i-- > 0;) {
+    stretches[i] = journal.Take(i > 0 ? marks[i - 1] : 0);
+    journal.Exchange(stretches[i]);
+  }
+  for (auto& stretch : stretches) {
+    Commit();
+    journal.Exchange(stretch);
+    journal.Append(std::move(stretch));
+  }
+}
+
 void History::Clear() {
   Journal::Get().Take(0);
   _done.clear();
@@ -64,6 +80,16 @@ void RunHistory::EndEvent() {
 
 void RunHistory::Record(Entry entry) {
   if (_open) _open->entries.push_back(std::move(entry));
+}
+
+void RunHistory::KeepStep() {
+  if (_open) _open->isKept = true;
+}
+
+std::vector<Journal::Mark> RunHistory::GetPartings() const {
+  std::vector<Journal::Mark> marks;
+  for (const Step& step : _done | std::views::filter(&Step::isKept) | std::views::drop(1)) marks.push_back(step.mark);
+  return marks;
 }
 
 void RunHistory::FoldStepsOf(const StateMachine& machine) {

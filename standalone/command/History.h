@@ -11,6 +11,8 @@ class History {
  public:
   // Makes one step of all that is in the journal, and none when nothing has changed.
   void Commit();
+  // Makes a step of each stretch of the journal that ends at one of the rising marks. The rest stays in the journal.
+  void CommitUpTo(const std::vector<Journal::Mark>& marks);
   void Clear();
   bool CanUndo() const { return !_done.empty(); }
   bool CanRedo() const { return !_undone.empty(); }
@@ -45,6 +47,10 @@ class RunHistory {
   // The first input of an event decides whether it is a step or joins the one before.
   void NoteInput(bool makesStep) { _makesStep = _makesStep.value_or(makesStep); }
   void Record(Entry entry);
+  // The step in hand outlives the command.
+  void KeepStep();
+  // Where such steps part from one another.
+  std::vector<Journal::Mark> GetPartings() const;
   // The sub-command's run is over and can only be taken back whole: its steps become part of the current one.
   void FoldStepsOf(const StateMachine& machine);
 
@@ -67,6 +73,7 @@ class RunHistory {
     std::vector<Entry> entries;
     ZAXPathList highlighted;   // Before the step; of an undone step, after it.
     Journal::Changes changes;  // Of an undone step.
+    bool isKept = false;
   };
 
   void DropChangesSinceUndo();

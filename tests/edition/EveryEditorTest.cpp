@@ -46,7 +46,7 @@ constexpr Edition kEditions[] = {
     {"ConnectByPanelAlone", "Connect.1", "set ComboContinuity1 0", kWithoutManipulators},
     {"ControlPoint", "CtrlPoint.2", "set X -48\n set TangentImposition on\n set Tangency 20"},
     {"ControlPointByPanelAlone", "CtrlPoint.6", "set TangentImposition on\n set Y 82", kWithoutManipulators},
-    {"Spline", "Spline.1", "click -55 -25\n set CloseSpline on"},
+    {"Spline", "Spline.1", "click -55 -25"},  // It keeps several changes apart.
     {"FixTogether", "FixTogether.1", "pick Free\n set NameEdt Bracket"},
     {"OffsetCurve", "OffsetCurve.1", "set Frame002/Offset 6"},
     {"OffsetOfASolid", "Offset.2", "set Frame002/Offset 4\n set ComboCornerType 1"},

@@ -2,6 +2,7 @@
 #include "edition/ZAXComGenericEditCstPoint.h"
 #include "edition/ZAXPanelEdit2DSpline.h"
 #include "foundation/AssistantElements.h"
+#include "host/command/Transaction.h"
 #include "host/constraint.h"
 #include "host/part/ImportAgents.h"
 #include "host/settings.h"
@@ -223,6 +224,7 @@ void ZAXComEdit2DSpline::EndChange(int current) {
   AddToUndoStep([this, former = _current] { SelectPoint(former); }, [this, current] { SelectPoint(current); });
   ApplyElementType();
   _sketch->Update();
+  QOV_NewDlgTransaction();
   SelectPoint(current);
 }
 
