@@ -11,6 +11,7 @@
 #include "standalone/desktop/Look.h"
 #include "standalone/desktop/PopUps.h"
 #include "standalone/visualization/ModelDisplay.h"
+#include "standalone/visualization/Recording.h"
 
 namespace {
 
@@ -89,6 +90,12 @@ void SketchView::Fit(int freeWidth) {
     for (const ZAXMathPoint2D corner : {own.low, own.high, {own.low.x, own.high.y}, {own.high.x, own.low.y}}) {
       box.Add(screen.Project(_sketch.GetPlane().EvalPoint(corner)));
     }
+  }
+  // What a running command shows over the model, such as the preview of the next curve, belongs in the picture.
+  for (const auto& stroke : Recording::Of(_application.GetEditor().GetISO(), &GetViewer()).strokes) {
+    ZAXMathBox2D own;
+    for (const ZAXMathPoint& point : stroke.points) own.Add(screen.Project(point));
+    if (!own.IsEmpty() && own.Size().Norm() < ZAXZuvevuduZUTolerance::GetInfinite()) box.Add(own);
   }
   if (box.IsEmpty()) box.Add(screen.Project(_sketch.GetPlane().origin));
   if (box.Size().Norm() < ZAXZuvevuduZUTolerance::GetResolution()) box = box.Inflated(kEmptyExtent / 2);
