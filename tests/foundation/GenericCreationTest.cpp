@@ -117,4 +117,16 @@ TEST_F(GenericCreation, ThreePointsMakeTheirArcInDrawingOrder) {
   }
 }
 
+TEST_F(GenericCreation, TakesASelectedPointAloneForItsCentre) {
+  Play("P = point 10 10\n Q = point 50 10\n select P");
+  App();
+  const auto full = [](Arc& arc) { arc.SetRelimitMode(Arc::RelimitMode::Unlimited); };
+  _holder = AgentHolder<Arc>::Start(full, ZAXSmartGeomRole::Piece, true);
+  Play("move 15 10\n click 20 30\n expect state Done\n expect circle 10 10 22.36068\n expect count point 2");
+
+  Play("select P Q");
+  _holder = AgentHolder<Arc>::Start(full, ZAXSmartGeomRole::Piece, true);
+  Play("move 15 10\n click 80 80\n click 80 90\n expect circle 80 80 10");
+}
+
 }  // namespace
