@@ -1,3 +1,4 @@
+#include "ZAXComQOVGenericCircle3Pts.h"
 #include "ZAXComQOVGenericCircleCtrRds.h"
 #include "ZAXComQOVGenericLine.h"
 #include "tests/support/AgentHolder.h"
@@ -6,6 +7,7 @@
 namespace {
 
 using Arc = ZAXComQOVGenericCircleCtrRds;
+using ThreePoints = ZAXComQOVGenericCircle3Pts;
 using Line = ZAXComQOVGenericLine;
 
 class GenericCreation : public SketcherTest {
@@ -81,6 +83,50 @@ TEST_F(GenericCreation, KeepsLimitsGivenBeforeItsGraphIsBuilt) {
     arc.SetMinRadius(5);
   });
   Play("click 30 30\n click 33 32\n click 40 30\n move 33 40\n click 20 35\n expect arc 30 30 10 0 90");
+}
+
+// However its points come, the arc starts where the user started it, even clockwise.
+TEST_F(GenericCreation, ThreePointsMakeTheirArcInDrawingOrder) {
+  using Start = ZAXComQOVGenericGeomCreation::Start;
+  struct Case {
+    std::function<void(ThreePoints&)> configure;
+    Start start;
+    const char* input;
+    const char* arc;
+    double startX;
+  };
+  const Case cases[] = {
+      {[](ThreePoints&) {}, Start::Asked, "click 0 0\n click 10 10\n move 19 3\n click 20 0", "10 0 10 0 180", 0},
+      {[](ThreePoints& arc) { arc.Set132Mode(); }, Start::Asked, "click 50 0\n click 70 0\n move 62 9\n click 60 10",
+       "60 0 10 0 180", 50},
+      {[](ThreePoints& arc) {
+         arc.SetStartTangency({100, 0}, {0, 1});
+       },
+       Start::Given, "move 119 3\n click 120 0", "110 0 10 0 180", 100},
+  };
+  App();
+  for (const auto& [configure, start, input, arc, startX] : cases) {
+    const auto holder = AgentHolder<ThreePoints>::Start(configure, ZAXSmartGeomRole::Piece, start);
+    _holder = holder;
+    Play(std::string(input) + "\n expect state Done\n expect arc " + arc);
+    const auto made = holder->agent->GetGeom<ZAXI2DCircle>();
+    ASSERT_TRUE(made) << input;
+    EXPECT_NEAR(made->GetStartPoint()->GetPosition().y, 0, 1e-9) << input;
+    EXPECT_NEAR(made->GetStartPoint()->GetPosition().x, startX, 1e-9) << input;
+    EXPECT_TRUE(holder->agent->GetLastClickPos()) << input;
+  }
+}
+
+TEST_F(GenericCreation, TakesASelectedPointAloneForItsCentre) {
+  Play("P = point 10 10\n Q = point 50 10\n select P");
+  App();
+  const auto full = [](Arc& arc) { arc.SetRelimitMode(Arc::RelimitMode::Unlimited); };
+  _holder = AgentHolder<Arc>::Start(full, ZAXSmartGeomRole::Piece, true);
+  Play("move 15 10\n click 20 30\n expect state Done\n expect circle 10 10 22.36068\n expect count point 2");
+
+  Play("select P Q");
+  _holder = AgentHolder<Arc>::Start(full, ZAXSmartGeomRole::Piece, true);
+  Play("move 15 10\n click 80 80\n click 80 90\n expect circle 80 80 10");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/ConicManipulators.h"
 #include "foundation/ConnectCurveManipulators.h"
+#include "foundation/FixedSizePrimitives.h"
 #include "foundation/TangencyManipulators.h"
 #include "foundation/ZAXCustomSymbolRepGP.h"
 #include "foundation/ZAXSkuDirManip.h"
@@ -173,6 +174,24 @@ TEST_F(Manipulator, FixedFiguresKeepTheirScreenSizeAtEveryZoom) {
   expectSize({30 + 6 * std::tan(12 * ZAXDegreeToRadian), 30});  // the reference line, and a barb behind it
   Set().AddElement(Make<ZAXModelForRep>(Make<ZAXCustomRep>(Make<ZAXCustomSymbolRepGP>(ZAXMathPoint2D{7, 8}, 2.5))));
   expectSize({5, 5});
+}
+
+// Without a viewer to measure the screen by, a screen millimetre is a model millimetre, for every flat figure.
+TEST(FixedFigures, DrawAtTheirOwnSizeWithoutAViewer) {
+  const auto drawn = [](const ZAXGraphicPrimitive& figure) {
+    Recording recording;
+    figure.ImmediateDraw(ZAXRender(recording, nullptr));
+    return recording;
+  };
+  const auto line = drawn(ZAXSkt2DFixedLineGP({1, 2}, ZAXMathJ2D, 30));
+  ASSERT_EQ(line.strokes.size(), 1u);
+  EXPECT_THAT(line.strokes[0].points, ElementsAre(At(1, 2), At(1, 32)));
+  const auto arc = drawn(ZAXSku2DFixedArcEllipseGP({1, 2}, {.firstRadius = 4, .secondRadius = 2}));
+  ASSERT_EQ(arc.strokes.size(), 1u);
+  EXPECT_THAT(arc.strokes[0].points.front(), At(5, 2));
+  const auto text = drawn(ZAXSkt2DFixedAnnotationGP({1, 2}, "12.5", ZAXMathI2D, ZAXTextAnchor::MiddleLeft, 3));
+  ASSERT_EQ(text.labels.size(), 1u);
+  EXPECT_NEAR(text.labels[0].at.x, 4, kPrecision);
 }
 
 // A part's sketch always has 3D handles, so the flat ones are driven by themselves.

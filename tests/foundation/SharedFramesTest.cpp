@@ -108,6 +108,35 @@ TEST_F(SharedFrames, ElementTypeSendsItsOneNotificationWithTheNewType) {
   EXPECT_EQ(heard, (std::vector{EltType::Axis, EltType::Standard}));
 }
 
+TEST_F(SharedFrames, CirclePanelGivesBackWhatWasTypedAndTheTypeItWasGiven) {
+  const auto plain = MakeOwned<ZAXPanel2DCircle>(nullptr, ZAXPanel2DCircle::Values{{1, 2}, 3});
+  plain->Build();
+  EXPECT_EQ(plain->GetElementType(), EltType::Standard);
+  plain->SetEditOutputVisible(true);
+
+  const auto circle = MakeOwned<ZAXPanel2DCircle>(nullptr, ZAXPanel2DCircle::Values{{1, 2}, 3});
+  circle->CreateElementTypeFrame(EltType::Construction);
+  EXPECT_EQ(circle->GetElementType(), EltType::Construction);
+  circle->Build(ZAXPanel2DCircle::kLockRadius);
+  circle->SetVisibility(true);
+  Play(R"(expect no sensitive CircleRadius
+          set 2DPointTab PolarPage
+          set Radius 10
+          set Angle 90)");
+  EXPECT_FALSE(circle->GetChangeFlag());
+  EXPECT_EQ(circle->GetCenterEditorPage(), ZAXEditor2DPoint::Page::Polar);
+  const auto [centre, radius] = circle->GetValues();
+  EXPECT_NEAR(centre.x, 0, 1e-9);
+  EXPECT_NEAR(centre.y, 10, 1e-9);
+  EXPECT_EQ(radius, 3);
+
+  circle->Build();
+  Play("set CircleRadius 4\n set CircleRadius 3");
+  EXPECT_TRUE(circle->GetChangeFlag());
+  EXPECT_EQ(circle->GetValues().radius, 3);
+  EXPECT_EQ(circle->GetElementType(), EltType::Construction);
+}
+
 TEST_F(SharedFrames, ViewerWithoutACloseButtonHidesItself) {
   const auto viewer = MakeOwned<ZAXPanel3DViewer>(nullptr, "View", ZAXMathPlane(), ZAXPanel3DViewer::Closing::ByItself);
   viewer->SetVisibility(true);
