@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/sketch/Services.h"
 #include "host/sketch/UseEdges.h"
 #include "standalone/part/Part.h"
 #include "standalone/part/Solid.h"
@@ -63,10 +64,10 @@ const std::map<ZAXOperatorType, std::string> kLinkTypes{{ZAXOperatorType::Projec
 
 auto LinksOf(Script& script) { return script.App().GetSketch()->GetChildren<ZAXI2DUseEdgeOperator>(); }
 
-// "B", or "B/Face".
+// "B", or "B/Face.3", as the panels and the tree show it.
 std::string SourceName(const ZAXBaseUnknown_var& source) {
-  const auto cell = source.As<ZAXIBRepAccess>();
-  return cell ? NameOf(cell->GetFeature()) + "/" + cell->IsA() : NameOf(source);
+  const ZAXString label = ZAXSkmRestrictedServices::GetName(source);
+  return label.empty() ? NameOf(source) : label;
 }
 
 const PrintKey kSolids("solids", [](Script&) { return Json(NamesOf(model::Part::Current().GetSolids())); });

@@ -58,11 +58,30 @@ TEST_F(Outputs, ABodyHasAnArrowForEachWire) {
   EXPECT_EQ(ZAXSkuBodyServices::GetDomainOrientInfoBody(ZAXSkuBodyServices::GetBody(Find("R"))).size(), 1u);
 }
 
-TEST_F(Outputs, PrintListsOutputsAndOrientations) {
-  Play("A = line 10 10 50 10\n X = output element A\n R = output profile A");
+TEST_F(Outputs, PrintListsOutputsLinksAndOrientations) {
+  Play(R"(A = line 10 10 50 10
+          P = point -20 20
+          C = line -10 -10 -10 -30
+          X = output element A
+          Y = output axis P
+          Z = output plane C
+          R = output profile A
+          B = box 10 30 5 30 20 10
+          start 2DUseEdgeProjection
+          pick B edge 25 30 15
+          set NearElemList/Sel 0
+          pick B vertex 10 30 5
+          press OK
+          select Line.3
+          start PrtInactive)");
   const std::string printed = Print();
-  for (const char* part : {R"({"name":"X","kind":"element","elements":["A"]})", R"("inputs":["A"],"mode":"explicit")",
-                           R"("orientations":[{"start":[10.0,10.0],"direction":[1.0,0.0]}])"}) {
-    EXPECT_NE(printed.find(part), std::string::npos) << part;
+  for (const char* part :
+       {R"({"name":"X","kind":"element","elements":["A"]})", R"({"name":"Y","kind":"axis","elements":["P"]})",
+        R"({"name":"Z","kind":"plane","elements":["C"]})", R"("inputs":["A"],"mode":"explicit")",
+        R"("checks":{"connexity":false,"tangency":false,"curvature":false,"manifold":false})",
+        R"({"name":"Projection.1","type":"projection","source":"B/Edge.10","results":["Line.3"],)"
+        R"("active":false,"near":"B/Vertex.2"})",
+        R"("orientations":[{"start":[10.0,10.0],"direction":[1.0,0.0]}])"}) {
+    EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
 }
