@@ -46,6 +46,33 @@ TEST_F(ConicEditionTest, DragPassesOverTheApexAndCarriesTheEnds) {
           expect point -10 -12.5)");
 }
 
+TEST_F(ConicEditionTest, FocusDraggedOverTheCentreTurnsTheHyperbolaAndTheHandleStaysLive) {
+  const auto hyperbola = AddHyperbola();
+  // The step onto the centre makes no hyperbola; the steps beyond it do.
+  Play(R"(edit C
+          drag 5 0 0 0 -3 0
+          expect control ExcentricityValue 1.25
+          drag -3 0 -4 0
+          press OK
+          expect idle)");
+  const ZAXHyperbolaData data = hyperbola->GetHyperbolaData();
+  EXPECT_LT(Distance(data.GetFocus(), {-4, 0}), 1e-9);
+  EXPECT_NEAR(data.GetEccentricity(), 1.25, 1e-12);
+  EXPECT_LT(Distance(data.center, {0, 0}), 1e-9);
+}
+
+TEST_F(ConicEditionTest, EllipseHeldByItsConstraintsFollowsNeitherPanelNorHandle) {
+  Play(R"(E = ellipse 10 10 20 8 0
+          constrain fix E
+          edit E
+          expect no sensitive EllipseMinorRadius
+          expect no sensitive Center/X
+          expect sensitive Construction
+          drag 15 18 15 22
+          press OK
+          expect ellipse 10 10 20 8 0)");
+}
+
 TEST_F(ConicEditionTest, PhantomConicIsNeverReshaped) {
   const auto hyperbola = AddHyperbola();
   hyperbola->SetEltType(EltType::Phantom);

@@ -31,6 +31,7 @@ constexpr const char* kFurtherElements = R"(
     select
     Last = point 100 -30)";
 
+constexpr const char* kWithoutLiveConics = "flag QOV_SKU_CONIC_MANIPULATION 0";
 constexpr const char* kWithoutManipulators = "flag QOV_CST_POINT_MANIPULATION 0\n flag QOV13_MANIP_REVERSE_DIR 0";
 
 constexpr Edition kEditions[] = {
@@ -40,6 +41,8 @@ constexpr Edition kEditions[] = {
     {"Ellipse", "Ellipse.1", "set EllipseMinorRadius 5\n set X -35"},
     {"Parabola", "Parabola.1", "set Focus/Y 62\n set Apex/Y 55"},
     {"Hyperbola", "Hyperbola.1", "set ExcentricityValue 1.5\n set Focus/Y 73"},
+    {"EllipseAtOK", "Ellipse.1", "set EllipseMajorRadius 14\n set 2DEllipsePanel/Angle 20", kWithoutLiveConics},
+    {"HyperbolaAtOK", "Hyperbola.1", "set ExcentricityValue 1.5\n set Center/Y 60", kWithoutLiveConics},
     {"Conic", "Conic.1", "set SelectorPoint2 0\n click 25 83"},
     {"ConicType", "Conic.1", "set Construction on"},
     {"Connect", "Connect.1", "set FrameTension1 2\n press PushRevDir2"},

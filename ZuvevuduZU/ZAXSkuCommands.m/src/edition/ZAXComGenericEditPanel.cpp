@@ -14,7 +14,9 @@ ZAXComGenericEditPanel::ZAXComGenericEditPanel(ZAXString name, ZAXI2DWFGeometry_
 ZAXComGenericEditPanel::~ZAXComGenericEditPanel() = default;
 
 void ZAXComGenericEditPanel::BuildGraph() {
-  if (!_element.IsNull()) Initialize();
+  // Started from its header with no such element selected, it would wait behind no panel.
+  if (_element.IsNull()) return RequestDelayedDestruction();
+  Initialize();
   auto* state =
       GetInitialState("PanelState", {_okAgent, _cancelAgent, _closeAgent, _updateAgent, _beginManipulateAgent});
   const auto show = [this] { ShowPanel(true); };
