@@ -41,10 +41,13 @@ void ZAXComToggleCurvCst::BuildGraph() {
   AddTransition(GetInitialState("Initstate", {_doubleClickAgent}), kEnd, IsOutputSetCondition(_doubleClickAgent));
 }
 
-void ZAXComToggleCurvCst::Activate(ZAXActivation) {
+void ZAXComToggleCurvCst::Activate(ZAXActivation activation) {
   if (_oneShot) RequestDelayedDestruction();
   auto& selection = CurrentSelection();
-  if (!_constraint && selection.GetSize() == 1) _constraint = selection.GetElement(1)->GetLeaf<ZAXI2DConstraint>();
+  // Once running, it only ever reverses what it has made itself.
+  if (activation == ZAXActivation::Start && !_constraint && selection.GetSize() == 1) {
+    _constraint = selection.GetElement(1)->GetLeaf<ZAXI2DConstraint>();
+  }
   const auto sketch = ZAXSktEditorToolbox::GetActiveSketch();
   if (!sketch || _constraint.IsNull() || _constraint->GetCstType() != ZAXCstType::Curvilinear) return;
   if (_oneShot) selection.Empty();

@@ -12,6 +12,14 @@ OutlinePieces HexagonOf(ZAXMathPoint2D centre, ZAXMathVector2D apothem) {
   return pieces;
 }
 
+// In degrees. A pointer straight above or below the centre, within the resolution, points exactly that way.
+double DirectionOf(ZAXMathVector2D offset) {
+  constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
+  if (std::abs(offset.x) > kResolution) return offset.Angle() * ZAXRadianToDegree;
+  if (std::abs(offset.y) > kResolution) return std::copysign(90.0, offset.y);
+  return 0;
+}
+
 }  // namespace
 
 // A regular hexagon, from its centre and the middle of a side.
@@ -60,7 +68,7 @@ class ZAXCom2DHexagon : public ShapeCommand {
   void PlaceHexagon() {
     const ZAXMathPoint2D centre = _centrePoint->GetPosition();
     const ZAXMathVector2D offset = GetPointerOffset();
-    const double degrees = _angle.Or(IsPointerOffCentre() ? offset.Angle() * ZAXRadianToDegree : 0);
+    const double degrees = _angle.Or(DirectionOf(offset));
     const ZAXMathVector2D apothem = Polar(_size.Or(2 * offset.Norm()) / 2, degrees * ZAXDegreeToRadian);
 
     PlaceOutline(HexagonOf(centre, apothem));
