@@ -124,6 +124,13 @@ const Case kCases[] = {
     {"symmetry E G X", 5, [](Fixture& f) { return f.Gap("G", Mirrored(f, f.Curve("E")->EvalPoint(1))); }},
     {"symmetry S R X", 8, [](Fixture& f) { return Distance(Mirrored(f, f.At("S.end")), f.At("R.end")); }},
     {"equidistant L M P", 1, [](Fixture& f) { return f.Gap("L", f.At("P")) - f.Gap("M", f.At("P")); }},
+    {"equidistant P Q A.start", 2,
+     [](Fixture& f) { return Distance(f.At("P") + (f.At("Q") - f.At("P")) * 0.5, f.At("A.start")); }},
+    {"distance P C 3", 1, [](Fixture& f) { return std::abs(Distance(f.At("P"), f.Center("C")) - f.Radius("C")) - 3; }},
+    {"parallel E L", 1,
+     [](Fixture& f) { return Cross(f.Ellipse("E").majorAxis, f.Line("L").direction) / f.Radius("E"); }},
+    {"profile-offset L X 4", 2,
+     [](Fixture& f) { return Sine(f, "L", "X") + std::abs(f.Gap("L", f.At("X.start")) - 4); }},
     {"curvilinear A.start A.end A 30", 1, [](Fixture& f) { return f.Length("A") - 30; }},
     {"curvilinear R.start R.end R 50", 1, [](Fixture& f) { return std::abs(f.Length("R") - 50) / 100; }},
     {"fix A", 5, [](Fixture& f) { return f.Radius("A") - 9; }},
@@ -157,6 +164,9 @@ const Case kCases[] = {
     Normal("E"),
     Normal("K"),
     Normal("S"),
+    Normal("Y"),
+    Normal("Z"),
+    Normal("F"),
 };
 
 class EachType : public Fixture, public testing::WithParamInterface<int> {};
