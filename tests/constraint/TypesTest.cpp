@@ -1,3 +1,6 @@
+#include <random>
+
+#include "standalone/constraint/Component.h"
 #include "tests/constraint/ConstraintFixture.h"
 
 namespace {
@@ -169,6 +172,38 @@ const Case kCases[] = {
     Normal("F"),
 };
 
+// Away from any solution, where no distance is zero, the equations of the newest constraint have the derivatives of
+// their finite differences.
+void ExpectExactDerivatives(const model::Sketch& sketch) {
+  std::vector<model::Feature*> seeds;
+  for (const auto& feature : sketch.AllFeatures()) {
+    if (constraint::Component::TakesPart(*feature)) seeds.push_back(feature.Get());
+  }
+  constraint::Translation translation;
+  constraint::Component(seeds).Translate(translation);
+  solver::System& system = translation.system;
+  std::minstd_rand random;
+  for (std::size_t i = 0; i < system.numbers.size(); ++i) {
+    system.numbers[i] += std::uniform_real_distribution(-0.05, 0.05)(random) * system.units[i];
+  }
+  const solver::Source newest = std::ranges::max(system.equations, {}, &solver::Equation::source).source;
+  for (const solver::Equation& equation : system.equations) {
+    if (equation.source != newest) continue;
+    solver::Tape tape;
+    std::vector<solver::Slope> gradient;
+    solver::TakeGradient(equation.Residual({system.numbers, &tape}), tape, gradient);
+    std::vector<double> slopes(system.numbers.size());
+    for (const solver::Slope& slope : gradient) slopes[slope.variable] += slope.value;
+    for (std::size_t i = 0; i < slopes.size(); ++i) {
+      constexpr double kStep = 1e-6;
+      auto before = system.numbers, after = system.numbers;
+      before[i] -= kStep, after[i] += kStep;
+      const double difference = (equation.Residual({after}).value - equation.Residual({before}).value) / (2 * kStep);
+      EXPECT_NEAR(slopes[i], difference, 1e-5 * (1 + std::abs(difference))) << "variable " << i;
+    }
+  }
+}
+
 class EachType : public Fixture, public testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -184,6 +219,7 @@ TEST_P(EachType, IsSolvedFromAfarAndTakesItsFreedoms) {
   Play("constrain " + tried.constraint + "\n expect status under-defined");
   EXPECT_NEAR(tried.error(*this), 0, 1e-7);
   EXPECT_EQ(freedoms - Freedoms(), tried.freedomsTaken);
+  ExpectExactDerivatives(*Sketch().As<model::Sketch>());
 
   // What is solved stays exactly where it is.
   const std::string solved = Print();
