@@ -333,6 +333,19 @@ Direction Translation::TangentAt(const Body& curve, solver::Point point) {
   return [shape = curve.curve, t = ParameterOf(curve, point)](const Values& v) { return At(shape, v, v[t]).velocity; };
 }
 
+const Body* Translation::ArcEndedBy(solver::Point a, solver::Point b) const {
+  const auto arc = std::ranges::find_if(_bodies, [&](const Body& body) {
+    return body.kind == Kind::Circle && std::ranges::is_permutation(body.ends, std::array{a, b});
+  });
+  return arc == _bodies.end() ? nullptr : &*arc;
+}
+
+void Translation::LetEndsMeet(const Body& arc) {
+  std::erase_if(system.spans, [&](const solver::System::Span& span) {
+    return std::ranges::is_permutation(std::array{span.a, span.b}, arc.ends);
+  });
+}
+
 void Translation::KeepLength(const Body& body) {
   if (body.isMobile && body.kind == Kind::Line && body.AsLine().HasEnds())
     system.Keep(DistanceBetween(body.anchors[0], body.anchors[1]));

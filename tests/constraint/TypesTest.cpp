@@ -114,6 +114,8 @@ const Case kCases[] = {
     {"coincident C A", 3,
      [](Fixture& f) { return f.Gap("C", f.At("A.end")) + Distance(f.Center("C"), f.Center("A")); }},
     {"coincident L L.end", 0, [](Fixture&) { return 0; }},
+    {"coincident A.start A.end", 1,
+     [](Fixture& f) { return Distance(f.At("A.start"), f.At("A.end")) + std::abs(f.Radius("A") - 9); }},
     {"midpoint L P", 2,
      [](Fixture& f) {
        return Distance(f.At("P"), {16.5, 7});
