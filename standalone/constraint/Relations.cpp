@@ -44,7 +44,7 @@ void ImposeCoincidence(Translation& translation, const Body& a, const Body& b) {
   solver::System& system = translation.system;
   if (b.kind == Kind::Point) {
     // The ends of one arc meet by turning round its centre. Their gap tells no way when they are opposite.
-    if (const Body* arc = translation.ArcEndedBy(a.AsPoint(), b.AsPoint())) {
+    if (const Body* arc = translation.ArcEndedBy(a, b)) {
       translation.LetEndsMeet(*arc);
       const auto ray = [center = arc->AsPoint()](solver::Point end) { return GapBetween(center, end); };
       return RequireTurn(system, ray(a.AsPoint()), ray(b.AsPoint()), 0, ZAX2PI);

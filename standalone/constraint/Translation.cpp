@@ -333,11 +333,17 @@ Direction Translation::TangentAt(const Body& curve, solver::Point point) {
   return [shape = curve.curve, t = ParameterOf(curve, point)](const Values& v) { return At(shape, v, v[t]).velocity; };
 }
 
-const Body* Translation::ArcEndedBy(solver::Point a, solver::Point b) const {
-  const auto arc = std::ranges::find_if(_bodies, [&](const Body& body) {
-    return body.kind == Kind::Circle && std::ranges::is_permutation(body.ends, std::array{a, b});
+const Body* Translation::ArcEndedBy(const Body& a, const Body& b) const {
+  const Body* arc = nullptr;
+  a.element->ForEachUser([&](model::Feature& user) {
+    const model::Element* element = user.AsElement();
+    const Body* body = element ? Find(*element) : nullptr;
+    if (body && body->kind == Kind::Circle &&
+        std::ranges::is_permutation(body->ends, std::array{a.AsPoint(), b.AsPoint()})) {
+      arc = body;
+    }
   });
-  return arc == _bodies.end() ? nullptr : &*arc;
+  return arc;
 }
 
 void Translation::LetEndsMeet(const Body& arc) {

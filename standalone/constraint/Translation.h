@@ -79,8 +79,8 @@ class Translation {
   void KeepSupport(const Body& body);
   void KeepWhole(const Body& body);
 
-  // The arc whose two ends these are; null if none.
-  const Body* ArcEndedBy(solver::Point a, solver::Point b) const;
+  // The arc whose two ends these points are; null if none.
+  const Body* ArcEndedBy(const Body& a, const Body& b) const;
   // Its ends are no longer kept apart.
   void LetEndsMeet(const Body& arc);
 
