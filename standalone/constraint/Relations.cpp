@@ -43,6 +43,12 @@ void RequireImage(Translation& translation, const Body& source, const Body& imag
 void ImposeCoincidence(Translation& translation, const Body& a, const Body& b) {
   solver::System& system = translation.system;
   if (b.kind == Kind::Point) {
+    // The ends of one arc meet by turning round its centre. Their gap tells no way when they are opposite.
+    if (const Body* arc = translation.ArcEndedBy(a, b)) {
+      translation.LetEndsMeet(*arc);
+      const auto ray = [center = arc->AsPoint()](solver::Point end) { return GapBetween(center, end); };
+      return RequireTurn(system, ray(a.AsPoint()), ray(b.AsPoint()), 0, ZAX2PI);
+    }
     RequireCoincidence(system, GapBetween(a.AsPoint(), b.AsPoint()));
   } else if (a.kind == Kind::Point) {
     translation.PutOn(b, a.AsPoint());

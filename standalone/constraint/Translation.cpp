@@ -333,6 +333,25 @@ Direction Translation::TangentAt(const Body& curve, solver::Point point) {
   return [shape = curve.curve, t = ParameterOf(curve, point)](const Values& v) { return At(shape, v, v[t]).velocity; };
 }
 
+const Body* Translation::ArcEndedBy(const Body& a, const Body& b) const {
+  const Body* arc = nullptr;
+  a.element->ForEachUser([&](model::Feature& user) {
+    const model::Element* element = user.AsElement();
+    const Body* body = element ? Find(*element) : nullptr;
+    if (body && body->kind == Kind::Circle &&
+        std::ranges::is_permutation(body->ends, std::array{a.AsPoint(), b.AsPoint()})) {
+      arc = body;
+    }
+  });
+  return arc;
+}
+
+void Translation::LetEndsMeet(const Body& arc) {
+  std::erase_if(system.spans, [&](const solver::System::Span& span) {
+    return std::ranges::is_permutation(std::array{span.a, span.b}, arc.ends);
+  });
+}
+
 void Translation::KeepLength(const Body& body) {
   if (body.isMobile && body.kind == Kind::Line && body.AsLine().HasEnds())
     system.Keep(DistanceBetween(body.anchors[0], body.anchors[1]));

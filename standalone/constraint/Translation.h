@@ -79,6 +79,11 @@ class Translation {
   void KeepSupport(const Body& body);
   void KeepWhole(const Body& body);
 
+  // The arc whose two ends these points are; null if none.
+  const Body* ArcEndedBy(const Body& a, const Body& b) const;
+  // Its ends are no longer kept apart.
+  void LetEndsMeet(const Body& arc);
+
   // Gives the elements the values that their variables have now, where those differ from before.
   void Apply(Numbers before) const;
 

@@ -4,6 +4,7 @@
 #include "standalone/command/Engine.h"
 #include "standalone/geometry/Comb.h"
 #include "standalone/visualization/ModelDisplay.h"
+#include "standalone/visualization/Recording.h"
 #include "tests/support/SketcherTest.h"
 
 namespace {
@@ -45,6 +46,38 @@ TEST_F(CurvatureAnalysis, DropsCurvesThatAreDeletedOrNoLongerStandard) {
   Play("expect no feedback 42 30\n expect feedback 18 30\n undo\n expect feedback 42 30");
   Engine::Get().Dispatch([&] { Find<ZAXI2DCurve>("B")->SetEltType(EltType::Construction); });
   Play("expect feedback 42 30\n expect no feedback 18 30");
+}
+
+TEST_F(CurvatureAnalysis, CombsEveryKindOfCurve) {
+  Play("S = spline 60 30 70 44 83 38 95 47\n L = line 0 0 20 5\n M = line 0 20 20 30");
+  const auto sketch = Sketch();
+  const auto point = [&](double x, double y) { return sketch->CreatePoint({x, y}); };
+  const ZAXI2DCurve_var curves[] = {
+      sketch->CreateParabola({{-30, 5}, {0.1, 1}, 3}, {-40, 12}, {-20, 14}),
+      sketch->CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20}),
+      sketch->CreateConicCurve(
+          {.start = point(0, -40), .end = point(30, -42), .tangentIntersection = point(12, -15), .parameter = 0.4}),
+      sketch->CreateOffsetCurve(Find<ZAXI2DCurve>("S"), 2),
+      sketch->CreateConnectCurve({{{Find<ZAXI2DCurve>("L"), Find<ZAXI2DCurve>("L")->GetEndPoint()},
+                                   {Find<ZAXI2DCurve>("M"), Find<ZAXI2DCurve>("M")->GetEndPoint()}}}),
+      sketch->CreateEllipse({{70, -12}, {7, 0}, 0.5}),
+  };
+  // The teeth, which start on their curve, and the envelope that joins their tips.
+  const auto strokes = [&] { return Recording::Of(App().GetEditor().GetISO(), &App().GetViewer()).strokes; };
+  const std::size_t unrelated = strokes().size();
+  for (const auto& curve : curves) {
+    ASSERT_TRUE(curve);
+    ZAXSktEditorToolbox::EmptySO();
+    ZAXSktEditorToolbox::PutElemInSO(curve);
+    Play("start 2DCurvatureAnalysis\n press OK");
+    const auto comb = strokes();
+    const auto isTooth = [&](const Recording::Stroke& stroke) {
+      const ZAXMathPoint root = stroke.points.front();
+      return stroke.points.size() == 2 && curve->Project({root.x, root.y}).distance < 1e-6;
+    };
+    EXPECT_GT(std::ranges::count_if(comb, isTooth), 10) << curve->GetName();
+    EXPECT_LE(comb.size(), unrelated + std::ranges::count_if(comb, isTooth) + 1) << curve->GetName();
+  }
 }
 
 TEST(Comb, TeethAreInProportionToCurvatureWhateverTheSense) {

@@ -364,4 +364,36 @@ TEST_F(Solving, HandsATangencyToThePieceThatTouches) {
   EXPECT_EQ(Constraint("T")->GetElement(1), piece);
 }
 
+TEST_F(Solving, BlamesOnlyTheTriangleThatCannotCloseInALongStrip) {
+  constexpr int kTriangles = 400;
+  std::vector<ZAXI2DPoint_var> points;
+  for (int i = 0; i < kTriangles + 2; ++i) points.push_back(Sketch()->CreatePoint({5.0 * i, i % 2 * std::sqrt(75.0)}));
+  std::vector<ZAXI2DConstraint_var> lengths;
+  for (int i = 0; i + 1 < std::ssize(points); ++i) {
+    for (const int j : {i + 1, i + 2}) {
+      if (j >= std::ssize(points)) continue;
+      const auto bar = Sketch()->CreateLineBetween(points[i], points[j]);
+      lengths.push_back(ZAXSketchFactoryToolbox::CreateConstraint(Cst::Length, bar));
+    }
+  }
+  ASSERT_TRUE(Sketch()->Solve());
+  const auto positions = [&] {
+    std::vector<ZAXMathPoint2D> all;
+    for (const auto& point : points) all.push_back(point->GetPosition());
+    return all;
+  };
+  const auto before = positions();
+
+  // Bars 0, 1 and 2 make the first triangle, which no bar of 25 can close.
+  lengths[1]->SetValue(25);
+  EXPECT_FALSE(Sketch()->Solve());
+  EXPECT_EQ(positions(), before);
+  EXPECT_EQ(Sketch()->GetStatus(), ZAXSolvingStatus::Inconsistent);
+  std::vector<int> blamed;
+  for (int i = 0; i < std::ssize(lengths); ++i) {
+    if (lengths[i].As<ZAXI2DCstDiagnostic>()->GetDiagnostic() == Status::Inconsistent) blamed.push_back(i);
+  }
+  EXPECT_THAT(blamed, testing::ElementsAre(0, 1, 2));
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <random>
+
+#include "standalone/constraint/Component.h"
 #include "tests/constraint/ConstraintFixture.h"
 
 namespace {
@@ -111,6 +114,8 @@ const Case kCases[] = {
     {"coincident C A", 3,
      [](Fixture& f) { return f.Gap("C", f.At("A.end")) + Distance(f.Center("C"), f.Center("A")); }},
     {"coincident L L.end", 0, [](Fixture&) { return 0; }},
+    {"coincident A.start A.end", 1,
+     [](Fixture& f) { return Distance(f.At("A.start"), f.At("A.end")) + std::abs(f.Radius("A") - 9); }},
     {"midpoint L P", 2,
      [](Fixture& f) {
        return Distance(f.At("P"), {16.5, 7});
@@ -124,6 +129,13 @@ const Case kCases[] = {
     {"symmetry E G X", 5, [](Fixture& f) { return f.Gap("G", Mirrored(f, f.Curve("E")->EvalPoint(1))); }},
     {"symmetry S R X", 8, [](Fixture& f) { return Distance(Mirrored(f, f.At("S.end")), f.At("R.end")); }},
     {"equidistant L M P", 1, [](Fixture& f) { return f.Gap("L", f.At("P")) - f.Gap("M", f.At("P")); }},
+    {"equidistant P Q A.start", 2,
+     [](Fixture& f) { return Distance(f.At("P") + (f.At("Q") - f.At("P")) * 0.5, f.At("A.start")); }},
+    {"distance P C 3", 1, [](Fixture& f) { return std::abs(Distance(f.At("P"), f.Center("C")) - f.Radius("C")) - 3; }},
+    {"parallel E L", 1,
+     [](Fixture& f) { return Cross(f.Ellipse("E").majorAxis, f.Line("L").direction) / f.Radius("E"); }},
+    {"profile-offset L X 4", 2,
+     [](Fixture& f) { return Sine(f, "L", "X") + std::abs(f.Gap("L", f.At("X.start")) - 4); }},
     {"curvilinear A.start A.end A 30", 1, [](Fixture& f) { return f.Length("A") - 30; }},
     {"curvilinear R.start R.end R 50", 1, [](Fixture& f) { return std::abs(f.Length("R") - 50) / 100; }},
     {"fix A", 5, [](Fixture& f) { return f.Radius("A") - 9; }},
@@ -157,7 +169,42 @@ const Case kCases[] = {
     Normal("E"),
     Normal("K"),
     Normal("S"),
+    Normal("Y"),
+    Normal("Z"),
+    Normal("F"),
 };
+
+// Away from any solution, where no distance is zero, the equations of the newest constraint have the derivatives of
+// their finite differences.
+void ExpectExactDerivatives(const model::Sketch& sketch) {
+  std::vector<model::Feature*> seeds;
+  for (const auto& feature : sketch.AllFeatures()) {
+    if (constraint::Component::TakesPart(*feature)) seeds.push_back(feature.Get());
+  }
+  constraint::Translation translation;
+  constraint::Component(seeds).Translate(translation);
+  solver::System& system = translation.system;
+  std::minstd_rand random;
+  for (std::size_t i = 0; i < system.numbers.size(); ++i) {
+    system.numbers[i] += std::uniform_real_distribution(-0.05, 0.05)(random) * system.units[i];
+  }
+  const solver::Source newest = std::ranges::max(system.equations, {}, &solver::Equation::source).source;
+  for (const solver::Equation& equation : system.equations) {
+    if (equation.source != newest) continue;
+    solver::Tape tape;
+    std::vector<solver::Slope> gradient;
+    solver::TakeGradient(equation.Residual({system.numbers, &tape}), tape, gradient);
+    std::vector<double> slopes(system.numbers.size());
+    for (const solver::Slope& slope : gradient) slopes[slope.variable] += slope.value;
+    for (std::size_t i = 0; i < slopes.size(); ++i) {
+      constexpr double kStep = 1e-6;
+      auto before = system.numbers, after = system.numbers;
+      before[i] -= kStep, after[i] += kStep;
+      const double difference = (equation.Residual({after}).value - equation.Residual({before}).value) / (2 * kStep);
+      EXPECT_NEAR(slopes[i], difference, 1e-5 * (1 + std::abs(difference))) << "variable " << i;
+    }
+  }
+}
 
 class EachType : public Fixture, public testing::WithParamInterface<int> {};
 
@@ -174,6 +221,7 @@ TEST_P(EachType, IsSolvedFromAfarAndTakesItsFreedoms) {
   Play("constrain " + tried.constraint + "\n expect status under-defined");
   EXPECT_NEAR(tried.error(*this), 0, 1e-7);
   EXPECT_EQ(freedoms - Freedoms(), tried.freedomsTaken);
+  ExpectExactDerivatives(*Sketch().As<model::Sketch>());
 
   // What is solved stays exactly where it is.
   const std::string solved = Print();

@@ -1,6 +1,7 @@
 #include <random>
 #include <sstream>
 
+#include "host/constraint.h"
 #include "tests/sketch/SketchFixture.h"
 
 namespace {
@@ -80,11 +81,28 @@ class Undo : public SketchFixture {
         [&] { OnAny<ZAXI2DSplineCurve>([&](auto& spline) { spline.AddControlPoint(Any<ZAXI2DCstPoint>()); }); },
         [&] { OnAny<ZAXI2DOffset>([&](auto& offset) { offset.SetOffsetElement(curve()); }); },
         [&] { OnAny<ZAXIIsolate>([](auto& derived) { derived.Isolate(); }); },
+        [&] { Constrain(); },
+        [&] {
+          OnAny<ZAXI2DConstraint>([&](auto& constraint) { constraint.SetValue(std::abs(Number()) + 1); });
+          _sketch->Solve();
+        },
         [&] { Delete(point()); },
         [&] { Delete(curve()); },
         [&] { Delete(Any<ZAXISketchElement>()); },
     };
     edits[_random() % std::size(edits)]();
+  }
+
+  // Solving moves the geometry, which undo has to take back to the last bit too.
+  void Constrain() {
+    constexpr std::array kTypes{Cst::Distance,   Cst::Angle,   Cst::Concentric, Cst::Radius, Cst::Parallel,
+                                Cst::Coincident, Cst::Tangent, Cst::Length,     Cst::Fix,    Cst::Horizontal};
+    const auto element = [this] { return Any<ZAXI2DWFGeometry>(); };
+    for (int tries = 0; tries < 20; ++tries) {
+      const Cst type = kTypes[_random() % kTypes.size()];
+      if (ZAXSketchFactoryToolbox::CreateConstraint(type, element(), _random() % 2 ? element() : nullptr)) break;
+    }
+    _sketch->Solve();
   }
 
   std::mt19937 _random{7};
