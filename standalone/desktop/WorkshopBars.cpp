@@ -145,7 +145,11 @@ void WorkshopBars::AddRemainingHeaders() {
   QList<QAction*> remaining;
   for (const ZAXCommandHeader* header : ZAXCommandHeader::GetHeaderList()) {
     const bool canBeCreated = ZAXFillDictionary::FindCreationFunction(header->GetCommandClass()) != nullptr;
-    if (canBeCreated && !_actions.contains(header->GetId())) remaining.push_back(ActionOf(header->GetId()));
+    // A hidden header that cannot be started only holds a place.
+    const bool isPlaceholder = !header->IsVisible() && !header->IsAvailable();
+    if (canBeCreated && !isPlaceholder && !_actions.contains(header->GetId())) {
+      remaining.push_back(ActionOf(header->GetId()));
+    }
   }
   std::ranges::sort(remaining, {}, &QAction::text);
   QMenu& menu = FindMenu(WindowText("More"));
