@@ -115,7 +115,21 @@ void WorkshopBars::AddToolbar(const ZAXCmdContainer& container) {
     if (actions.size() == 1) toolbar->addAction(actions.front());
     if (actions.size() > 1) toolbar->addWidget(MakeGroupButton(actions));
   }
-  if (!toolbar->actions().empty()) _window.addToolBar(AreaOf(container), toolbar.release());
+  if (toolbar->actions().empty()) return;
+  const Qt::ToolBarArea area = AreaOf(container);
+  QToolBar* const added = toolbar.release();
+  _window.addToolBar(area, added);
+
+  // Toolbars at a side stand one under the other while they fit in the window, and then begin a new column.
+  if (area != Qt::LeftToolBarArea && area != Qt::RightToolBarArea) return;
+  constexpr int kOtherBars = 160;
+  const int length = added->sizeHint().height();
+  int& column = _columnLengths[area];
+  if (column > 0 && column + length > _window.height() - kOtherBars) {
+    _window.insertToolBarBreak(added);
+    column = 0;
+  }
+  column += length;
 }
 
 void WorkshopBars::FillMenu(QMenu& menu, const ZAXCmdContainer& container) {

@@ -214,4 +214,16 @@ TEST_F(WindowTest, TheLastMenuHoldsTheHeadersWithoutAPlace) {
   EXPECT_FALSE(headers.contains("2DLine"));
 }
 
+// Nothing hides behind the arrow that a toolbar too long for the window would show.
+TEST_F(WindowTest, EveryButtonOfTheAlternativeLayoutIsInSight) {
+  ZAXSkvFLAGS::KSV_PLQ_IN = true;
+  Open();
+  Wait();
+  for (const QToolBar* toolbar : _window->findChildren<QToolBar*>()) {
+    for (const QWidget* more : toolbar->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
+      EXPECT_FALSE(more->isVisible()) << toolbar->objectName().toStdString();
+    }
+  }
+}
+
 }  // namespace
