@@ -120,16 +120,24 @@ void WorkshopBars::AddToolbar(const ZAXCmdContainer& container) {
   QToolBar* const added = toolbar.release();
   _window.addToolBar(area, added);
 
-  // Toolbars at a side stand one under the other while they fit in the window, and then begin a new column.
-  if (area != Qt::LeftToolBarArea && area != Qt::RightToolBarArea) return;
-  constexpr int kOtherBars = 160;
-  const int length = added->sizeHint().height();
-  int& column = _columnLengths[area];
-  if (column > 0 && column + length > _window.height() - kOtherBars) {
-    _window.insertToolBarBreak(added);
-    column = 0;
+  // Toolbars stand in a row, or in a column at a side, while they fit in the window, and then begin another.
+  const bool isColumn = area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea;
+  const auto lengthOf = [&](const QToolBar& bar) {
+    return isColumn ? bar.sizeHint().height() : bar.sizeHint().width();
+  };
+  const auto [line, isFirst] = _lineLengths.try_emplace(area, 0);
+  if (isFirst) {
+    for (const QToolBar* other : _window.findChildren<QToolBar*>()) {
+      if (other != added && _window.toolBarArea(other) == area) line->second += lengthOf(*other);
+    }
   }
-  column += length;
+  constexpr int kOtherBarsInAColumn = 160, kFrameOfARow = 40;
+  const int room = isColumn ? _window.height() - kOtherBarsInAColumn : _window.width() - kFrameOfARow;
+  if (line->second > 0 && line->second + lengthOf(*added) > room) {
+    _window.insertToolBarBreak(added);
+    line->second = 0;
+  }
+  line->second += lengthOf(*added);
 }
 
 void WorkshopBars::FillMenu(QMenu& menu, const ZAXCmdContainer& container) {

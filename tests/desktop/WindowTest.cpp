@@ -216,7 +216,7 @@ TEST_F(WindowTest, TheLastMenuHoldsTheHeadersWithoutAPlace) {
 
 // Nothing hides behind the arrow that a toolbar too long for the window would show.
 TEST_F(WindowTest, EveryButtonOfTheAlternativeLayoutIsInSight) {
-  ZAXSkvFLAGS::KSV_PLQ_IN = true;
+  ZAXSkvFLAGS::KSV_PLQ_IN = ZAXUILevelManager::WRQ_SECTION_PROJECT = ZAXUILevelManager::WRQ_SECTION_PROJECT2 = true;
   Open();
   Wait();
   for (const QToolBar* toolbar : _window->findChildren<QToolBar*>()) {
