@@ -40,15 +40,18 @@ TEST_F(OneShotCommands, EditNeedsExactlyOneSelectedObject) {
 }
 
 TEST_F(OneShotCommands, EvaluationPutsSolvingOffUntilItIsAskedFor) {
+  const auto& evaluate = ZAXCommandHeader::Create<ZAXCheckHeader>("Evaluation");
   Select({line});
   Run("ZAXComQOVEvaluation", 2);
   EXPECT_TRUE(CurrentSelection().IsEmpty());
+  EXPECT_TRUE(evaluate.IsAvailable());
   ZAXSketchFactoryToolbox::CreateConstraint(Cst::Length, line)->SetValue(50);
   sketch->Solve();
   EXPECT_NEAR(line->GetLength(), 20, 1e-6);
 
   Run("ZAXComQOVEvaluation", 0);
   EXPECT_NEAR(line->GetLength(), 50, 1e-6);
+  EXPECT_FALSE(evaluate.IsAvailable());
   Run("ZAXComQOVEvaluation", 3);
   EXPECT_FALSE(sketch->IsAutomaticEvaluation());
   Run("ZAXComQOVEvaluation", 1);
