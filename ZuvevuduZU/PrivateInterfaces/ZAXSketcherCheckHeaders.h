@@ -45,8 +45,9 @@ class ZAXSketcherCheckHeaderCstFilterSettings : public SketcherHeader<ZAXCheckHe
   virtual void InitCheckFromFilter() = 0;
   virtual void ApplyFilter(bool shown) = 0;
 
-  // Whether the sketch's stored list has all of these entries set or, without a list, the filter shows these types.
-  bool IsShown(int firstStoredEntry, int lastStoredEntry, std::span<const ZAXCstType> types) const;
+  // Whether the sketch's stored list has all of these entries on or, without a list, the filter shows these types.
+  bool IsShown(int firstStoredEntry, int lastStoredEntry, bool (*isOn)(int entry),
+               std::span<const ZAXCstType> types) const;
   void SetTypesShown(std::span<const ZAXCstType> types, bool shown);
   void SetMark(bool checked) { Super::SetCheck(checked, false); }
 

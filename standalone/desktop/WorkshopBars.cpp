@@ -115,7 +115,29 @@ void WorkshopBars::AddToolbar(const ZAXCmdContainer& container) {
     if (actions.size() == 1) toolbar->addAction(actions.front());
     if (actions.size() > 1) toolbar->addWidget(MakeGroupButton(actions));
   }
-  if (!toolbar->actions().empty()) _window.addToolBar(AreaOf(container), toolbar.release());
+  if (toolbar->actions().empty()) return;
+  const Qt::ToolBarArea area = AreaOf(container);
+  QToolBar* const added = toolbar.release();
+  _window.addToolBar(area, added);
+
+  // Toolbars stand in a row, or in a column at a side, while they fit in the window, and then begin another.
+  const bool isColumn = area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea;
+  const auto lengthOf = [&](const QToolBar& bar) {
+    return isColumn ? bar.sizeHint().height() : bar.sizeHint().width();
+  };
+  const auto [line, isFirst] = _lineLengths.try_emplace(area, 0);
+  if (isFirst) {
+    for (const QToolBar* other : _window.findChildren<QToolBar*>()) {
+      if (other != added && _window.toolBarArea(other) == area) line->second += lengthOf(*other);
+    }
+  }
+  constexpr int kOtherBarsInAColumn = 160, kFrameOfARow = 40;
+  const int room = isColumn ? _window.height() - kOtherBarsInAColumn : _window.width() - kFrameOfARow;
+  if (line->second > 0 && line->second + lengthOf(*added) > room) {
+    _window.insertToolBarBreak(added);
+    line->second = 0;
+  }
+  line->second += lengthOf(*added);
 }
 
 void WorkshopBars::FillMenu(QMenu& menu, const ZAXCmdContainer& container) {
@@ -145,7 +167,11 @@ void WorkshopBars::AddRemainingHeaders() {
   QList<QAction*> remaining;
   for (const ZAXCommandHeader* header : ZAXCommandHeader::GetHeaderList()) {
     const bool canBeCreated = ZAXFillDictionary::FindCreationFunction(header->GetCommandClass()) != nullptr;
-    if (canBeCreated && !_actions.contains(header->GetId())) remaining.push_back(ActionOf(header->GetId()));
+    // A hidden header that cannot be started only holds a place.
+    const bool isPlaceholder = !header->IsVisible() && !header->IsAvailable();
+    if (canBeCreated && !isPlaceholder && !_actions.contains(header->GetId())) {
+      remaining.push_back(ActionOf(header->GetId()));
+    }
   }
   std::ranges::sort(remaining, {}, &QAction::text);
   QMenu& menu = FindMenu(WindowText("More"));

@@ -25,4 +25,6 @@ class WorkshopBars {
   QMainWindow& _window;
   std::map<ZAXString, QAction*> _actions;
   std::vector<std::function<void()>> _refreshers;
+  // How far the last row or column of toolbars reaches in each area.
+  std::map<Qt::ToolBarArea, int> _lineLengths;
 };

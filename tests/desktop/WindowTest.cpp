@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QtWidgets>
 
+#include "host/settings.h"
 #include "standalone/desktop/Look.h"
 #include "standalone/desktop/MainWindow.h"
 #include "standalone/desktop/NumberField.h"
@@ -197,6 +198,31 @@ TEST_F(WindowTest, ColorsFollowAStatusThatChangesFromAfar) {
     const QImage updated = Picture();
     _window.emplace(App()).Open();
     EXPECT_EQ(updated, Picture()) << step;
+  }
+}
+
+// Headers that no toolbar or menu of the layout holds can still be started, all but the placeholders.
+TEST_F(WindowTest, TheLastMenuHoldsTheHeadersWithoutAPlace) {
+  ZAXSkvFLAGS::KSV_PLQ_IN = ZAXSkuFLAGS::SKETCHER_DEV = true;
+  Open();
+  const QMenu* more = _window->menuBar()->actions().back()->menu();
+  QStringList headers;
+  for (const QAction* action : more->actions()) headers.push_back(action->objectName());
+  EXPECT_TRUE(headers.contains("ExitSketcher"));
+  EXPECT_TRUE(headers.contains("2DHexagon"));
+  EXPECT_FALSE(headers.contains("OpenInNewWnd"));
+  EXPECT_FALSE(headers.contains("2DLine"));
+}
+
+// Nothing hides behind the arrow that a toolbar too long for the window would show.
+TEST_F(WindowTest, EveryButtonOfTheAlternativeLayoutIsInSight) {
+  ZAXSkvFLAGS::KSV_PLQ_IN = ZAXUILevelManager::WRQ_SECTION_PROJECT = ZAXUILevelManager::WRQ_SECTION_PROJECT2 = true;
+  Open();
+  Wait();
+  for (const QToolBar* toolbar : _window->findChildren<QToolBar*>()) {
+    for (const QWidget* more : toolbar->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
+      EXPECT_FALSE(more->isVisible()) << toolbar->objectName().toStdString();
+    }
   }
 }
 

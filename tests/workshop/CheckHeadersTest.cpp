@@ -91,6 +91,19 @@ TEST_F(CheckHeaders, AStoredFilterListCountsOnlyAtItsExactLength) {
   EXPECT_TRUE(IsChecked("VisuDimCst"));
   EXPECT_FALSE(IsChecked("VisuGeomCst"));
 
+  // Dimensions count at 1 alone, relations as bytes.
+  stored.At(8) = 2;
+  std::fill(stored.begin() + 8, stored.begin() + 15, 0x101);
+  sketch.As<ZAXIDimProvider>()->SetStoredFilters(stored);
+  ShowAgain("VisuDimCst");
+  ShowAgain("VisuGeomCst");
+  EXPECT_FALSE(IsChecked("VisuDimCst"));
+  EXPECT_TRUE(IsChecked("VisuGeomCst"));
+  stored.At(15) = 0x100;
+  sketch.As<ZAXIDimProvider>()->SetStoredFilters(stored);
+  ShowAgain("VisuGeomCst");
+  EXPECT_FALSE(IsChecked("VisuGeomCst"));
+
   stored.pop_back();
   sketch.As<ZAXIDimProvider>()->SetStoredFilters(stored);
   ShowAgain("VisuGeomCst");

@@ -1,5 +1,7 @@
 #include "host/frame/Extensions.h"
 #include "host/sketch/Outputs.h"
+#include "standalone/part/Part.h"
+#include "standalone/sketch/Sketch.h"
 #include "tests/support/ObjectLevelTest.h"
 
 using testing::ElementsAre;
@@ -38,15 +40,18 @@ TEST_F(OneShotCommands, EditNeedsExactlyOneSelectedObject) {
 }
 
 TEST_F(OneShotCommands, EvaluationPutsSolvingOffUntilItIsAskedFor) {
+  const auto& evaluate = ZAXCommandHeader::Create<ZAXCheckHeader>("Evaluation");
   Select({line});
   Run("ZAXComQOVEvaluation", 2);
   EXPECT_TRUE(CurrentSelection().IsEmpty());
+  EXPECT_TRUE(evaluate.IsAvailable());
   ZAXSketchFactoryToolbox::CreateConstraint(Cst::Length, line)->SetValue(50);
   sketch->Solve();
   EXPECT_NEAR(line->GetLength(), 20, 1e-6);
 
   Run("ZAXComQOVEvaluation", 0);
   EXPECT_NEAR(line->GetLength(), 50, 1e-6);
+  EXPECT_FALSE(evaluate.IsAvailable());
   Run("ZAXComQOVEvaluation", 3);
   EXPECT_FALSE(sketch->IsAutomaticEvaluation());
   Run("ZAXComQOVEvaluation", 1);
@@ -77,6 +82,46 @@ TEST_F(OneShotCommands, ExplodeAsksOnlyAboutASketchInUse) {
 
   ZAXSkmOutputs::CreateOutputProfile(line->GetSketch(), {line});
   Select({line});
+  Run("ZAXComQOVExplodeDatumSketch");
+  EXPECT_THAT(Messages(), ElementsAre("ZuvevuduZU.SketchExplodeHeader.SketchUsed.Message"));
+}
+
+TEST_F(OneShotCommands, ExplodeUnlinksASketchInUseOnlyWhenTheUserAgrees) {
+  Play(R"(B = box 12.3 8.7 5.2 31.4 19.6 14.1
+          start 2DUseEdgeProjection
+          pick B edge 28 8.7 19.3
+          press OK)");
+  const auto isLinked = [&] { return ZAXSkmRestrictedServices::ToIsolate(sketch); };
+  ASSERT_TRUE(isLinked());
+  Select({sketch});
+  Run("ZAXComQOVExplodeDatumSketch");
+  EXPECT_FALSE(isLinked());
+  EXPECT_THAT(Messages(), IsEmpty());
+  ASSERT_TRUE(application.Undo());
+  EXPECT_TRUE(isLinked());
+
+  ZAXSkmOutputs::CreateOutputProfile(sketch, {line});
+  for (const bool agrees : {false, true}) {
+    Select({sketch});
+    Answer(agrees);
+    Run("ZAXComQOVExplodeDatumSketch");
+    EXPECT_EQ(isLinked(), !agrees);
+    EXPECT_TRUE(CurrentSelection().IsEmpty());
+  }
+  EXPECT_EQ(Messages().size(), 2u);
+}
+
+// A sketch that is gone can no longer tell whether others build on it.
+struct VanishedSketch : model::Sketch {
+  using Sketch::Sketch;
+  bool IsNull() const override { return true; }
+};
+
+TEST_F(OneShotCommands, ExplodeAsksWhenItCannotTellWhetherTheSketchIsUsed) {
+  const auto vanished = Make<VanishedSketch>(model::Part::Current(), "Sketch.2", ZAXMathPlane());
+  ASSERT_FALSE(ZAXSkmRestrictedServices::IsSketchUsed(vanished));
+  application.Select({Make<ZAXPathElement>(ZAXListValZAXBaseUnknown_var{vanished, line})});
+  Answer(false);
   Run("ZAXComQOVExplodeDatumSketch");
   EXPECT_THAT(Messages(), ElementsAre("ZuvevuduZU.SketchExplodeHeader.SketchUsed.Message"));
 }

@@ -23,6 +23,9 @@ constexpr int LastDimension = 8;
 constexpr int FirstRelation = 9;
 constexpr int LastRelation = 15;
 constexpr int Size = 17;
+// A dimension's entry is on at 1 exactly, a relation's is a byte that is on when not zero.
+constexpr bool IsDimensionOn(int entry) { return entry == 1; }
+constexpr bool IsRelationOn(int entry) { return static_cast<std::uint8_t>(entry) != 0; }
 }  // namespace Stored
 
 }  // namespace
@@ -96,10 +99,11 @@ void ZAXSketcherCheckHeaderCstFilterSettings::InitCheck() {
 }
 
 bool ZAXSketcherCheckHeaderCstFilterSettings::IsShown(int firstStoredEntry, int lastStoredEntry,
+                                                      bool (*isOn)(int entry),
                                                       std::span<const ZAXCstType> types) const {
   if (const auto stored = GetStoredFilters()) {
     return std::ranges::all_of(std::views::iota(firstStoredEntry, lastStoredEntry + 1),
-                               [&](int entry) { return stored->At(entry) != 0; });
+                               [&](int entry) { return isOn(stored->At(entry)); });
   }
   return _provider && std::ranges::all_of(types, [&](auto type) { return _provider->GetFilter().IsTypeShown(type); });
 }
@@ -116,13 +120,14 @@ void ZAXSketcherCheckHeaderCstFilterSettings::FilterOptimization() {
 }
 
 void ZAXSketcherCheckHeaderDimCstFilter::InitCheckFromFilter() {
-  SetMark(IsShown(Stored::FirstDimension, Stored::LastDimension, std::array{Type::Distance, Type::Angle}));
+  SetMark(IsShown(Stored::FirstDimension, Stored::LastDimension, Stored::IsDimensionOn,
+                  std::array{Type::Distance, Type::Angle}));
 }
 
 void ZAXSketcherCheckHeaderDimCstFilter::ApplyFilter(bool shown) { SetTypesShown(kDimensionTypes, shown); }
 
 void ZAXSketcherCheckHeaderGeomCstFilter::InitCheckFromFilter() {
-  SetMark(IsShown(Stored::FirstRelation, Stored::LastRelation, kRelationTypes));
+  SetMark(IsShown(Stored::FirstRelation, Stored::LastRelation, Stored::IsRelationOn, kRelationTypes));
 }
 
 void ZAXSketcherCheckHeaderGeomCstFilter::ApplyFilter(bool shown) {
