@@ -142,6 +142,27 @@ TEST_F(SubMenus, ASketchsSwitchesTakeAwayOnlyTheUpgrade) {
   }
 }
 
+// What a richer host gathers a part's outputs under.
+struct OutputManager : ZAXBaseUnknown {
+  const ZAXMetaClass* GetLateType() const override {
+    return &fct_RetrieveMetaObject("OutputManager", &ZAXBaseUnknown::MetaObject());
+  }
+};
+
+TEST(SubMenu, AnOutputManagerOffersReorderingOnlyWithItsSwitch) {
+  const auto entries = [] {
+    std::vector<ZAXString> names;
+    const auto manager = Make<OutputManager>();
+    const auto menu = Query<ZAXIContextualSubMenu>(manager.Get())->GetContextualSubMenu();
+    for (const auto& entry : ZAXListAccesses(menu)) names.push_back(entry->GetName());
+    return names;
+  };
+  EXPECT_THAT(entries(), ElementsAre("ZAXMmuReorderChildrenHdr"));
+  ZAXSkuFLAGS::QOV_REORDER_OUTPUTS = false;
+  EXPECT_THAT(entries(), testing::IsEmpty());
+  ZAXSkuFLAGS::QOV_REORDER_OUTPUTS = true;
+}
+
 TEST_F(SubMenus, AnOutputsSymbolStandsOnTheMiddleOfItsElement) {
   const auto description = Make<ZAX2DOutputExtIIndicatorDescription>(line);
   EXPECT_EQ(description->GetPoint(), ZAXMathPoint(20, 10, 0));
