@@ -87,5 +87,36 @@ const Expectation kCurrentItem("switch", [](Script&, Arguments& arguments) -> Fi
   return {bar->GetCurrentItem() == number, "the bar is on " + bar->GetItems().At(bar->GetCurrentItem()).name};
 });
 
+// What the palette offers, in its order: a check by its resource identifier, a switch bar by its items, and a value
+// agent by its fields.
+std::vector<std::string> PaletteEntries() {
+  std::vector<std::string> entries;
+  for (const auto& agent : Engine::Get().GetPaletteAgents()) {
+    if (agent.Is<ZAXSktCheckAgent>()) {
+      entries.push_back(agent->GetResourceID());
+    } else if (const auto bar = agent.As<ZAXCmdSwitchAgent>()) {
+      for (const auto& item : bar->GetItems()) entries.push_back(item.name);
+    }
+    for (const auto& field : agent->GetFields()) entries.push_back(field.id);
+  }
+  return entries;
+}
+
+// Holds when the palette offers every one of the names, in this order.
+const Expectation kPalette("palette", [](Script&, Arguments& arguments) -> Finding {
+  std::vector<std::string> wanted{arguments.Word("NAME")};
+  while (!arguments.AtEnd()) wanted.push_back(arguments.Word("NAME"));
+  const auto entries = PaletteEntries();
+  auto next = entries.begin();
+  bool holds = true;
+  for (const auto& name : wanted) {
+    next = std::find(next, entries.end(), name);
+    holds = next != entries.end();
+    if (!holds) break;
+    ++next;
+  }
+  return {holds, "the palette has " + (entries.empty() ? "nothing" : Join(entries, entries.size()))};
+});
+
 }  // namespace
 }  // namespace script

@@ -1,5 +1,6 @@
 #include "ZAXSketcherCheckHeaders.h"
 #include "ZAXSkuCmdServices.h"
+#include "host/settings.h"
 #include "host/sketch/Outputs.h"
 #include "host/visualization/Viewer.h"
 #include "standalone/visualization/ModelDisplay.h"
@@ -170,6 +171,17 @@ TEST_F(CheckHeaders, EvaluationIsCheckedWhileItIsOnDemand) {
   onDemand.Press();
   EXPECT_TRUE(sketch->IsAutomaticEvaluation());
   EXPECT_FALSE(evaluate.IsAvailable());
+}
+
+TEST_F(CheckHeaders, EvaluationIsAlwaysCheckedAndInertWithoutItsSwitch) {
+  ZAXSkuFLAGS::QOV19_EVAL_ASYNCHRONE = false;
+  auto& onDemand = ZAXCommandHeader::Create<ZAXSketcherCheckHeaderEvaluation>("OnDemand");
+  onDemand.CreateToolbarRep();
+  EXPECT_TRUE(onDemand.IsChecked());
+  onDemand.Press();
+  onDemand.Press();
+  EXPECT_TRUE(sketch->IsAutomaticEvaluation());
+  ZAXSkuFLAGS::QOV19_EVAL_ASYNCHRONE = true;
 }
 
 }  // namespace

@@ -122,6 +122,47 @@ TEST_F(SubMenus, ASketchOffersWhatItsHostCanDoWithIt) {
   EXPECT_THAT(MenuOf({sketch}), ElementsAre("Separator1", "EditQRFControlHeader", "PrtActive"));
 }
 
+// This host's sketches have no datum position, no body above them and no section: of the switches on a sketch's menu,
+// only the upgrade's shows.
+TEST_F(SubMenus, ASketchsSwitchesTakeAwayOnlyTheUpgrade) {
+  const auto all = MenuOf({sketch});
+  const struct {
+    const char* name;
+    int value;
+    std::vector<ZAXString> missing;
+  } cases[] = {
+      {"QOV19_UPGRADE_SKT", 0, {"ZAXMmuUpgrade"}}, {"QOV_POSITION", 0, {}},   {"QOV_SKETCH_POSITIONING", 0, {}},
+      {"QOV_SKETCH_POSITIONING_LEVEL", 99999, {}}, {"QOV_SHAPE_BODY", 0, {}}, {"WRQ_SECTION_PROJECT", 1, {}}};
+  for (const auto& [name, value, missing] : cases) {
+    ZAXSetSwitch(name, value);
+    auto expected = all;
+    std::erase_if(expected, [&](const ZAXString& entry) { return std::ranges::count(missing, entry) > 0; });
+    EXPECT_EQ(MenuOf({sketch}), expected) << name;
+    ZAXSetSwitch(name, value ? 0 : 1);
+  }
+}
+
+// What a richer host gathers a part's outputs under.
+struct OutputManager : ZAXBaseUnknown {
+  const ZAXMetaClass* GetLateType() const override {
+    return &fct_RetrieveMetaObject("OutputManager", &ZAXBaseUnknown::MetaObject());
+  }
+};
+
+TEST(SubMenu, AnOutputManagerOffersReorderingOnlyWithItsSwitch) {
+  const auto entries = [] {
+    std::vector<ZAXString> names;
+    const auto manager = Make<OutputManager>();
+    const auto menu = Query<ZAXIContextualSubMenu>(manager.Get())->GetContextualSubMenu();
+    for (const auto& entry : ZAXListAccesses(menu)) names.push_back(entry->GetName());
+    return names;
+  };
+  EXPECT_THAT(entries(), ElementsAre("ZAXMmuReorderChildrenHdr"));
+  ZAXSkuFLAGS::QOV_REORDER_OUTPUTS = false;
+  EXPECT_THAT(entries(), testing::IsEmpty());
+  ZAXSkuFLAGS::QOV_REORDER_OUTPUTS = true;
+}
+
 TEST_F(SubMenus, AnOutputsSymbolStandsOnTheMiddleOfItsElement) {
   const auto description = Make<ZAX2DOutputExtIIndicatorDescription>(line);
   EXPECT_EQ(description->GetPoint(), ZAXMathPoint(20, 10, 0));

@@ -83,6 +83,7 @@ TEST(Workshop, BuildsTheLayoutThatTheSwitchesChoose) {
       {{"KSV_PLQ_IN"}, {20, 101, 9}, {15, 64, 3}},
       {{"KSV_PLQ_IN", "QOV_SILHOUETTE_HLR", "WRQ_SECTION_PROJECT"}, {21, 111, 13}, {15, 64, 3}},
       {{"KSV_PLQ_IN", "SKETCHER_DEV"}, {23, 96, 7}, {17, 66, 4}},
+      {{"KSV_PLQ_IN", "SKETCHER_NEW_WORKSHOP"}, {23, 96, 7}, {17, 66, 4}},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE(testing::PrintToString(expected.switches));
