@@ -73,8 +73,8 @@ class ZAXCom2DPointProject : public DerivedPointsCommand {
       return IsOwn(point) && point != GetSketch()->GetAxisSystem()->GetOrigin();
     });
     _pointsAgent->SetElementType<IDMPoint2D>();
+    // A point of the sketch is no target, so that a click on one takes the curve that it lies on.
     _targetAgent = MakeAgent<ZAXIndicatePathElement>({.suffix = "_ProjElement", .behavior = Agent::Pick});
-    _targetAgent->SetElementType<ZAXI2DWFGeometry>();
     AcceptCurvesAndSolids(*_targetAgent);
 
     _switchAgent = MakePaletteAgent<ZAXCmdSwitchAgent>({"SwitchBarAgt", "SwitchBar", Agent::Repeats},
