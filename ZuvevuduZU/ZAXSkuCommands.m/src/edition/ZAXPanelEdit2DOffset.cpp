@@ -14,6 +14,7 @@ ZAXPanelEdit2DOffset::ZAXPanelEdit2DOffset(ZAXCommand* command, bool is3D, Clien
     : ZAXSkuElementPanel(command, "ZAXPanelEdit2DOffset"), _is3D(is3D), _client(std::move(client)) {}
 
 void ZAXPanelEdit2DOffset::Build(const ZAXIVqeParm_var& offset) {
+  SetGridRowsResizable({0, 1, 2});
   SetGridColumnsResizable({0});
   auto* frame = AddAt<ZAXDlgFrame>({0, 0}, "Frame001");
   frame->SetGridColumnsResizable({1});
@@ -36,7 +37,7 @@ void ZAXPanelEdit2DOffset::BuildDefinition(const ZAXIVqeParm_var& offset) {
 
   _mode = frame->AddLabelled<ZAXDlgCombo>({2, 0}, "LabelMode", "ComboModeType");
   _mode->AddItems({"Intersect", "Project"});
-  _mode->SetSelect(kProject);
+  _mode->SetSelect(kIntersect);
   if (ZAXSkuFLAGS::QOV212_OLD_USEEDGE_BEHAVIOR) return;
   _noCanonicity = frame->AddAt<ZAXDlgCheckButton>({3, 0, 2}, "NoCanonicity");
   _extrapolation = frame->AddAt<ZAXDlgCheckButton>({4, 0, 2}, "ExtrapolMode");
@@ -86,8 +87,9 @@ ZAXOffsetMode ZAXPanelEdit2DOffset::GetMode() const {
 
 void ZAXPanelEdit2DOffset::SetMode(ZAXOffsetMode mode) {
   if (!_mode) return;
+  // An edge has no mode: the list keeps what it showed.
   _mode->SetSensitivity(mode != ZAXOffsetMode::None);
-  _mode->SetSelect(mode == ZAXOffsetMode::Intersect ? kIntersect : kProject);
+  if (mode != ZAXOffsetMode::None) _mode->SetSelect(mode == ZAXOffsetMode::Intersect ? kIntersect : kProject);
 }
 
 ZAXPropagationMode ZAXPanelEdit2DOffset::GetPropagation() const {
