@@ -26,6 +26,7 @@ void ZAXPanelEdit2DConnect::BuildEnd(int end, const ZAXIVqeParm_var& tension) {
 void ZAXPanelEdit2DConnect::AddInput(int input, ZAXDlgFrame& frame, int row, const ZAXString& name) {
   _warnings[input] = frame.AddAt<ZAXDlgLabel>({row, 0}, "Icon" + name);
   _warnings[input]->SetIconName("I_Warning");
+  _warnings[input]->SetVisibility(false);
   AddSelector(input, frame, {row, 1}, name);
 }
 
