@@ -22,6 +22,7 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 constexpr double kPrecision = 1e-9;
 
@@ -65,6 +66,7 @@ TEST_F(Manipulator, TellsItsOwnerOfEveryStageOfADragAndLeavesNothingBehind) {
   app.Move({50, 50});
 
   EXPECT_THAT(conic->GetPoints(), Pair(At(10, 10), At(33, 15)));
+  EXPECT_TRUE(HasHandleAt({33, 17}));  // the arrow up from where the cross was dropped
   EXPECT_THAT(heard, ElementsAre("ZAXSkuPreactivateNotification", "ZAXSkuActivateNotification",
                                  "ZAXSkuBeginManipulateNotification", "ZAXSkuManipulateNotification",
                                  "ZAXSkuManipulateNotification", "ZAXSkuEndManipulateNotification",
@@ -117,6 +119,8 @@ TEST_F(Manipulator, TensionFollowsWholeTenthsWhileItsArrowStays) {
   EXPECT_EQ(connect->GetActiveHandle(), 0);
   app.Click({37, 0});
   EXPECT_EQ(connect->GetActiveHandle(), 2);
+  connect->SetHandleDisplayFlag(true, 0);  // any end but the first is the second
+  EXPECT_FALSE(HasHandleAt({37, 0}) || HasHandleAt({40, -2}));
 }
 
 TEST_F(Manipulator, TangentTurnsAndTakesTheCurvatureArrowAlong) {
@@ -192,6 +196,21 @@ TEST(FixedFigures, DrawAtTheirOwnSizeWithoutAViewer) {
   const auto text = drawn(ZAXSkt2DFixedAnnotationGP({1, 2}, "12.5", ZAXMathI2D, ZAXTextAnchor::MiddleLeft, 3));
   ASSERT_EQ(text.labels.size(), 1u);
   EXPECT_NEAR(text.labels[0].at.x, 4, kPrecision);
+}
+
+// Seen end-on, a segment has no length on the screen. An arc turns counterclockwise from its start, whatever its end.
+TEST(FixedFigures, SkipASegmentSeenEndOnAndTurnCounterclockwise) {
+  const auto drawn = [](const ZAXGraphicPrimitive& figure) {
+    Recording recording;
+    figure.ImmediateDraw(ZAXRender(recording, nullptr));
+    return recording;
+  };
+  EXPECT_THAT(drawn(ZAXSkt3DFixedLineGP({1, 2, 3}, ZAXMathK, 30)).strokes, IsEmpty());
+  EXPECT_THAT(drawn(ZAXSkt3DFixedLineGP({1, 2, 3}, Direction(ZAXMathVector{0, 1e-6, 1}), 30)).strokes, SizeIs(1));
+  const auto arc = drawn(ZAXSku2DFixedArcEllipseGP({0, 0}, {.firstRadius = 2, .secondRadius = 2, .end = -1}));
+  ASSERT_THAT(arc.strokes, SizeIs(1));
+  EXPECT_THAT(arc.strokes[0].points, SizeIs(10));
+  EXPECT_THAT(arc.strokes[0].points.back(), At(2 * std::cos(1), 2 * std::sin(1)));
 }
 
 // A part's sketch always has 3D handles, so the flat ones are driven by themselves.

@@ -6,6 +6,12 @@ namespace {
 
 constexpr std::array kEnds{1, 2};
 
+// Any end but the first is the second.
+template <class End>
+End& AtEnd(std::array<End, 2>& ends, int end) {
+  return ends[end == 1 ? 0 : 1];
+}
+
 ZAXMathLine2D Across(const ZAXMathLine2D& line) { return {line.origin, Perpendicular(line.direction)}; }
 
 }  // namespace
@@ -25,7 +31,7 @@ void ZAXSkuConnectCrvTensionManip::SetTension(int end, double tension) {
 }
 
 void ZAXSkuConnectCrvTensionManip::SetHandleDisplayFlag(bool hidden, int end) {
-  _ends.at(end - 1).look.hidden = hidden;
+  AtEnd(_ends, end).look.hidden = hidden;
   Show();
 }
 
@@ -76,7 +82,7 @@ void ZAXSkuConnectCurveManip::SetGeometry(const ZAXMathLine2D& first, const ZAXM
 }
 
 void ZAXSkuConnectCurveManip::SetHandleDisplayFlag(bool hidden, int end) {
-  _ends.at(end - 1).look.hidden = hidden;
+  AtEnd(_ends, end).look.hidden = hidden;
   if (_tensionManip) _tensionManip->SetHandleDisplayFlag(hidden, end);
   Show();
 }

@@ -39,6 +39,7 @@ class ZAXSkuConnectCurveManip : public ZAXSkuManipulatorBase {
 
   // Each end with its tangent. The tensions go back to 1, and their arrows are shown.
   void SetGeometry(const ZAXMathLine2D& first, const ZAXMathLine2D& second);
+  // Hides or shows both arrows of an end; any end but 1 is the second.
   void SetHandleDisplayFlag(bool hidden, int end);
 
   // The end whose tangent was clicked last; 0 for none.
