@@ -98,10 +98,11 @@ void ZAXComQOVArc1Tgt::ShowJunction() {
 
 void ZAXComQOVArc1Tgt::RestoreFirstArcEnd() { _run.firstArc->SetEndPoint(_run.firstArcEnd, ZAXReplacedPoint::Keep); }
 
-// The second arc stays as far as it has come, without trim or constraints.
+// The second arc stays as it shows, without trim or constraints. Where its start has slid along the first arc, it no
+// longer meets that, whose end goes back.
 void ZAXComQOVArc1Tgt::LeaveSecondCorner() {
   RestoreFirstArcEnd();
-  if (const auto second = _run.arcs[kSecond].Release()) second->PlaceStartPoint(_run.firstArcEnd->GetPosition());
+  _run.arcs[kSecond].Release();
 }
 
 void ZAXComQOVArc1Tgt::CreateSecondArc() {
