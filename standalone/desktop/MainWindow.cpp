@@ -79,6 +79,14 @@ void MainWindow::Open() {
   Refresh();
   QCoreApplication::processEvents();
   Fit();
+  // A menu that a script has left open is shown at the pointer, even where a screen smaller than the window would
+  // push it aside.
+  const auto position = ZAXFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetMousePosition();
+  const QPoint pixel = _view->mapToGlobal(position ? _view->PixelOf(*position).toPoint() : _view->rect().center());
+  if (QMenu* menu = ShowMenu(_view, _application.GetMenu(), pixel,
+                             [this](const MenuEntry& entry) { _application.Choose(entry); })) {
+    menu->move(pixel);
+  }
 }
 
 // Into what the dialogs at the right leave free.
@@ -213,6 +221,10 @@ QImage MainWindow::TakeScreenshot() {
     painter.setPen(Qt::white);
     painter.drawText(title.adjusted(8, 0, 0, 0), Qt::AlignVCenter, dialog->windowTitle());
     painter.drawPixmap(body, dialog->grab());
+  }
+  for (QWidget* popUp : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMenu*>(popUp) && popUp->isVisible())
+      painter.drawPixmap(mapFromGlobal(popUp->pos()), popUp->grab());
   }
   return image;
 }

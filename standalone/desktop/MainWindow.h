@@ -19,7 +19,7 @@ class MainWindow : public QMainWindow {
   // Shows the window, with all of the sketch in view.
   void Open();
   SketchView& GetView() const { return *_view; }
-  // The window with its open dialogs.
+  // The window with its open dialogs and menu.
   QImage TakeScreenshot();
 
  private:

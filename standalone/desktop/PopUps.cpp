@@ -7,8 +7,8 @@
 #include "standalone/command/Engine.h"
 #include "standalone/desktop/Look.h"
 
-void ShowMenu(QWidget* parent, const Menu& menu, QPoint onScreen, std::function<void(const MenuEntry&)> choose) {
-  if (menu.empty()) return;
+QMenu* ShowMenu(QWidget* parent, const Menu& menu, QPoint onScreen, std::function<void(const MenuEntry&)> choose) {
+  if (menu.empty()) return nullptr;
   auto* popUp = new QMenu(parent);
   popUp->setAttribute(Qt::WA_DeleteOnClose);
   for (const MenuEntry& entry : menu) {
@@ -19,6 +19,7 @@ void ShowMenu(QWidget* parent, const Menu& menu, QPoint onScreen, std::function<
     }
   }
   popUp->popup(onScreen);
+  return popUp;
 }
 
 bool ShowMessageBox(QWidget* parent, const MessageBox& box) {

@@ -1,13 +1,13 @@
 // Contextual menus, message boxes, and the tip that says why an input was refused.
 #pragma once
 
-#include <QWidget>
+#include <QMenu>
 
 #include "standalone/dialog/MessageBoxes.h"
 #include "standalone/dialog/UserInput.h"
 #include "standalone/frame/Menu.h"
 
-void ShowMenu(QWidget* parent, const Menu& menu, QPoint onScreen, std::function<void(const MenuEntry&)> choose);
+QMenu* ShowMenu(QWidget* parent, const Menu& menu, QPoint onScreen, std::function<void(const MenuEntry&)> choose);
 // Modal. Answers whether the user said yes.
 bool ShowMessageBox(QWidget* parent, const MessageBox& box);
 

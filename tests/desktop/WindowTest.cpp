@@ -201,6 +201,23 @@ TEST_F(WindowTest, ColorsFollowAStatusThatChangesFromAfar) {
   }
 }
 
+// A script may end with a contextual menu open: the window shows it where it was asked for, and in its picture.
+TEST_F(WindowTest, AMenuLeftOpenIsShownAndChosenFrom) {
+  Play("A = line 10 10 90 30\n rightclick 50 20");
+  Open();
+  Wait();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->pos(), View()->mapToGlobal(PixelOf({50, 20})));
+  EXPECT_NE(_window->TakeScreenshot(), _window->grab().toImage());
+
+  const auto actions = menu->actions();
+  const auto horizontal = std::ranges::find(actions, "Horizontal", &QAction::text);
+  ASSERT_NE(horizontal, actions.end());
+  (*horizontal)->trigger();
+  Play("expect constraints horizontal 1");
+}
+
 // Headers that no toolbar or menu of the layout holds can still be started, all but the placeholders.
 TEST_F(WindowTest, TheLastMenuHoldsTheHeadersWithoutAPlace) {
   ZAXSkvFLAGS::KSV_PLQ_IN = ZAXSkuFLAGS::SKETCHER_DEV = true;
