@@ -80,7 +80,7 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     const auto evaluates = Condition(&Self::Evaluate);
     const auto isRefused = IsOutputSetCondition(_wrongElementsAgent);
 
-    AddTransition(select, place, AndCondition(IsOutputSetCondition(_elementAgent), evaluates),
+    AddTransition(select, place, AndCondition(IsOutputSetCondition(_elementAgent), Condition(&Self::TakePicks)),
                   Action(nullptr, &Self::ForgetInputs, &Self::Evaluate));
     AddTransition(select, select, isRefused, Action(&Self::BackToSelection));
     AddTransition(place, place, AndCondition(Condition(&Self::IsOptionModified), evaluates),
@@ -164,9 +164,16 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     return std::ranges::any_of(options, [this](const auto& option) { return option && IsLastModifiedAgent(option); });
   }
 
+  // The agent may be given other elements after an undo, while the redo is still to come.
+  bool TakePicks() {
+    _picks = LeavesOf(_elementAgent->GetListOfValues());
+    return Evaluate();
+  }
+
   // Hands the picked elements and the options to the smart geometry.
   bool Evaluate() {
-    OffsetOrder order{.request = {.inputs = LeavesOf(_elementAgent->GetListOfValues())},
+    if (_picks.empty()) return false;
+    OffsetOrder order{.request = {.inputs = _picks},
                       .bothSides = _bothSidesCheck->GetState(),
                       .copies = static_cast<int>(_copies->GetValue())};
     if (order.request.inputs.size() > 1) {
@@ -257,6 +264,7 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
   Owned<ZAXSktCheckAgent> _datumCheck;
   Owned<ZAX2DDimension> _copies;
   Owned<ZAXDialogAgent> _wrongElementsAgent;
+  ZAXListValZAXBaseUnknown_var _picks;
   bool _computed = false;
   bool _hasHiddenCoordinates = false;
 };

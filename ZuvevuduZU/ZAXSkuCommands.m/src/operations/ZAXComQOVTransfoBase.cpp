@@ -101,7 +101,7 @@ void ZAXComQOVTransfoBase::AddFirstStates(const ZAXString& pointResource, ZAXDia
   AddTransition(initial, first, isCSOTransformable, Action(&Self::ValidateSelection));
   AddTransition(initial, selection, {}, [] { CurrentSelection().Empty(); });
   AddTransition(selection, first, IsOutputSetCondition(_selectionAgent),
-                Action(&Self::TakePicks, &Self::UndoPicks, &Self::TakePicks));
+                Action(&Self::TakePicks, &Self::UndoPicks, &Self::RedoPicks));
   AddTransition(first, next, IsOutputSetCondition(_firstPointAgent),
                 Action(&Self::SetFirstPoint, &Self::UndoFirstPoint, &Self::StartAtFirstPoint));
 }
@@ -148,7 +148,13 @@ void ZAXComQOVTransfoBase::TakePicks() {
 }
 
 void ZAXComQOVTransfoBase::UndoPicks() {
-  _picks.clear();
+  _undonePicks = std::exchange(_picks, {});
+  ValidateSelection();
+}
+
+// The agent may have been given other elements since the undo.
+void ZAXComQOVTransfoBase::RedoPicks() {
+  _picks = _undonePicks;
   ValidateSelection();
 }
 
