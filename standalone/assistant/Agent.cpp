@@ -180,6 +180,8 @@ ZAXListPtrZAXSktConstraint ZAXSketchingAssistant::GetCoordinateLocks() const {
 }
 
 std::optional<ZAXSktModel> ZAXSketchingAssistant::Locate(ZAXMathPoint2D cursor, double reach) {
+  // Outside a sketch there is nothing to snap to and nowhere to draw.
+  if (!ZAXSktEditorToolbox::GetActiveSketch()) return std::nullopt;
   const auto coordinates = GetCoordinateLocks();
   std::vector<ZAXSktLocus> loci;
   for (const auto& lock : _locks) loci.push_back(lock.locus);

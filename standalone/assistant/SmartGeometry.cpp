@@ -7,6 +7,8 @@ ZAXComBaseSmartGeom::ZAXComBaseSmartGeom(ZAXString name, ZAXSmartGeomRole role)
       _role(role) {}
 
 void ZAXComBaseSmartGeom::BuildGraph() {
+  // A shape is drawn in the active sketch: without one there is nothing to do, and the command ends at once.
+  if (!GetSketch()) return;
   _smartGeometry = CreateSmartGeometry();
   BuildGraph2();
 }
@@ -24,7 +26,7 @@ void ZAXComBaseSmartGeom::Activate2() {
 
 void ZAXComBaseSmartGeom::Cancel(ZAXCancelKind kind) {
   Cancel2(kind);
-  if (kind == ZAXCancelKind::End && _role != ZAXSmartGeomRole::Piece) {
+  if (kind == ZAXCancelKind::End && _role != ZAXSmartGeomRole::Piece && GetSketch()) {
     AutoDimCst();
     GetSketch()->Solve();
   } else if (QOV_IsAStateCancelNotif(kind) && _role == ZAXSmartGeomRole::Command && IsUndoAtInterruptNecessary()) {

@@ -26,7 +26,8 @@ class ZAXComQOVCenterLine : public DrawingCommand {
     const auto lines = CurrentSelection().GetLeaves<ZAXI2DLine>();
     if (lines.Size() == 1 && lines.front()->GetEltType() != EltType::Axis &&
         ZAXSkuCom2DServices::Ask(this, "ModifyLine")) {
-      _lineConverted = GetSketch()->SetAxis(lines.front());
+      const auto sketch = GetSketch();
+      _lineConverted = sketch && sketch->SetAxis(lines.front());
     }
     ZAXSktEditorToolbox::EmptySO();
   }

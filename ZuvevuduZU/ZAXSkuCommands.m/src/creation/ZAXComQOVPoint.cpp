@@ -10,6 +10,7 @@ class ZAXComQOVPoint : public ZAXComBase {
   ZAXComQOVPoint() : Super("ZAXComQOVPointImpl", Agent::GlobalUndo) {}
 
   void BuildGraph() override {
+    if (!GetSketch()) return;
     _pointAgent = MakePaletteAgent<ZAXSketchingAssistant>({"_Point", "Point", Agent::Point});
 
     auto* initial = GetInitialState("");
@@ -20,7 +21,7 @@ class ZAXComQOVPoint : public ZAXComBase {
   }
 
   void Activate(ZAXActivation activation) override {
-    if (activation != ZAXActivation::Start) return;
+    if (activation != ZAXActivation::Start || !GetSketch()) return;
     const auto points = CurrentSelection().GetLeaves<ZAXI2DPoint>();
     const bool wantsBarycenter = points.Size() >= 2 && ZAXSkuCom2DServices::Ask(this, "Barycenter");
     ZAXSktEditorToolbox::EmptySO();
@@ -28,7 +29,7 @@ class ZAXComQOVPoint : public ZAXComBase {
   }
 
   void Cancel(ZAXCancelKind kind) override {
-    if (QOV_IsAStateCancelNotif(kind)) return;
+    if (QOV_IsAStateCancelNotif(kind) || !GetSketch()) return;
     AreDimensionsEnabled() ? GetSketch()->Update() : GetSketch()->Solve();
   }
 

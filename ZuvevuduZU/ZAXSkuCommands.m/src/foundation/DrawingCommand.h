@@ -14,5 +14,7 @@ class DrawingCommand : public ZAXComBase {
 
  protected:
   // At a normal end.
-  virtual void Finish() { GetSketch()->Solve(); }
+  virtual void Finish() {
+    if (const auto sketch = GetSketch()) sketch->Solve();
+  }
 };

@@ -57,9 +57,10 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
   enum class Context { Other, Part, OwnCurves, DraftingView };
 
   Context FindContext() const {
-    if (GetSketch()->IsAKindOf("PRTSketch")) return Context::Part;
+    const auto sketch = GetSketch();
+    if (sketch && sketch->IsAKindOf("PRTSketch")) return Context::Part;
     if (_ownCurvesOnly) return Context::OwnCurves;
-    return GetSketch()->IsAKindOf("View4VK") ? Context::DraftingView : Context::Other;
+    return sketch && sketch->IsAKindOf("View4VK") ? Context::DraftingView : Context::Other;
   }
   bool Takes3D() const { return _context == Context::Part || _context == Context::DraftingView; }
 

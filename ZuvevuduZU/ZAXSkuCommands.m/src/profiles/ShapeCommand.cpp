@@ -45,6 +45,8 @@ bool ShapeValue::TakeTyped() {
 
 void ShapeCommand::BuildGraph() {
   ZAXSktEditorToolbox::EmptySO();
+  // Outside a sketch there is nowhere to draw, and the command ends at once.
+  if (!GetSketch()) return;
   BuildShapeGraph();
 }
 
