@@ -2,6 +2,7 @@
 #include "bench/Comparison.h"
 #include "bench/Sketches.h"
 #include "host/constraint.h"
+#include "host/knowledge.h"
 
 namespace {
 
@@ -71,8 +72,63 @@ void DiagnoseStrip(benchmark::State& state) {
   }
 }
 
+// Points round a movable circle at equal distances along it, as the equidistant points command leaves them: every
+// equation has the circle in it, and one value drives all the distances.
+class Equidistant : public Sketcher {
+ public:
+  explicit Equidistant(std::int64_t points) {
+    constexpr double kRadius = 100;
+    const auto circle = sketch.CreateCircle({0, 0}, kRadius);
+    const auto relation = ZAXParmDictionary::CreateEquivalentDimensions({}, ZAXVqeType::Length);
+    ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, true);
+    ZAXI2DPoint_var previous;
+    for (int i = 0; i < points; ++i) {
+      const double angle = 6 * i / static_cast<double>(points);
+      const auto point = sketch.CreatePoint({kRadius * std::cos(angle), kRadius * std::sin(angle)});
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, circle, point);
+      if (previous) {
+        const auto distance =
+            ZAXSketchFactoryToolbox::CreateConstraint(Cst::CurvilinearDistance, previous, point, circle);
+        _spacing = distance.As<ZAXIDimCst>()->GetParameter();
+        relation->AddParameter(_spacing);
+      }
+      previous = point;
+    }
+    ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, false);
+    sketch.Solve();
+    _wide = _spacing->GetStoredValue();
+  }
+
+  // Draws the points together, or spreads them again.
+  bool ChangeSpacing() {
+    _spacing->SetStoredValue(_spacing->GetStoredValue() < _wide ? _wide : 0.9 * _wide);
+    return sketch.Solve();
+  }
+
+ private:
+  ZAXIVqeParm_var _spacing;
+  double _wide = 0;
+};
+
+void SolveEquidistant(benchmark::State& state) {
+  Equidistant points(state.range());
+  for (auto _ : state) Check(state, points.ChangeSpacing(), "not solved");
+}
+
+void DiagnoseEquidistant(benchmark::State& state) {
+  Equidistant points(state.range());
+  for (auto _ : state) {
+    state.PauseTiming();
+    points.ChangeSpacing();
+    state.ResumeTiming();
+    Check(state, points.sketch.Solver().GetFreedoms() == 4, "not as free as it should be");
+  }
+}
+
 COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
+COMPARE(SolveEquidistant, InProportion("points", 100));
+COMPARE(DiagnoseEquidistant, InProportion("points", 100));
 
 }  // namespace

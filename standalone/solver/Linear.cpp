@@ -58,6 +58,15 @@ class DenseLeastMotion : public LeastMotion {
   bool _exact = false;
 };
 
+// Factors the products of the rows with each other, which stay sparse while every variable is in a few equations. One
+// in very many, such as the centre of a circle that carries hundreds of points, would tie all of those rows to each
+// other and fill the factor. The motion z of such a variable is solved for beside the weights y of the rows instead,
+// and comes last:
+//
+//     | A    Jd |   | y |   | change |
+//     | Jd'  -1 | * | z | = |   0    |      A = Js Js' + damping, the motion is Js' y and z
+//
+// Js holds the slopes by the other variables, Jd those by these.
 class SparseLeastMotion : public LeastMotion {
  public:
   explicit SparseLeastMotion(const Jacobian& jacobian) : _jacobian(jacobian) {}
@@ -66,10 +75,12 @@ class SparseLeastMotion : public LeastMotion {
     if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns) Order();
     const auto rows = Transposed(_jacobian);
     using Slopes = decltype(rows)::InnerIterator;
+    const int equations = _jacobian.Rows();
     Vector spread(_jacobian.width);
-    for (int place = 0; place < _normal.cols(); ++place) {
+    for (int place = 0; place < equations; ++place) {
       const int row = _order.indices()[place];
       for (Slopes slope(rows, row); slope; ++slope) spread[slope.index()] = slope.value();
+      for (const int dense : _dense) spread[dense] = 0;
       for (Sparse::InnerIterator entry(_normal, place); entry; ++entry) {
         double product = entry.index() == place ? damping[row] : 0;
         for (Slopes slope(rows, _order.indices()[entry.index()]); slope; ++slope) {
@@ -79,52 +90,113 @@ class SparseLeastMotion : public LeastMotion {
       }
       for (Slopes slope(rows, row); slope; ++slope) spread[slope.index()] = 0;
     }
+    for (std::size_t i = 0; i < _dense.size(); ++i) {
+      const int place = equations + static_cast<int>(i);
+      for (Sparse::InnerIterator entry(_normal, place); entry; ++entry) {
+        if (entry.index() == place) {
+          entry.valueRef() = -1;
+          continue;
+        }
+        double slopeOfRow = 0;
+        for (Slopes slope(rows, _order.indices()[entry.index()]); slope; ++slope) {
+          if (slope.index() == _dense[i]) slopeOfRow += slope.value();
+        }
+        entry.valueRef() = slopeOfRow;
+      }
+    }
     _factors.factorize(_normal);
   }
 
   // The pivot of a row that depends on earlier ones is made of nothing but damping, so it shrinks with the damping.
-  // That tells it from the pivots of a long, slender mesh, which are tiny too.
+  // That tells it from the pivots of a long, slender mesh, which are tiny too. A dense variable that adds to the rank
+  // has a pivot that grows as the damping shrinks; the others stay near -1.
   int FactorExactly() override {
-    Factor(Vector(_jacobian.Rows(), 10 * kTrace));
+    const int equations = _jacobian.Rows();
+    Factor(Vector(equations, 10 * kTrace));
     const Eigen::VectorXd moreDamped = _factors.vectorD();
-    Factor(Vector(_jacobian.Rows(), kTrace));
-    return (3 * _factors.vectorD().array() > moreDamped.array()).count();
+    const int dense = static_cast<int>(_dense.size());
+    Factor(Vector(equations, kTrace));
+    const Eigen::VectorXd pivots = _factors.vectorD();
+    return (3 * pivots.head(equations).array() > moreDamped.head(equations).array()).count() +
+           (pivots.tail(dense).array().abs() > 3 * moreDamped.tail(dense).array().abs()).count();
   }
 
   Vector Solve(const Vector& change) const override {
     if (_factors.info() != Eigen::Success) return Vector(_jacobian.width);
-    return _jacobian.TransposedTimes(Plain(RowWeights(change)));
+    const Eigen::VectorXd weights = Weights(change);
+    const int equations = _jacobian.Rows();
+    Vector motion = _jacobian.TransposedTimes(Plain(_order * Eigen::VectorXd(weights.head(equations))));
+    // A row that only the dense variables can meet has a weight that is rounding over damping. It moves nothing else.
+    for (std::size_t i = 0; i < _dense.size(); ++i) motion[_dense[i]] = weights[equations + i];
+    return motion;
   }
 
-  Vector Unreachable(const Vector& change) const override { return Plain(kTrace * RowWeights(change)); }
+  Vector Unreachable(const Vector& change) const override {
+    return Plain(kTrace * (_order * Eigen::VectorXd(Weights(change).head(_jacobian.Rows()))));
+  }
 
  private:
   static constexpr double kTrace = 1e-13;
+  // Beyond this many equations a variable's products are dearer than solving for its motion on its own.
+  static constexpr int kDenseEquations = 100;
 
   // Lays out the products of the rows with each other, so that their factors stay sparse.
   void Order() {
-    const Sparse transposed = Transposed(_jacobian);
-    Sparse diagonal(_jacobian.Rows(), _jacobian.Rows());
+    const int equations = _jacobian.Rows();
+    std::vector<int> uses(_jacobian.width);
+    for (const int variable : _jacobian.columns) ++uses[variable];
+    std::vector<int> placeOf(_jacobian.width, -1);
+    _dense.clear();
+    for (int variable = 0; variable < _jacobian.width; ++variable) {
+      if (uses[variable] <= kDenseEquations) continue;
+      placeOf[variable] = equations + static_cast<int>(_dense.size());
+      _dense.push_back(variable);
+    }
+    Sparse transposed = Transposed(_jacobian);
+    transposed.prune([&](int variable, int, double) { return placeOf[variable] < 0; });
+    Sparse diagonal(equations, equations);
     diagonal.setIdentity();
     const Sparse normal = Sparse(Sparse(transposed.transpose()) * transposed) + diagonal;
     Eigen::AMDOrdering<int>()(normal.selfadjointView<Eigen::Lower>(), _order);
-    const Permutation places = _order.inverse();
-    _normal.resize(normal.rows(), normal.cols());
-    _normal.selfadjointView<Eigen::Upper>() = normal.selfadjointView<Eigen::Lower>().twistedBy(places);
+
+    // The dense variables go after all rows, each in its own place.
+    const int size = equations + static_cast<int>(_dense.size());
+    std::vector<Eigen::Triplet<double>> entries;
+    for (int column = 0; column < normal.outerSize(); ++column) {
+      for (Sparse::InnerIterator entry(normal, column); entry; ++entry) {
+        if (entry.index() >= column) entries.emplace_back(entry.index(), column, 1);
+      }
+    }
+    for (int row = 0; row < equations; ++row) {
+      for (int i = _jacobian.starts[row]; i < _jacobian.starts[row + 1]; ++i) {
+        if (const int place = placeOf[_jacobian.columns[i]]; place >= 0) entries.emplace_back(place, row, 1);
+      }
+    }
+    for (int place = equations; place < size; ++place) entries.emplace_back(place, place, 1);
+    Sparse augmented(size, size);
+    augmented.setFromTriplets(entries.begin(), entries.end());
+    Permutation places(size);
+    places.indices().head(equations) = Permutation(_order.inverse()).indices();
+    for (int place = equations; place < size; ++place) places.indices()[place] = place;
+    _normal.resize(size, size);
+    _normal.selfadjointView<Eigen::Upper>() = augmented.selfadjointView<Eigen::Lower>().twistedBy(places);
     _factors.analyzePattern(_normal);
     _orderedStarts = _jacobian.starts;
     _orderedColumns = _jacobian.columns;
   }
 
-  Eigen::VectorXd RowWeights(const Vector& change) const {
-    const Eigen::VectorXd ordered = _factors.solve(Eigen::VectorXd(_order.inverse() * View(change)));
-    return _order * ordered;
+  // In the order of the places: those of the rows, then the motions of the dense variables.
+  Eigen::VectorXd Weights(const Vector& change) const {
+    Eigen::VectorXd ordered = Eigen::VectorXd::Zero(_normal.rows());
+    ordered.head(_jacobian.Rows()) = _order.inverse() * View(change);
+    return _factors.solve(ordered);
   }
 
   const Jacobian& _jacobian;
   Permutation _order;  // the row in each place
   Sparse _normal;      // its upper half; filled in place, since building it anew costs more than factoring it
   Eigen::SimplicialLDLT<Sparse, Eigen::Upper, Eigen::NaturalOrdering<int>> _factors;
+  std::vector<int> _dense;  // the variables in more equations than kDenseEquations
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;
 };

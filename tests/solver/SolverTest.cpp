@@ -26,6 +26,38 @@ std::vector<Point> AddStrip(System& system, int triangles) {
   return points;
 }
 
+// Points round a circle whose centre and radius move, each on it and at a given distance from the one before, so that
+// every point's equation has the centre and the radius in it. Distance i ends at point i + 1.
+struct Ring {
+  static constexpr Source kOnCircle = 100'000;  // and the number of the point
+  static constexpr Source kCentre = 5000;
+  static constexpr Source kRadius = 5001;
+
+  Ring(System& system, int count) : centre(system.AddPoint(0, 0)), radius(system.Add(100)) {
+    const double step = 5.0 / count;
+    for (int i = 0; i < count; ++i) {
+      points.push_back(system.AddPoint(100 * std::cos(i * step), 100 * std::sin(i * step)));
+      system.Begin(kOnCircle + i);
+      system.Require(
+          [=, c = centre, r = radius, p = points.back()](const Values& v) { return Norm(v[p] - v[c]) - v[r]; });
+      if (i > 0) DriveDistance(system, points[i - 1], points[i], 200 * std::sin(step / 2), i - 1);
+    }
+  }
+
+  // Holds the centre, and the radius at 100 by a dimension.
+  void Fix(System& system) const {
+    system.Begin(kCentre);
+    system.Hold(centre.x);
+    system.Hold(centre.y);
+    system.Begin(kRadius);
+    system.Drive([r = radius](const Values& v) { return v[r]; }, 100);
+  }
+
+  Point centre;
+  Variable radius;
+  std::vector<Point> points;
+};
+
 }  // namespace
 
 TEST(Derivatives, AgreeWithFiniteDifferences) {
@@ -116,6 +148,68 @@ TEST_P(Strip, NamesAnImpossibleTriangleAndMovesNothing) {
   const Outcome outcome = Solve(system);
   EXPECT_FALSE(outcome.solved);
   EXPECT_THAT(outcome.conflicts, ElementsAre(0, 1, 2));
+  EXPECT_EQ(system.numbers, before);
+}
+
+// The small ring is factored dense and the middle one sparse. In the large one the centre and the radius are in too
+// many equations to be factored with the others.
+class Round : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Points, Round, testing::Values(8, 60, 1000));
+
+TEST_P(Round, TakesLongerDistancesAndKeepsItsFreedoms) {
+  System system;
+  const Ring ring(system, GetParam());
+  for (Equation& equation : system.equations) equation.target *= 1.2;
+  ASSERT_TRUE(Solve(system).solved);
+  EXPECT_TRUE(IsSolved(system));
+  EXPECT_GT(system.numbers[ring.radius], 100);
+  const Diagnosis diagnosis = Diagnose(system);
+  EXPECT_EQ(diagnosis.freedoms, 4);
+  EXPECT_TRUE(diagnosis.overDefining.empty());
+}
+
+TEST_P(Round, TellsWhatIsFreeAndWhatIsDoubled) {
+  System system;
+  const Ring ring(system, GetParam());
+  ring.Fix(system);
+  system.Begin(5002);
+  system.Hold(ring.points[0].y);
+  const Point last = ring.points.back();
+  const Point loose = system.AddPoint(system.numbers[last.x], system.numbers[last.y] + 30);
+  DriveDistance(system, last, loose, 30, 5003);
+  DriveDistance(system, ring.points[3], ring.points[4], system.equations[8].target, 5004);
+
+  const Diagnosis diagnosis = Diagnose(system);
+  EXPECT_EQ(diagnosis.freedoms, 1);
+  EXPECT_TRUE(diagnosis.isFree[loose.x]);
+  EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 1);
+  EXPECT_THAT(diagnosis.overDefining, ElementsAre(3, 5004));
+}
+
+// Where the circle runs upright a point cannot move sideways, so holding it that way repeats what its centre and radius
+// say already.
+TEST_P(Round, FindsWhatRepeatsItselfThroughTheCentreAndTheRadius) {
+  System system;
+  const Ring ring(system, GetParam());
+  ring.Fix(system);
+  system.Begin(5002);
+  system.Hold(ring.points[0].x);
+
+  const Diagnosis diagnosis = Diagnose(system);
+  EXPECT_EQ(diagnosis.freedoms, 1);
+  EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 2 * GetParam() - 1);
+  EXPECT_THAT(diagnosis.overDefining, ElementsAre(Ring::kCentre, Ring::kRadius, 5002, Ring::kOnCircle));
+}
+
+TEST_P(Round, NamesADistanceBeyondTheDiameterAndMovesNothing) {
+  System system;
+  const Ring ring(system, GetParam());
+  ring.Fix(system);
+  system.equations[6].target = 300;
+  const auto before = system.numbers;
+  const Outcome outcome = Solve(system);
+  EXPECT_FALSE(outcome.solved);
+  EXPECT_THAT(outcome.conflicts, ElementsAre(2, Ring::kRadius, Ring::kOnCircle + 2, Ring::kOnCircle + 3));
   EXPECT_EQ(system.numbers, before);
 }
 
