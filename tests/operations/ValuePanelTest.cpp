@@ -46,6 +46,9 @@ TEST_F(ValuePanelTest, AngleRoundsToItsStepOnlyWhenAskedAndReportsWhatIsNotSilen
   EXPECT_EQ(panel->GetValue(), 52.4);
   Play("set StepMode on");
   EXPECT_EQ(panel->GetStep(), 15);
+  // Setting a mode that is set already changes no step.
+  for (const bool on : {true, false, false, true}) panel->SetStepMode(on);
+  EXPECT_EQ(panel->GetStep(), 15);
   EXPECT_EQ(reported.size(), 2u);
 
   panel->SetSensitivity(false);
