@@ -26,6 +26,7 @@ class ZAXSkuPanelTransfoValue : public ZAXDlgFrame {
   std::pair<double, double> GetMinMaxValue() const;
   void SetMinMaxValue(double minimum, double maximum);
   double GetStep() const { return _parameter->GetRange().step; }
+  // In step mode it is also the step that the mode brings back.
   void SetStep(double step);
 
   bool GetStepMode() const { return _stepModeCheck && _stepModeCheck->IsChecked(); }

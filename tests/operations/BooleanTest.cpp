@@ -178,4 +178,39 @@ TEST_F(BooleanTest, RunFailsAtACurveThatCannotBeTrimmed) {
   EXPECT_TRUE(Failed(services.Run(SKUBoolOperType::Add)));
 }
 
+TEST_F(BooleanTest, OnlyWholeClosedContoursCanBeSelected) {
+  Play(R"(A = line 10 10 50 10
+          B = line 50 10 50 40
+          C = line 50 40 10 40
+          D = line 10 40 10 10
+          L = line 0 0 100 100
+          K = circle 50 40 10)");
+  const auto analyse = [&](const std::vector<const char*>& names) {
+    ZAXListValZAXBaseUnknown_var selection;
+    for (const char* name : names) selection.push_back(Find(name));
+    return ZAXSkuBooleanServices(Sketch()).AnalyseContour(selection, Depth::Full);
+  };
+  for (const auto& refused : {std::vector{"A", "B"}, {"L"}, {"A", "B", "C", "D", "L"}}) {
+    EXPECT_TRUE(Failed(analyse(refused).status)) << refused.front() << refused.size();
+  }
+  for (const auto& whole : {std::vector{"K"}, {"D", "C", "B", "A"}}) {
+    const auto analysis = analyse(whole);
+    EXPECT_FALSE(Failed(analysis.status));
+    EXPECT_EQ(analysis.availability, SKUBoolOperAvailable::Available);
+  }
+}
+
+// The limit is the number that the variable begins with.
+TEST_F(BooleanTest, QuickAnalysisGivesUpPastTheElementLimit) {
+  Play("A = circle 20 20 10\n circle 80 20 5\n circle 120 20 5");
+  for (const auto& [text, tooMany] : {std::pair{"abc", false}, {"3", false}, {"2", true}, {" 2 curves", true}}) {
+    setenv("QOV_BOOL_MAX_ELT", text, true);
+    const auto analysis = ZAXSkuBooleanServices(Sketch()).AnalyseContour({Find("A")}, Depth::Quick);
+    EXPECT_EQ(analysis.tooMany, tooMany) << text;
+    EXPECT_EQ(analysis.availability, tooMany ? SKUBoolOperAvailable::Available : SKUBoolOperAvailable::NotAvailable)
+        << text;
+  }
+  unsetenv("QOV_BOOL_MAX_ELT");
+}
+
 }  // namespace

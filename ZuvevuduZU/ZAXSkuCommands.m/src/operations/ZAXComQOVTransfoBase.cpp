@@ -60,8 +60,10 @@ void ZAXComQOVTransfoBase::BuildDuplicationPanel(Mode mode, bool withConstraintO
 void ZAXComQOVTransfoBase::AdoptValuePanel(ZAXSkuPanelTransfoValue* panel, const ZAXString& agentName, double step) {
   _valuePanel = panel;
   EnableValue(false);
-  panel->SetStepMode(_remembered.stepMode);
+  // The command's step is that of step mode, whether the mode starts on or off.
+  panel->SetStepMode(true);
   panel->SetStep(step);
+  panel->SetStepMode(_remembered.stepMode);
   _valueAgent = MakeListener({.suffix = agentName, .behavior = Agent::NoUndoStep}, panel,
                              ZAXSkuPanelTransfoValue::GetChangeValueNotification());
   ApplyOptions();

@@ -1,6 +1,8 @@
 // The analysis: which contours take part, where they cut each other, and on which side each piece lies.
 #include "ZAXSkuBooleanServices.h"
 
+#include <cctype>
+#include <charconv>
 #include <set>
 #include <unordered_set>
 
@@ -15,6 +17,18 @@ using Location = ZAXSku2DSegment::Location;
 
 constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
 constexpr int kDefaultElementLimit = 1000;
+
+// The number that the variable's text begins with, after any blanks; what follows it does not matter.
+std::optional<int> ReadElementLimit() {
+  const auto text = ZAXGetEnvValue("QOV_BOOL_MAX_ELT");
+  if (!text) return std::nullopt;
+  const char* first = text->c_str();
+  while (std::isspace(static_cast<unsigned char>(*first))) ++first;
+  if (*first == '+' && std::isdigit(static_cast<unsigned char>(first[1]))) ++first;
+  int limit = 0;
+  const auto [end, error] = std::from_chars(first, text->c_str() + text->size(), limit);
+  return error == std::errc() ? std::optional(limit) : std::nullopt;
+}
 
 std::int64_t CountCurves(const ZAXISketch_var& sketch) {
   return std::ranges::count_if(sketch->GetChildren<ZAXI2DCurve>(),
@@ -91,7 +105,7 @@ ZAXSkuBooleanServices::Analysis ZAXSkuBooleanServices::AnalyseContour(const ZAXL
   if (!_sketch || curves.empty() || (curves.size() == 1 && !curves.front()->IsClosed())) return {E_FAIL};
 
   const std::int64_t count = CountCurves(_sketch);
-  const int limit = ReadEnvNumber("QOV_BOOL_MAX_ELT").value_or(kDefaultElementLimit);
+  const int limit = ReadElementLimit().value_or(kDefaultElementLimit);
   if (depth == Depth::Quick && count > limit) return {.availability = kAvailable, .tooMany = true};
 
   _analysis.emplace(_sketch);

@@ -59,6 +59,7 @@ void ZAXSkuPanelTransfoValue::SetMinMaxValue(double minimum, double maximum) {
 }
 
 void ZAXSkuPanelTransfoValue::SetStep(double step) {
+  if (GetStepMode()) _coarseStep = step;
   const auto [minimum, maximum] = GetMinMaxValue();
   _parameter->SetRange(ZAXVqeRange::Between(minimum, maximum, step));
 }
@@ -77,11 +78,8 @@ void ZAXSkuPanelTransfoValue::CatchParamEvents() {
   if (_notifying) NotifyFather(Make<ZAXChangeValueNotification>(GetValue()));
 }
 
-// A step that was set during step mode comes back with it.
-void ZAXSkuPanelTransfoValue::ChangeModeCB() {
-  if (!GetStepMode()) _coarseStep = GetStep();
-  SetStep(GetStepMode() ? _coarseStep : _fineStep);
-}
+// A step that was set during step mode comes back with it, however often the mode is set.
+void ZAXSkuPanelTransfoValue::ChangeModeCB() { SetStep(GetStepMode() ? _coarseStep : _fineStep); }
 
 ZAXSkuPanelAngle::ZAXSkuPanelAngle(ZAXString name, const Setup& setup)
     : Super(std::move(name), ZAXVqeType::Angle, setup, kFineStep, Range::Cyclic) {}
