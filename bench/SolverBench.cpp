@@ -125,10 +125,44 @@ void DiagnoseEquidistant(benchmark::State& state) {
   }
 }
 
+// Offsets of offsets of a fixed hyperbola. The last one's end is fixed too, so a new value for the first cannot be met.
+class NestedOffsets : public Sketcher {
+ public:
+  explicit NestedOffsets(std::int64_t depth) {
+    ZAXI2DCurve_var curve = sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20});
+    Fix(curve);
+    for (int i = 0; i < depth; ++i) {
+      const ZAXI2DOffsetCurve_var offset = sketch.CreateOffsetCurve(curve, 1);
+      if (i == 0) _first = offset;
+      curve = offset;
+    }
+    Fix(curve->GetEndPoint());
+    sketch.Solve();
+  }
+
+  // Refused, as it should be.
+  bool ChangeOffset() {
+    _first->SetOffsetValue(_first->GetOffsetValue() > 2.5 ? 2 : 3);
+    return !sketch.Solve();
+  }
+
+ private:
+  static void Fix(const ZAXBaseUnknown_var& element) { ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, element); }
+
+  ZAXI2DOffsetCurve_var _first;
+};
+
+void EditNestedOffsets(benchmark::State& state) {
+  NestedOffsets offsets(state.range());
+  for (auto _ : state) Check(state, offsets.ChangeOffset(), "solved");
+}
+
 COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
+// Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
+COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
 
 }  // namespace

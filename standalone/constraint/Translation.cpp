@@ -46,8 +46,8 @@ class TrialValues : public model::Values {
     if (body.kind == Kind::Line && body.AsLine().HasEnds()) return curve.BuildShape(*this);
     const geometry::Curve support = body.Support(_numbers);
     if (body.ends.size() < 2) return body.kind == Kind::FreeForm && !body.motion ? curve.BuildShape(*this) : support;
-    return support.Between(constraint::PositionOf(body.ends[0], _numbers),
-                           constraint::PositionOf(body.ends[1], _numbers));
+    return _translation.Supports().Between(support, constraint::PositionOf(body.ends[0], _numbers),
+                                           constraint::PositionOf(body.ends[1], _numbers));
   }
 
  private:

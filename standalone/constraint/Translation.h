@@ -86,6 +86,8 @@ class Translation {
 
   // Gives the elements the values that their variables have now, where those differ from before.
   void Apply(Numbers before) const;
+  // The supports that trial shapes were last cut from.
+  geometry::SampledSupports& Supports() const { return _supports; }
 
   solver::System system;
 
@@ -108,6 +110,8 @@ class Translation {
   std::deque<Body> _bodies;
   std::unordered_map<const model::Element*, const Body*> _bodyOf;
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;
+  // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
+  mutable geometry::SampledSupports _supports{32};
 };
 
 }  // namespace constraint

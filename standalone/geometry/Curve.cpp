@@ -68,7 +68,37 @@ Jet JetOf(const Form& form, double t) {
   return {jet.point + jet.d1 * (t - end), jet.d1, {}};
 }
 
+using geometry::IsSameBits;
+bool IsSameBits(Vector a, Vector b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y); }
+bool IsSameBits(Point a, Point b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y); }
+
+bool IsSameShape(const Line& a, const Line& b) {
+  return IsSameBits(a.origin, b.origin) && IsSameBits(a.direction, b.direction);
+}
+bool IsSameShape(const Circle& a, const Circle& b) {
+  return IsSameBits(a.center, b.center) && IsSameBits(a.radius, b.radius) && a.sense == b.sense;
+}
+template <class Conic>
+bool IsSameShape(const Conic& a, const Conic& b) {
+  return IsSameBits(a.center, b.center) && IsSameBits(a.axis, b.axis) && IsSameBits(a.major, b.major) &&
+         IsSameBits(a.minor, b.minor) && a.sense == b.sense;
+}
+bool IsSameShape(const Parabola& a, const Parabola& b) {
+  return IsSameBits(a.apex, b.apex) && IsSameBits(a.axis, b.axis) && IsSameBits(a.focal, b.focal) && a.sense == b.sense;
+}
+bool IsSameShape(const Form& a, const Form& b) { return a == b || a->IsSame(*b); }
+
 }  // namespace
+
+bool Curve::IsSame(const Curve& other) const {
+  if (_shape.index() != other._shape.index() || !IsSameBits(_limits.first, other._limits.first) ||
+      !IsSameBits(_limits.last, other._limits.last)) {
+    return false;
+  }
+  return std::visit(
+      [&](const auto& shape) { return IsSameShape(shape, std::get<std::decay_t<decltype(shape)>>(other._shape)); },
+      _shape);
+}
 
 double Jet::Curvature() const {
   const double speed = d1.Norm();
@@ -121,15 +151,18 @@ Curve Curve::Trimmed(double first, double last) const {
   return {_shape, {first, first + (span > period * kSameTurn ? span : period)}};
 }
 
-Curve Curve::Between(Point start, Point end) const {
-  const Curve whole(_shape);
+Curve Curve::Between(Point start, Point end) const { return SampledSupports().Between(*this, start, end); }
+
+Curve SampledSupports::Between(const Curve& curve, Point start, Point end) {
+  const Curve whole(curve.GetShape());
   // The two ends of an open free form may be at one place, where a projection cannot tell them apart.
   const auto parameterOf = [&](Point p, double likely) {
-    return GetFreeForm() && Distance(PointAt(likely), p) <= kTouch ? likely : whole.ProjectOnSupport(p).parameter;
+    return curve.GetFreeForm() && Distance(curve.PointAt(likely), p) <= kTouch ? likely
+                                                                               : ProjectOnSupport(whole, p).parameter;
   };
-  const double first = parameterOf(start, whole._limits.first);
-  const double last = parameterOf(end, whole._limits.last);
-  return first <= last || IsPeriodic() ? Trimmed(first, last) : Trimmed(last, first).Reversed();
+  const double first = parameterOf(start, whole.Limits().first);
+  const double last = parameterOf(end, whole.Limits().last);
+  return first <= last || curve.IsPeriodic() ? curve.Trimmed(first, last) : curve.Trimmed(last, first).Reversed();
 }
 
 Curve Curve::Reversed() const {

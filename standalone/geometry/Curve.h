@@ -1,6 +1,8 @@
 // The one curve abstraction of the host: an immutable value made of a support and two limits on it.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,6 +15,11 @@ namespace geometry {
 
 using Point = ZAXMathPoint2D;
 using Vector = ZAXMathVector2D;
+
+// Equal to the last bit, so that a result computed from either is the same.
+inline bool IsSameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 // Points nearer than this are one point to the user.
 inline constexpr double kResolution = 1e-3;
@@ -174,12 +181,60 @@ class Curve {
   std::vector<double> Breaks() const;
   // Parameters from limit to limit, so close that the curve does nothing surprising between two of them.
   std::vector<double> Samples() const;
+  // The same support and limits, to the last bit.
+  bool IsSame(const Curve& other) const;
 
  private:
   Curve(Shape shape, Interval limits) : _shape(std::move(shape)), _limits(limits) {}
 
   Shape _shape;
   Interval _limits;
+};
+
+// A curve with its samples and its jets at them, so that each further projection on it costs little more than its
+// roots.
+class SampledCurve {
+ public:
+  struct Samples {
+    void Add(double t, const Jet& jet) {
+      parameters.push_back(t);
+      jets.push_back(jet);
+    }
+
+    std::vector<double> parameters;
+    std::vector<Jet> jets;
+  };
+  static Samples SamplesOf(const Curve& curve);
+
+  explicit SampledCurve(Curve curve);
+
+  const Curve& GetCurve() const { return _curve; }
+  // As the curve's own.
+  Projection Project(Point p) const;
+
+ private:
+  Curve _curve;
+  Samples _samples;
+  // The last points projected, with their feet: the same ends are projected on one support again and again.
+  mutable std::vector<std::pair<Point, Projection>> _feet;
+};
+
+// Remembers the supports that it last projected on. A solver projects the same ends again and again on supports that
+// its trials rebuild the same, and each of those is sampled only once.
+class SampledSupports {
+ public:
+  explicit SampledSupports(std::size_t capacity = 1) : _capacity(capacity) {}
+
+  // As the curve's own.
+  Projection ProjectOnSupport(const Curve& curve, Point p);
+  Curve Between(const Curve& curve, Point start, Point end);
+
+ private:
+  const SampledCurve& Sampled(const Curve& curve);
+
+  std::size_t _capacity;
+  // The most recent first.
+  std::vector<SampledCurve> _recent;
 };
 
 }  // namespace geometry

@@ -88,6 +88,10 @@ class Parallel final : public FreeForm {
     return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
             jet.d2 * stretch - jet.d1 * (_distance * curvatureSlope)};
   }
+  bool IsSame(const FreeForm& other) const override {
+    const auto* parallel = dynamic_cast<const Parallel*>(&other);
+    return parallel && IsSameBits(_distance, parallel->_distance) && _base.IsSame(parallel->_base);
+  }
 
  private:
   Curve _base;

@@ -69,6 +69,8 @@ class FreeForm {
   virtual Jet Evaluate(double t) const = 0;
   // The ends of the domain and, between them, the parameters that cut it into simple smooth spans.
   virtual std::vector<double> Breaks() const = 0;
+  // Made from the same numbers, so that it gives the same results to the last bit.
+  virtual bool IsSame(const FreeForm& other) const { return &other == this; }
 };
 
 // The work of `Curve` on supports that have no closed form for it.

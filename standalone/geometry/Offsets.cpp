@@ -280,8 +280,11 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
     const auto excess = [&](double t) { return tightness(t) - 1; };
     return RootBetween(excess, a, excess(a), b, excess(b));
   };
-  std::vector<double> samples = base.Samples();
-  if (std::ranges::none_of(samples, isFolded)) return base.Offset(distance);
+  // The jets of the samples tell as much, and a solver asks this at every trial.
+  SampledCurve::Samples sampled = SampledCurve::SamplesOf(base);
+  const auto isJetFolded = [&](const Jet& jet) { return distance * jet.Curvature() >= 1; };
+  if (std::ranges::none_of(sampled.jets, isJetFolded)) return base.Offset(distance);
+  std::vector<double> samples = std::move(sampled.parameters);
 
   Curve smooth = base;
   if (base.IsClosed()) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "standalone/geometry/Curve.h"
 #include "standalone/geometry/Roots.h"
 
@@ -23,24 +25,62 @@ std::vector<double> DistanceExtrema(const Curve& curve, Point p) {
   return Roots([&](double t) { return DistanceSlope(curve.Evaluate(t), p); }, curve.Samples());
 }
 
+std::vector<double> DistanceExtrema(const Curve& curve, Point p, const SampledCurve::Samples& samples) {
+  std::vector<double> values;
+  values.reserve(samples.jets.size());
+  for (const Jet& jet : samples.jets) values.push_back(DistanceSlope(jet, p));
+  return Roots([&](double t) { return DistanceSlope(curve.Evaluate(t), p); }, samples.parameters, values);
+}
+
+bool HasClosedFormFoot(const Curve& curve) { return curve.As<Line>() || curve.As<Circle>(); }
+
 }  // namespace
 
-Projection Curve::Project(Point p) const {
-  if (const auto t = ClosedFormFoot(*this, p)) return FootAt(*this, _limits.Clamp(*t), p);
-  std::vector<double> candidates = DistanceExtrema(*this, p);
-  candidates.push_back(_limits.last);
-  Projection nearest = FootAt(*this, _limits.first, p);
+SampledCurve::SampledCurve(Curve curve)
+    : _curve(std::move(curve)), _samples(HasClosedFormFoot(_curve) ? Samples{} : SamplesOf(_curve)) {}
+
+Projection SampledCurve::Project(Point p) const {
+  constexpr std::size_t kRemembered = 4;
+  const Interval limits = _curve.Limits();
+  if (const auto t = ClosedFormFoot(_curve, p)) return FootAt(_curve, limits.Clamp(*t), p);
+  const auto isP = [p](const auto& known) { return IsSameBits(known.first.x, p.x) && IsSameBits(known.first.y, p.y); };
+  if (const auto known = std::ranges::find_if(_feet, isP); known != _feet.end()) return known->second;
+
+  std::vector<double> candidates = DistanceExtrema(_curve, p, _samples);
+  candidates.push_back(limits.last);
+  Projection nearest = FootAt(_curve, limits.first, p);
   for (const double t : candidates) {
-    if (const Projection foot = FootAt(*this, t, p); foot.distance < nearest.distance) nearest = foot;
+    if (const Projection foot = FootAt(_curve, t, p); foot.distance < nearest.distance) nearest = foot;
   }
+  if (_feet.size() == kRemembered) _feet.pop_back();
+  _feet.insert(_feet.begin(), {p, nearest});
   return nearest;
 }
 
-Projection Curve::ProjectOnSupport(Point p) const {
-  if (const auto t = ClosedFormFoot(*this, p)) return FootAt(*this, *t, p);
-  Projection foot = Support().Project(p);
-  foot.parameter = Unwrap(foot.parameter);
+Projection Curve::Project(Point p) const {
+  if (const auto t = ClosedFormFoot(*this, p)) return FootAt(*this, _limits.Clamp(*t), p);
+  return SampledCurve(*this).Project(p);
+}
+
+Projection Curve::ProjectOnSupport(Point p) const { return SampledSupports().ProjectOnSupport(*this, p); }
+
+Projection SampledSupports::ProjectOnSupport(const Curve& curve, Point p) {
+  if (const auto t = ClosedFormFoot(curve, p)) return FootAt(curve, *t, p);
+  Projection foot = Sampled(curve.Support()).Project(p);
+  foot.parameter = curve.Unwrap(foot.parameter);
   return foot;
+}
+
+const SampledCurve& SampledSupports::Sampled(const Curve& curve) {
+  const auto found =
+      std::ranges::find_if(_recent, [&](const SampledCurve& one) { return one.GetCurve().IsSame(curve); });
+  if (found != _recent.end()) {
+    std::rotate(_recent.begin(), found, found + 1);
+  } else {
+    if (_recent.size() >= _capacity) _recent.pop_back();
+    _recent.insert(_recent.begin(), SampledCurve(curve));
+  }
+  return _recent.front();
 }
 
 Projection Curve::ProjectFrom(Point p, double start) const {

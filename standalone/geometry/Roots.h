@@ -53,11 +53,9 @@ std::optional<double> Dip(const Function& f, double a, double middle, double val
 }
 
 // In rising order: the samples at which `f` is zero, a root between any two at which its sign differs, and the pairs of
-// roots that hide where it only comes near zero at the samples.
+// roots that hide where it only comes near zero at the samples. `values` are those of `f` at the samples.
 template <class Function>
-std::vector<double> Roots(const Function& f, std::span<const double> samples) {
-  std::vector<double> values(samples.size());
-  std::ranges::transform(samples, values.begin(), f);
+std::vector<double> Roots(const Function& f, std::span<const double> samples, std::span<const double> values) {
   std::vector<double> roots;
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double value = values[i];
@@ -76,6 +74,13 @@ std::vector<double> Roots(const Function& f, std::span<const double> samples) {
     }
   }
   return roots;
+}
+
+template <class Function>
+std::vector<double> Roots(const Function& f, std::span<const double> samples) {
+  std::vector<double> values(samples.size());
+  std::ranges::transform(samples, values.begin(), f);
+  return Roots(f, samples, values);
 }
 
 }  // namespace geometry

@@ -36,23 +36,24 @@ std::vector<double> BreaksOfSupport(const Curve& curve) {
 
 struct Sample {
   double t;
+  Jet jet;
   Vector tangent;
   double curvature;
 };
 
 Sample SampleAt(const Curve& curve, double t) {
   const Jet jet = curve.Evaluate(t);
-  return {t, jet.Tangent(), jet.Curvature()};
+  return {t, jet, jet.Tangent(), jet.Curvature()};
 }
 
 // Adds the samples after `a`, up to and with `b`.
-void AddSamples(const Curve& curve, const Sample& a, const Sample& b, int halvings, std::vector<double>& samples) {
+void AddSamples(const Curve& curve, const Sample& a, const Sample& b, int halvings, SampledCurve::Samples& samples) {
   constexpr double kLeastCosine = 1 - kMaxTurnBetweenSamples * kMaxTurnBetweenSamples / 2;
   const bool turns = Dot(a.tangent, b.tangent) < kLeastCosine && a.tangent != b.tangent;
   // Across an inflection the tangent may turn and come back.
   const bool inflects = a.curvature * b.curvature < -1 / (kFar * kFar) && halvings > kMaxSampleHalvings / 2;
   if (halvings == 0 || !(turns || inflects)) {
-    samples.push_back(b.t);
+    samples.Add(b.t, b.jet);
     return;
   }
   const Sample middle = SampleAt(curve, (a.t + b.t) / 2);
@@ -99,22 +100,28 @@ std::vector<double> Curve::Breaks() const {
   return breaks;
 }
 
-std::vector<double> Curve::Samples() const {
-  const std::vector<double> breaks = Breaks();
-  if (As<Line>()) return breaks;
+std::vector<double> Curve::Samples() const { return SampledCurve::SamplesOf(*this).parameters; }
+
+SampledCurve::Samples SampledCurve::SamplesOf(const Curve& curve) {
+  Samples samples;
+  const std::vector<double> breaks = curve.Breaks();
+  if (curve.As<Line>()) {
+    for (const double t : breaks) samples.Add(t, curve.Evaluate(t));
+    return samples;
+  }
   // At a corner the derivative is that of the next span, so this one needs a sample just before its end.
-  const bool hasCorners = GetFreeForm() && GetFreeForm()->IsChain();
+  const bool hasCorners = curve.GetFreeForm() && curve.GetFreeForm()->IsChain();
   constexpr double kJustInside = 1e-9;
-  std::vector<double> samples{breaks.front()};
+  samples.Add(breaks.front(), curve.Evaluate(breaks.front()));
   for (std::size_t i = 1; i < breaks.size(); ++i) {
     const Interval span{breaks[i - 1], hasCorners ? std::lerp(breaks[i], breaks[i - 1], kJustInside) : breaks[i]};
-    Sample before = SampleAt(*this, span.first);
+    Sample before = SampleAt(curve, span.first);
     for (int k = 1; k <= kSamplesPerSpan; ++k) {
-      const Sample next = SampleAt(*this, std::lerp(span.first, span.last, double(k) / kSamplesPerSpan));
-      AddSamples(*this, before, next, kMaxSampleHalvings, samples);
+      const Sample next = SampleAt(curve, std::lerp(span.first, span.last, double(k) / kSamplesPerSpan));
+      AddSamples(curve, before, next, kMaxSampleHalvings, samples);
       before = next;
     }
-    if (hasCorners) samples.push_back(breaks[i]);
+    if (hasCorners) samples.Add(breaks[i], curve.Evaluate(breaks[i]));
   }
   return samples;
 }

@@ -106,6 +106,22 @@ std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const 
   return OffsetOf(values.ShapeOf(*base), offset);
 }
 
+std::optional<geometry::Curve> OffsetCurve::OffsetOf(const geometry::Curve& base, double offset) const {
+  constexpr std::size_t kRemembered = 8;
+  const geometry::Corners corners = CornersOf(*_corners);
+  const auto known = std::ranges::find_if(_computed, [&](const Computed& one) {
+    return one.corners == corners && geometry::IsSameBits(one.offset, offset) && one.base.IsSame(base);
+  });
+  if (known != _computed.end()) {
+    std::rotate(_computed.begin(), known, known + 1);
+    return _computed.front().result;
+  }
+  std::optional<geometry::Curve> result = geometry::OffsetOf(base, offset, corners);
+  if (_computed.size() == kRemembered) _computed.pop_back();
+  _computed.insert(_computed.begin(), {base, offset, corners, result});
+  return result;
+}
+
 bool OffsetCurve::IsUncut() const {
   if (!_isUncut) {
     const geometry::Curve whole = BuildSupport(Values());

@@ -102,13 +102,21 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
   void Invalidate() override;
   bool IsUncut() const;
   void ResetLimits();
-  std::optional<geometry::Curve> OffsetOf(const geometry::Curve& base, double offset) const {
-    return geometry::OffsetOf(base, offset, CornersOf(*_corners));
-  }
+  std::optional<geometry::Curve> OffsetOf(const geometry::Curve& base, double offset) const;
+
+  // The offsets last computed. A solver's trials rebuild the same base again and again, most of all under a chain of
+  // offsets, where each level is rebuilt for every variable of those below it.
+  struct Computed {
+    geometry::Curve base;
+    double offset;
+    geometry::Corners corners;
+    std::optional<geometry::Curve> result;
+  };
 
   Journaled<double> _offset;
   Journaled<ZAXOffsetCornerType> _corners{ZAXOffsetCornerType::Sharp};
   mutable std::optional<bool> _isUncut;
+  mutable std::vector<Computed> _computed;
   Literal _literal;
 };
 

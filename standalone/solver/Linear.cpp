@@ -212,7 +212,7 @@ double MaxNorm(std::span<const double> vector) {
 double Jacobian::AddRow(const Equation& equation, const Vector& numbers, const Vector& units) {
   static thread_local Tape tape;
   static thread_local std::vector<Slope> gradient;
-  const Real residual = equation.Residual({numbers, &tape});
+  const Real residual = equation.Residual({numbers, &tape, units});
   TakeGradient(residual, tape, gradient);
   for (const auto [variable, slope] : gradient) {
     if (units[variable] == 0) continue;

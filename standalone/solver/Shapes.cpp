@@ -33,6 +33,8 @@ Place PlaceOn(const Conic& conic, const Values& values, const Real& t) {
   return {values[conic.center] + Rotated(local.position, axis), Rotated(local.velocity, axis)};
 }
 
+bool IsWanted(const Values& values, Variable variable) { return values.units.empty() || values.units[variable] > 0; }
+
 Place PlaceOn(const std::shared_ptr<const FreeForm>& form, const Values& values, const Real& t) {
   return form->At(values, t);
 }
@@ -69,19 +71,20 @@ void FreeForm::Reshape(const Values& values) const {
   }
   if (!_sampler) {
     _sampler = _shaper(values.numbers);
-    _hasNeighbours = false;
+    for (Handle& handle : _handles) handle.before = handle.after = nullptr;
   }
-  if (!values.tape || _hasNeighbours) return;
+  if (!values.tape) return;
 
-  std::vector numbers(values.numbers.begin(), values.numbers.end());
+  std::vector<double> numbers;
   for (Handle& handle : _handles) {
+    if (handle.before || !IsWanted(values, handle.variable)) continue;
+    if (numbers.empty()) numbers.assign(values.numbers.begin(), values.numbers.end());
     numbers[handle.variable] = handle.value - handle.step;
     handle.before = _shaper(numbers);
     numbers[handle.variable] = handle.value + handle.step;
     handle.after = _shaper(numbers);
     numbers[handle.variable] = handle.value;
   }
-  _hasNeighbours = true;
 }
 
 Place FreeForm::At(const Values& values, const Real& parameter) const {
@@ -93,6 +96,7 @@ Place FreeForm::At(const Values& values, const Real& parameter) const {
 
   if (values.tape) {
     for (const Handle& handle : _handles) {
+      if (!IsWanted(values, handle.variable)) continue;
       const Real variable = values[handle.variable];
       const auto before = handle.before(parameter.value).place;
       const auto after = handle.after(parameter.value).place;

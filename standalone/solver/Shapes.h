@@ -79,10 +79,10 @@ class FreeForm {
   void Reshape(const Values& values) const;
 
   Shaper _shaper;
-  // The curve for the values last seen, and its neighbours once derivatives are asked for.
+  // The curve for the values last seen, and its neighbours by the variables whose derivatives have been asked for.
+  // Under a chain of curves built on each other a neighbour is costly, and one by a held variable is not wanted.
   mutable Sampler _sampler;
   mutable std::vector<Handle> _handles;
-  mutable bool _hasNeighbours = false;
 };
 
 using Curve = std::variant<Line, Circle, Conic, std::shared_ptr<const FreeForm>>;

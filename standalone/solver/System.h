@@ -24,6 +24,8 @@ struct Values {
 
   std::span<const double> numbers;
   Tape* tape = nullptr;
+  // The units of the variables, where derivatives by those of unit 0 are not wanted.
+  std::span<const double> units = {};
 };
 
 using Measure = std::function<Real(const Values&)>;
