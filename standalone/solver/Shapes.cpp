@@ -33,6 +33,41 @@ Place PlaceOn(const Conic& conic, const Values& values, const Real& t) {
   return {values[conic.center] + Rotated(local.position, axis), Rotated(local.velocity, axis)};
 }
 
+// Five-point Gauss quadrature on each of some equal stretches.
+constexpr int kStretches = 32;
+constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
+                                                {0.5384693101056831, 0.4786286704993665},
+                                                {-0.5384693101056831, 0.4786286704993665},
+                                                {0.9061798459386640, 0.2369268850561891},
+                                                {-0.9061798459386640, 0.2369268850561891}};
+
+// The sum of the speeds between two parameters, and its slopes by them.
+struct Sum {
+  double value = 0;
+  double byFrom = 0;
+  double byTo = 0;
+};
+
+Sum LengthOf(const FreeForm::Sampler& sampler, double from, double to) {
+  const double half = (to - from) * (0.5 / kStretches);
+  double speeds = 0, slopes = 0, leaning = 0;
+  for (int i = 0; i < kStretches; ++i) {
+    for (const auto& [node, weight] : kNodes) {
+      const double at = 2 * i + 1 + node;
+      const auto [place, acceleration] = sampler(from + half * at);
+      const double speed = std::sqrt(place[2] * place[2] + place[3] * place[3]);
+      const double slope =
+          speed < kNullLength ? acceleration[0] : (place[2] * acceleration[0] + place[3] * acceleration[1]) / speed;
+      speeds += speed * weight;
+      slopes += slope * weight;
+      leaning += slope * weight * at;
+    }
+  }
+  constexpr double kShare = 0.5 / kStretches;
+  return {speeds * half, -speeds * kShare + half * (slopes - leaning * kShare),
+          speeds * kShare + half * leaning * kShare};
+}
+
 bool IsWanted(const Values& values, Variable variable) { return values.units.empty() || values.units[variable] > 0; }
 
 Place PlaceOn(const std::shared_ptr<const FreeForm>& form, const Values& values, const Real& t) {
@@ -108,6 +143,21 @@ Place FreeForm::At(const Values& values, const Real& parameter) const {
   return {{result[0], result[1]}, {result[2], result[3]}};
 }
 
+Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& to) const {
+  Reshape(values);
+  const Sum length = LengthOf(_sampler, from.value, to.value);
+  Real result = Chain(length.value, from, length.byFrom, to, length.byTo);
+  if (!values.tape) return result;
+  for (const Handle& handle : _handles) {
+    if (!IsWanted(values, handle.variable)) continue;
+    const double slope =
+        (LengthOf(handle.after, from.value, to.value).value - LengthOf(handle.before, from.value, to.value).value) /
+        (2 * handle.step);
+    result = Chain(length.value, result, 1, values[handle.variable], slope);
+  }
+  return result;
+}
+
 Place At(const Curve& curve, const Values& values, const Real& parameter) {
   return std::visit([&](const auto& shape) { return PlaceOn(shape, values, parameter); }, curve);
 }
@@ -115,14 +165,9 @@ Place At(const Curve& curve, const Values& values, const Real& parameter) {
 Real LengthAlong(const Curve& curve, const Values& values, const Real& from, const Real& to) {
   if (std::holds_alternative<Line>(curve)) return to - from;
   if (const auto* circle = std::get_if<Circle>(&curve)) return (to - from) * values[circle->radius];
-
-  // Five-point Gauss quadrature on each of some equal stretches.
-  constexpr int kStretches = 32;
-  constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
-                                                  {0.5384693101056831, 0.4786286704993665},
-                                                  {-0.5384693101056831, 0.4786286704993665},
-                                                  {0.9061798459386640, 0.2369268850561891},
-                                                  {-0.9061798459386640, 0.2369268850561891}};
+  if (const auto* form = std::get_if<std::shared_ptr<const FreeForm>>(&curve)) {
+    return (*form)->LengthAlong(values, from, to);
+  }
   const Real half = (to - from) * (0.5 / kStretches);
   Real speeds;
   for (int i = 0; i < kStretches; ++i) {

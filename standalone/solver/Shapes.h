@@ -66,6 +66,8 @@ class FreeForm {
   FreeForm(const System& system, const std::vector<Variable>& shape, double size, Shaper shaper);
 
   Place At(const Values& values, const Real& parameter) const;
+  // Cheaper than summing the speeds that At gives, with all their derivatives.
+  Real LengthAlong(const Values& values, const Real& from, const Real& to) const;
 
  private:
   struct Handle {

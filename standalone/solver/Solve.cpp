@@ -3,6 +3,7 @@
 #include "standalone/solver/Solve.h"
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -301,14 +302,31 @@ bool AreCompatible(const System& system, std::span<const Source> sources) {
   return Descent(part, part.numbers, Reversal::Allowed).Converge() || Follow(Stiffened(part), Reversal::Forbidden);
 }
 
+// Processor time from now on.
+class Deadline {
+ public:
+  explicit Deadline(double seconds) : _end(std::clock() + static_cast<std::clock_t>(seconds * CLOCKS_PER_SEC)) {}
+  bool IsPast() const { return std::clock() > _end; }
+
+ private:
+  std::clock_t _end;
+};
+
 // Takes more and more of the suspects until they contradict each other, then lets go those that are not needed for it.
+// Where each trial is costly, as with curves built on other curves, it gives up narrowing them down after a while:
+// they still contradict each other, but there may be more of them than there must.
 std::vector<Source> Conflict(const System& system, std::vector<Source> suspects) {
   constexpr std::size_t kMostSifted = 32;
+  constexpr double kNarrowingSeconds = 1;
+  const Deadline deadline(kNarrowingSeconds);
   std::size_t count = 4;
-  while (count < suspects.size() && AreCompatible(system, {suspects.data(), count})) count *= 2;
+  for (; count < suspects.size(); count *= 2) {
+    if (deadline.IsPast()) count = suspects.size();
+    if (count == suspects.size() || !AreCompatible(system, {suspects.data(), count})) break;
+  }
   suspects.resize(std::min(count, suspects.size()));
 
-  for (std::size_t i = suspects.size() <= kMostSifted ? suspects.size() : 0; i-- > 0;) {
+  for (std::size_t i = suspects.size() <= kMostSifted ? suspects.size() : 0; i-- > 0 && !deadline.IsPast();) {
     std::vector<Source> others = suspects;
     others.erase(others.begin() + i);
     if (!AreCompatible(system, others)) suspects = std::move(others);
