@@ -41,17 +41,11 @@ constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
                                                 {0.9061798459386640, 0.2369268850561891},
                                                 {-0.9061798459386640, 0.2369268850561891}};
 
-// The sum of the speeds between two parameters, and its slopes by them.
-struct Sum {
-  double value = 0;
-  double byFrom = 0;
-  double byTo = 0;
-};
-
-Sum LengthOf(const FreeForm::Sampler& sampler, double from, double to) {
-  const double half = (to - from) * (0.5 / kStretches);
+FreeForm::Length LengthOf(const FreeForm::Sampler& sampler, double from, double to, int stretches) {
+  const double share = 0.5 / stretches;
+  const double half = (to - from) * share;
   double speeds = 0, slopes = 0, leaning = 0;
-  for (int i = 0; i < kStretches; ++i) {
+  for (int i = 0; i < stretches; ++i) {
     for (const auto& [node, weight] : kNodes) {
       const double at = 2 * i + 1 + node;
       const auto [place, acceleration] = sampler(from + half * at);
@@ -63,9 +57,7 @@ Sum LengthOf(const FreeForm::Sampler& sampler, double from, double to) {
       leaning += slope * weight * at;
     }
   }
-  constexpr double kShare = 0.5 / kStretches;
-  return {speeds * half, -speeds * kShare + half * (slopes - leaning * kShare),
-          speeds * kShare + half * leaning * kShare};
+  return {speeds * half, -speeds * share + half * (slopes - leaning * share), speeds * share + half * leaning * share};
 }
 
 bool IsWanted(const Values& values, Variable variable) { return values.units.empty() || values.units[variable] > 0; }
@@ -99,14 +91,32 @@ FreeForm::FreeForm(const System& system, const std::vector<Variable>& shape, dou
   }
 }
 
+FreeForm::Length FreeForm::Shape::Along(double from, double to) const {
+  return LengthOf(_sampler, from, to, kStretches);
+}
+
+FreeForm::Length FreeForm::Shape::UpTo(double parameter) const {
+  constexpr double kStretch = 1.0 / kStretches;
+  if (_lengths.empty()) {
+    _lengths.push_back(0);
+    for (int i = 0; i < kStretches; ++i) {
+      _lengths.push_back(_lengths.back() + LengthOf(_sampler, i * kStretch, (i + 1) * kStretch, 1).value);
+    }
+  }
+  const int stretch = std::clamp(static_cast<int>(parameter * kStretches), 0, kStretches - 1);
+  Length rest = LengthOf(_sampler, stretch * kStretch, parameter, 1);
+  rest.value += _lengths[stretch];
+  return rest;
+}
+
 void FreeForm::Reshape(const Values& values) const {
   for (Handle& handle : _handles) {
-    if (handle.value != values.numbers[handle.variable]) _sampler = nullptr;
+    if (handle.value != values.numbers[handle.variable]) _shape = {};
     handle.value = values.numbers[handle.variable];
   }
-  if (!_sampler) {
-    _sampler = _shaper(values.numbers);
-    for (Handle& handle : _handles) handle.before = handle.after = nullptr;
+  if (!_shape) {
+    _shape = Shape(_shaper(values.numbers));
+    for (Handle& handle : _handles) handle.before = handle.after = {};
   }
   if (!values.tape) return;
 
@@ -115,16 +125,16 @@ void FreeForm::Reshape(const Values& values) const {
     if (handle.before || !IsWanted(values, handle.variable)) continue;
     if (numbers.empty()) numbers.assign(values.numbers.begin(), values.numbers.end());
     numbers[handle.variable] = handle.value - handle.step;
-    handle.before = _shaper(numbers);
+    handle.before = Shape(_shaper(numbers));
     numbers[handle.variable] = handle.value + handle.step;
-    handle.after = _shaper(numbers);
+    handle.after = Shape(_shaper(numbers));
     numbers[handle.variable] = handle.value;
   }
 }
 
 Place FreeForm::At(const Values& values, const Real& parameter) const {
   Reshape(values);
-  const auto [place, acceleration] = _sampler(parameter.value);
+  const auto [place, acceleration] = _shape(parameter.value);
   const std::array slopes{place[2], place[3], acceleration[0], acceleration[1]};
   std::array<Real, 4> result;
   for (int i = 0; i < 4; ++i) result[i] = Chain(place[i], parameter, slopes[i]);
@@ -145,14 +155,19 @@ Place FreeForm::At(const Values& values, const Real& parameter) const {
 
 Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& to) const {
   Reshape(values);
-  const Sum length = LengthOf(_sampler, from.value, to.value);
+  // Lengths from the start serve every length along the curve, but a closed curve's parameter may run past its end.
+  const bool isWithin = std::min(from.value, to.value) >= 0 && std::max(from.value, to.value) <= 1;
+  const auto along = [&](const Shape& shape) {
+    if (!isWithin) return shape.Along(from.value, to.value);
+    const Length start = shape.UpTo(from.value), end = shape.UpTo(to.value);
+    return Length{end.value - start.value, -start.byTo, end.byTo};
+  };
+  const Length length = along(_shape);
   Real result = Chain(length.value, from, length.byFrom, to, length.byTo);
   if (!values.tape) return result;
   for (const Handle& handle : _handles) {
     if (!IsWanted(values, handle.variable)) continue;
-    const double slope =
-        (LengthOf(handle.after, from.value, to.value).value - LengthOf(handle.before, from.value, to.value).value) /
-        (2 * handle.step);
+    const double slope = (along(handle.after).value - along(handle.before).value) / (2 * handle.step);
     result = Chain(length.value, result, 1, values[handle.variable], slope);
   }
   return result;

@@ -66,16 +66,41 @@ class FreeForm {
   FreeForm(const System& system, const std::vector<Variable>& shape, double size, Shaper shaper);
 
   Place At(const Values& values, const Real& parameter) const;
-  // Cheaper than summing the speeds that At gives, with all their derivatives.
+  // Cheaper than summing the speeds that At gives, with all their derivatives, and cheaper still for the many lengths
+  // that may be measured along one curve.
   Real LengthAlong(const Values& values, const Real& from, const Real& to) const;
 
+  // The sum of the speeds between two parameters, and its slopes by them.
+  struct Length {
+    double value = 0;
+    double byFrom = 0;
+    double byTo = 0;
+  };
+
  private:
+  // A sampler, and the lengths from 0 to the end of each of some equal stretches once they are asked for.
+  class Shape {
+   public:
+    Shape() = default;
+    explicit Shape(Sampler sampler) : _sampler(std::move(sampler)) {}
+
+    explicit operator bool() const { return static_cast<bool>(_sampler); }
+    Sample operator()(double parameter) const { return _sampler(parameter); }
+    Length Along(double from, double to) const;
+    // From 0 to a parameter within [0, 1].
+    Length UpTo(double parameter) const;
+
+   private:
+    Sampler _sampler;
+    mutable std::vector<double> _lengths;
+  };
+
   struct Handle {
     Variable variable;
     double step;
     double value;
-    Sampler before;
-    Sampler after;
+    Shape before;
+    Shape after;
   };
 
   void Reshape(const Values& values) const;
@@ -83,7 +108,7 @@ class FreeForm {
   Shaper _shaper;
   // The curve for the values last seen, and its neighbours by the variables whose derivatives have been asked for.
   // Under a chain of curves built on each other a neighbour is costly, and one by a held variable is not wanted.
-  mutable Sampler _sampler;
+  mutable Shape _shape;
   mutable std::vector<Handle> _handles;
 };
 
