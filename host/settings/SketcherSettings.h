@@ -44,9 +44,8 @@ class ZAXSketcherSettings : public virtual ZAXBaseUnknown {
   // Header "VisuDiag": elements are coloured by their solving status.
   bool GetDiagElts() const { return _diagElts; }
   void SetDiagElts(bool on, bool notify);
-  // Circles and ellipses get a centre point.
+  // Circles and ellipses get a centre point. This host always gives them one.
   bool GetCircleGrip() const { return _circleGrip; }
-  void SetCircleGrip(bool on, bool notify);
   // The coordinates are shown beside the pointer.
   bool GetCursorCoordinates() const { return _cursorCoordinates; }
   void SetCursorCoordinates(bool on, bool notify);

@@ -29,8 +29,6 @@ void ZAXSketcherSettings::SetParam3DGrid(bool on, bool notify) {
 
 void ZAXSketcherSettings::SetDiagElts(bool on, bool notify) { Write(_diagElts, on, notify, _geomUIModification); }
 
-void ZAXSketcherSettings::SetCircleGrip(bool on, bool notify) { Write(_circleGrip, on, notify, _geomUIModification); }
-
 void ZAXSketcherSettings::SetCursorCoordinates(bool on, bool notify) {
   Write(_cursorCoordinates, on, notify, _geomUIModification);
 }
