@@ -178,28 +178,31 @@ class ZAXAfrSelectionModeHeader : public ZAXCheckHeader {
       : ZAXCheckHeader(std::move(id)), _group(std::move(group)), _mode(mode) {}
 
   ZAXSelectionMode GetMode() const { return _mode; }
-  // Whether the pointer shows that the mode is on. This host's pointer has one shape, so it keeps nothing.
-  void SetModeCursor(bool) {}
+  // Whether the pointer shows that the mode is on.
+  bool HasModeCursor() const { return _modeCursor; }
+  void SetModeCursor(bool shown) { _modeCursor = shown; }
 
   void SetChecked() override;
 
  private:
   ZAXString _group;
   ZAXSelectionMode _mode;
+  bool _modeCursor = false;
 };
 
 // While any of these is checked, the viewer picks only objects of the checked ones' types.
 class ZAXAfrSelectionTypeHeader : public ZAXCheckHeader {
   ZAX_CLASS(ZAXAfrSelectionTypeHeader, ZAXCheckHeader)
 
-  // All of them filter together, so the group is not kept.
-  ZAXAfrSelectionTypeHeader(ZAXString id, const ZAXString& /*group*/) : ZAXCheckHeader(std::move(id)) {}
+  ZAXAfrSelectionTypeHeader(ZAXString id, ZAXString group) : ZAXCheckHeader(std::move(id)), _group(std::move(group)) {}
 
+  const ZAXString& GetGroup() const { return _group; }
   const std::vector<ZAXString>& GetTypeList(ZAXSelectionMode mode) const { return _types[static_cast<int>(mode)]; }
   void SetTypeList(std::vector<ZAXString> types, ZAXSelectionMode mode) {
     _types[static_cast<int>(mode)] = std::move(types);
   }
 
  private:
+  ZAXString _group;
   std::array<std::vector<ZAXString>, 2> _types;
 };

@@ -14,24 +14,29 @@ ZAX_HANDLE(ZAXCmdAccess)
 class ZAXCmdAccess : public virtual ZAXBaseUnknown {
   ZAX_CLASS(ZAXCmdAccess, ZAXBaseUnknown)
 
-  // This host keeps every access as long as its workshop, so the persistence asked for changes nothing.
-  explicit ZAXCmdAccess(ZAXString name, ZAXCmdPersistence = ZAXCmdPersistence::Permanent) : _name(std::move(name)) {}
+  explicit ZAXCmdAccess(ZAXString name, ZAXCmdPersistence persistence = ZAXCmdPersistence::Permanent)
+      : _name(std::move(name)), _persistence(persistence) {}
 
   const ZAXString& GetName() const { return _name; }
+  ZAXCmdPersistence GetPersistence() const { return _persistence; }
   const ZAXCmdAccess_var& GetNext() const { return _next; }
   void SetNext(ZAXCmdAccess_var next) { _next = std::move(next); }
 
   const ZAXString& GetTitle() const { return _title; }
   void SetTitle(ZAXString title) { _title = std::move(title); }
-  // The name shown when a user customises the bars, and the access beside which this one wants to stand. This host
-  // offers no customisation and lays accesses out in their order, so it keeps neither.
-  void SetCustomerName(const ZAXString&) {}
-  void SetAnchorName(const ZAXString&) {}
+  const ZAXString& GetCustomerName() const { return _customerName; }
+  void SetCustomerName(ZAXString name) { _customerName = std::move(name); }
+  // The access beside which this one wants to stand.
+  const ZAXString& GetAnchorName() const { return _anchorName; }
+  void SetAnchorName(ZAXString name) { _anchorName = std::move(name); }
 
  private:
   ZAXString _name;
+  ZAXCmdPersistence _persistence;
   ZAXCmdAccess_var _next;
   ZAXString _title;
+  ZAXString _customerName;
+  ZAXString _anchorName;
 };
 
 // `first` and the accesses after it.
