@@ -209,9 +209,8 @@ void Translation::ShapeFreeForm(Body& body) {
 
 void Translation::ShapeFromInputs(Body& body) {
   const model::Curve& curve = body.AsCurve();
-  for (std::size_t slot = model::Curve::kFirstOwnSlot; slot < curve.Inputs().size(); ++slot) {
-    if (!curve.Input(slot)) continue;
-    const Body& input = BodyOf(curve.Input(slot)->AsElement());
+  for (model::Feature* feature : curve.ShapeInputs()) {
+    const Body& input = BodyOf(feature->AsElement());
     if (input.kind != Kind::Point) {
       std::ranges::copy(input.Variables(), std::back_inserter(body.inputs));
       continue;

@@ -119,6 +119,14 @@ void Curve::DropUnusedPoints(const Features& inputs) {
   }
 }
 
+std::vector<Feature*> Curve::ShapeInputs() const {
+  std::vector<Feature*> inputs;
+  for (std::size_t slot = kFirstOwnSlot; slot < Inputs().size(); ++slot) {
+    if (Inputs()[slot]) inputs.push_back(Inputs()[slot].Get());
+  }
+  return inputs;
+}
+
 ZAXList<ZAXI2DPoint_var> Curve::GetPoints() const {
   ZAXList<ZAXI2DPoint_var> points;
   const auto add = [&](Point* point) {

@@ -32,6 +32,9 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   const geometry::Curve& Shape() const;
   virtual geometry::Curve BuildShape(const Values& values) const;
   virtual geometry::Curve BuildSupport(const Values& values) const = 0;
+  // What its support is built from, which the solver sees as its shape's variables: its own inputs, unless it skips
+  // some of them.
+  virtual std::vector<Feature*> ShapeInputs() const;
   // Anything but valid only for a conic or a connect curve.
   virtual ZAXDefinitionStatus DefinitionStatus() const { return ZAXDefinitionStatus::Valid; }
 

@@ -92,18 +92,26 @@ OffsetCurve::OffsetCurve(Sketch& sketch, const geometry::Curve& shape, Features 
           *this, ZAXVqeType::Length, "Offset", [this] { return *_offset; },
           [this](double value) { SetOffsetValue(value); }) {}
 
-std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
-  if (!Base()) return std::nullopt;
-  // Each of a run of copies comes straight from the first base: that is cheaper, and piles up no rounding.
-  const Curve* base = Base();
-  double offset = *_offset;
-  while (base->GetKind() == Kind::Offset) {
-    const auto& inner = static_cast<const OffsetCurve&>(*base);
-    if (!inner.Base() || *inner._offset * offset <= 0 || *inner._corners != *_corners || !inner.IsUncut()) break;
-    offset += *inner._offset;
-    base = inner.Base();
+OffsetCurve::Source OffsetCurve::SourceOf() const {
+  Source source{Base(), *_offset};
+  while (source.base && source.base->GetKind() == Kind::Offset) {
+    const auto& inner = static_cast<const OffsetCurve&>(*source.base);
+    if (!inner.Base() || *inner._offset * source.offset <= 0 || *inner._corners != *_corners || !inner.IsUncut()) break;
+    source = {inner.Base(), source.offset + *inner._offset};
   }
+  return source;
+}
+
+std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
+  const auto [base, offset] = SourceOf();
+  if (!base) return std::nullopt;
   return OffsetOf(values.ShapeOf(*base), offset);
+}
+
+std::vector<Feature*> OffsetCurve::ShapeInputs() const {
+  std::vector<Feature*> inputs = Curve::ShapeInputs();
+  if (Curve* base = SourceOf().base; base && base != Base()) std::ranges::replace(inputs, Base(), base);
+  return inputs;
 }
 
 std::optional<geometry::Curve> OffsetCurve::OffsetOf(const geometry::Curve& base, double offset) const {

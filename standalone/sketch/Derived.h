@@ -93,12 +93,20 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
   ZAXOffsetCornerType GetCornerType() const override { return *_corners; }
   void SetCornerType(ZAXOffsetCornerType type) override { Assign(_corners, type); }
   void TransformOwn(const ZAXMathTransformation2D& similarity) override;
+  // The base of the first of a run of offsets in place of its own.
+  std::vector<Feature*> ShapeInputs() const override;
 
  protected:
   std::optional<geometry::Curve> Compute(const Values& values) const override;
   Handle<Element> Copy(Features inputs) const override;
 
  private:
+  struct Source {
+    Curve* base;
+    double offset;
+  };
+  // Each of a run of copies comes straight from the first base: that is cheaper, and piles up no rounding.
+  Source SourceOf() const;
   void Invalidate() override;
   bool IsUncut() const;
   void ResetLimits();
