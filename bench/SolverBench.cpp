@@ -125,6 +125,53 @@ void DiagnoseEquidistant(benchmark::State& state) {
   }
 }
 
+// Distances between points round a circle, as the equidistant points command makes them before it ties them by one
+// value: each one measured on its own, so that every distance that joins has a value of its own to give up.
+class Spacings : public Sketcher {
+ public:
+  explicit Spacings(std::int64_t points) {
+    constexpr double kRadius = 100;
+    const auto circle = sketch.CreateCircle({0, 0}, kRadius);
+    ZAXI2DPoint_var previous;
+    for (int i = 0; i < points; ++i) {
+      const double angle = 6 * i / static_cast<double>(points);
+      const auto point = sketch.CreatePoint({kRadius * std::cos(angle), kRadius * std::sin(angle)});
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, circle, point);
+      if (previous) {
+        const auto distance =
+            ZAXSketchFactoryToolbox::CreateConstraint(Cst::CurvilinearDistance, previous, point, circle);
+        _distances.push_back(distance.As<ZAXIDimCst>()->GetParameter());
+      }
+      previous = point;
+    }
+    // The join is to be a step of its own.
+    Engine::Get().Dispatch([] {});
+    Engine::Get().ClearHistory();
+  }
+
+  bool Join() {
+    Engine::Get().Dispatch([&] {
+      ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, true);
+      const auto relation = ZAXParmDictionary::CreateEquivalentDimensions({}, ZAXVqeType::Length);
+      for (const auto& distance : _distances) relation->AddParameter(distance);
+      ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, false);
+    });
+    const double common = _distances.front()->GetStoredValue();
+    return std::ranges::all_of(_distances, [&](const auto& distance) { return distance->GetStoredValue() == common; });
+  }
+
+ private:
+  ZAXList<ZAXIVqeParm_var> _distances;
+};
+
+void JoinDistances(benchmark::State& state) {
+  std::optional<Spacings> spacings;
+  for (auto _ : state) {
+    Prepare(state, [&] { spacings.emplace(state.range()); });
+    Check(state, spacings->Join(), "not joined");
+  }
+}
+
 // Offsets of offsets of a fixed hyperbola. The last one's end is fixed too, so a new value for the first cannot be met.
 class NestedOffsets : public Sketcher {
  public:
@@ -162,6 +209,7 @@ COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
+COMPARE(JoinDistances, InProportion("points", 1'000));
 // Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
 COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
 
