@@ -72,15 +72,14 @@ void DiagnoseStrip(benchmark::State& state) {
   }
 }
 
-// Points round a movable circle at equal distances along it, as the equidistant points command leaves them: every
-// equation has the circle in it, and one value drives all the distances.
-class Equidistant : public Sketcher {
+// Points round a movable circle at equal distances along it, as the equidistant points command makes them, before it
+// ties the distances by one value: each is measured on its own, so that every distance that joins gives up a value of
+// its own.
+class Spacings : public Sketcher {
  public:
-  explicit Equidistant(std::int64_t points) {
+  explicit Spacings(std::int64_t points) {
     constexpr double kRadius = 100;
     const auto circle = sketch.CreateCircle({0, 0}, kRadius);
-    const auto relation = ZAXParmDictionary::CreateEquivalentDimensions({}, ZAXVqeType::Length);
-    ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, true);
     ZAXI2DPoint_var previous;
     for (int i = 0; i < points; ++i) {
       const double angle = 6 * i / static_cast<double>(points);
@@ -89,12 +88,45 @@ class Equidistant : public Sketcher {
       if (previous) {
         const auto distance =
             ZAXSketchFactoryToolbox::CreateConstraint(Cst::CurvilinearDistance, previous, point, circle);
-        _spacing = distance.As<ZAXIDimCst>()->GetParameter();
-        relation->AddParameter(_spacing);
+        _distances.push_back(distance.As<ZAXIDimCst>()->GetParameter());
       }
       previous = point;
     }
+  }
+
+  // Answers whether all the distances have the value of the first.
+  bool Tie() {
+    ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, true);
+    const auto relation = ZAXParmDictionary::CreateEquivalentDimensions({}, ZAXVqeType::Length);
+    for (const auto& distance : _distances) relation->AddParameter(distance);
     ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, false);
+    const double common = _distances.front()->GetStoredValue();
+    return std::ranges::all_of(_distances, [&](const auto& distance) { return distance->GetStoredValue() == common; });
+  }
+
+ protected:
+  ZAXList<ZAXIVqeParm_var> _distances;
+};
+
+void JoinDistances(benchmark::State& state) {
+  std::optional<Spacings> spacings;
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      spacings.emplace(state.range());
+      Engine::Get().Dispatch([] {});  // The tie is to be a step of its own.
+      Engine::Get().ClearHistory();
+    });
+    bool tied = false;
+    Engine::Get().Dispatch([&] { tied = spacings->Tie(); });
+    Check(state, tied, "not tied");
+  }
+}
+
+// The same points tied: every equation has the circle in it, and one value drives all the distances.
+class Equidistant : public Spacings {
+ public:
+  explicit Equidistant(std::int64_t points) : Spacings(points), _spacing(_distances.back()) {
+    Tie();
     sketch.Solve();
     _wide = _spacing->GetStoredValue();
   }
@@ -162,6 +194,9 @@ COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
+// Each distance that joins costs the same, as instruction counts show, but ten thousand of them no longer stay in the
+// caches. Were the join to go through all the distances joined before, the ratio would pass 400.
+COMPARE(JoinDistances, (Scale{"points", 1'000, 10'000, 40}));
 // Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
 COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
 

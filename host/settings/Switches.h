@@ -2,6 +2,7 @@
 
 // The host's switches. They are set before the library is loaded, and the library only reads them.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -129,4 +130,6 @@ struct ZAXUILevelManager {
 
 // Sets a switch by its bare name; false when there is none of that name.
 bool ZAXSetSwitch(std::string_view name, int value);
+// Nothing when there is none of that name.
+std::optional<int> ZAXGetSwitch(std::string_view name);
 std::vector<std::string_view> ZAXGetSwitchNames();

@@ -31,6 +31,8 @@ class ZAXMetaClass {
 
   // From now on objects of `type` answer the interfaces that are tied to this class.
   void SetExtensionOf(ZAXMetaClass& type) const { type._extensions.push_back(this); }
+  // Objects already extended keep their extension object, but no longer answer through it.
+  void RemoveExtensionOf(ZAXMetaClass& type) const { std::erase(type._extensions, this); }
 
  private:
   friend class ZAXBaseUnknown;

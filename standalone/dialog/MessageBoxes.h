@@ -28,6 +28,11 @@ class MessageBoxes {
   // The catalogue keys of the texts shown so far; a text that has none stands for itself.
   const std::vector<std::string>& GetLog() const { return _log; }
   void ClearLog() { _log.clear(); }
+  // Forgets the log and the queued answers.
+  void Reset() {
+    _log.clear();
+    _answers.clear();
+  }
 
   ZAXEvent<const MessageBox&> showing;
 

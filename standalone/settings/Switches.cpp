@@ -7,10 +7,12 @@ namespace {
 struct Switch {
   std::string_view name;
   void (*set)(int value);
+  int (*get)();
 };
 
 // clang-format off
-#define SWITCH(Owner, Name) Switch{#Name, [](int value) { Owner::Name = value; }}
+#define SWITCH(Owner, Name) \
+  Switch{#Name, [](int value) { Owner::Name = value; }, [] { return static_cast<int>(Owner::Name); }}
 // clang-format on
 
 constexpr Switch kSwitches[] = {
@@ -80,6 +82,11 @@ bool ZAXSetSwitch(std::string_view name, int value) {
   if (found == std::end(kSwitches)) return false;
   found->set(value);
   return true;
+}
+
+std::optional<int> ZAXGetSwitch(std::string_view name) {
+  const auto* found = std::ranges::find(kSwitches, name, &Switch::name);
+  return found == std::end(kSwitches) ? std::nullopt : std::optional(found->get());
 }
 
 std::vector<std::string_view> ZAXGetSwitchNames() {

@@ -46,8 +46,19 @@ ZAXSettingRepository::ZAXSettingRepository(ZAXString name) : _name(std::move(nam
   for (int value = 0; in >> std::quoted(attribute) >> value;) _values[attribute] = value;
 }
 
-ZAXSettingRepository& ZAXSettingRepository::GetRepository(const ZAXString& name) {
+namespace {
+
+std::map<ZAXString, ZAXSettingRepository>& Repositories() {
   static std::map<ZAXString, ZAXSettingRepository> repositories;
+  return repositories;
+}
+
+}  // namespace
+
+void ForgetRepositories() { Repositories().clear(); }
+
+ZAXSettingRepository& ZAXSettingRepository::GetRepository(const ZAXString& name) {
+  auto& repositories = Repositories();
   auto found = repositories.find(name);
   if (found == repositories.end()) found = repositories.emplace(name, ZAXSettingRepository(name)).first;
   return found->second;

@@ -8,3 +8,5 @@ std::optional<std::filesystem::path> FindResourceFile(const std::filesystem::pat
 
 // Where repositories are read from and saved to. Without a folder they start empty and live as long as the process.
 void SetRepositoryFolder(const std::filesystem::path& folder);
+// Drops what the repositories hold in memory, their locks too; each reads its file again when next asked for.
+void ForgetRepositories();

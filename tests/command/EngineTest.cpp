@@ -52,6 +52,9 @@ ZAX_NOTIFICATION(Ping)
 
 class EngineRules : public testing::Test {
  protected:
+  // What earlier tests' commands told, up to the end of the last of them.
+  EngineRules() { trace.clear(); }
+
   Handle<Graph> Start(ZAXString name, Graph::Build build, ZAXCommandMode mode = ZAXCommandMode::Exclusive) {
     Handle<Graph> graph;
     engine.Dispatch([&] { graph = Make<Graph>(name, build, mode); });

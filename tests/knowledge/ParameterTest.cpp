@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "standalone/command/Engine.h"
 
@@ -59,6 +60,40 @@ TEST(Parameter, EquivalentOnesFollowEachOtherThroughUndo) {
   engine.Redo();
   engine.Dispatch([&] { a->parameter->SetStoredValue(7); });
   EXPECT_EQ(b->parameter->GetStoredValue(), 7);
+}
+
+// A member that has drifted from the common value, by a quiet store or by undo, takes it again at the next join, after
+// the parameter that joins and in the order of joining.
+TEST(Parameter, ADriftedMemberTakesTheCommonValueAgainWhenAnotherJoins) {
+  const auto a = Make<Feature>(10), b = Make<Feature>(20), c = Make<Feature>(30), d = Make<Feature>(40);
+  std::string heard;
+  std::vector<ZAXSubscription> subscriptions;
+  for (const auto& [feature, name] : {std::pair{a, 'a'}, {b, 'b'}, {c, 'c'}, {d, 'd'}}) {
+    subscriptions.push_back(feature->valuated.Subscribe([&heard, name] { heard += name; }));
+  }
+  Engine& engine = Engine::Get();
+  const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
+  engine.Dispatch([&] {
+    for (const auto& feature : {a, b}) relation->AddParameter(feature->parameter.Get());
+    b->parameter->SetStoredValueQuietly(12);
+  });
+  engine.Dispatch([&] { relation->AddParameter(c->parameter.Get()); });
+  EXPECT_EQ(heard, "bcb");
+  EXPECT_EQ(b->parameter->GetStoredValue(), 10);
+
+  engine.Undo();
+  EXPECT_EQ(b->parameter->GetStoredValue(), 12);
+  heard.clear();
+  engine.Dispatch([&] { relation->AddParameter(d->parameter.Get()); });
+  EXPECT_EQ(heard, "db");
+  EXPECT_EQ(b->parameter->GetStoredValue(), 10);
+
+  // A value that a drifted member already holds leaves it alone and reaches all the others.
+  engine.Dispatch([&] { a->parameter->SetStoredValueQuietly(7); });
+  heard.clear();
+  engine.Dispatch([&] { d->parameter->SetStoredValue(7); });
+  EXPECT_EQ(heard, "db");
+  EXPECT_EQ(c->parameter->GetStoredValue(), 30);
 }
 
 TEST(Parameter, OutlivesItsFeature) {

@@ -42,6 +42,7 @@ class Square : public IShape, public JournalOwner {
 };
 
 TEST(Objects, AnExtensionOfASupertypeSharesIdentityAndLifeWithItsObject) {
+  const int destroyedBefore = Square::destroyed;
   IShape_var shape = Make<Square>();
   auto counter = shape.As<ICounter>();
   EXPECT_EQ(counter->Next(), 1);
@@ -52,9 +53,9 @@ TEST(Objects, AnExtensionOfASupertypeSharesIdentityAndLifeWithItsObject) {
   EXPECT_FALSE(shape->QueryInterface("IUnheardOf"));
 
   shape = nullptr;
-  EXPECT_EQ(Square::destroyed, 0);
+  EXPECT_EQ(Square::destroyed, destroyedBefore);
   counter = nullptr;
-  EXPECT_EQ(Square::destroyed, 1);
+  EXPECT_EQ(Square::destroyed, destroyedBefore + 1);
   EXPECT_THROW(counter->Next(), ZAXError);
 }
 
@@ -76,6 +77,7 @@ TEST(Texts, ABuiltMessageKeepsItsKeysAndDropsMissingParameters) {
 
 TEST(Journal, KeepsOneChangeForARecordAndNoneForAPreview) {
   Journal& journal = Journal::Get();
+  const int destroyedBefore = Square::destroyed;
   const auto kept = Make<Square>();
   const auto start = journal.SetMark();
   for (int size = 1; size <= 3; ++size) {
@@ -87,7 +89,7 @@ TEST(Journal, KeepsOneChangeForARecordAndNoneForAPreview) {
   }
   const auto changes = journal.Take(start);
   EXPECT_EQ(changes.size(), 1u);
-  EXPECT_EQ(Square::destroyed, 3);
+  EXPECT_EQ(Square::destroyed - destroyedBefore, 3);
 
   journal.Exchange(changes);
   EXPECT_FALSE(kept->state->exists);

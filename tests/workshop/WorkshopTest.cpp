@@ -138,7 +138,11 @@ class SurfacicProduct : public ZAXExtension, public ZAXISurfacic2DModeServices {
 ZAX_TIE(ZAXISurfacic2DModeServices, SurfacicProduct)
 
 TEST(Workshop, LetsTheSurfacicModeIntoTheDisplayToolbar) {
-  SurfacicProduct::MetaObject().SetExtensionOf(ZAXApplicationFrame::MetaObject());
+  // The frame lives as long as the process, and later tests must not find the product.
+  struct Installed {
+    Installed() { SurfacicProduct::MetaObject().SetExtensionOf(ZAXApplicationFrame::MetaObject()); }
+    ~Installed() { SurfacicProduct::MetaObject().RemoveExtensionOf(ZAXApplicationFrame::MetaObject()); }
+  } const product;
   const Application application;
   EXPECT_TRUE(Header("Comb"));
   const auto accesses = Below(*application.GetWorkshop());
