@@ -51,7 +51,6 @@ void ResetSettings() {
       {&Settings::GetDisplayGrid, &Settings::SetDisplayGrid},
       {&Settings::GetParam3DGrid, &Settings::SetParam3DGrid},
       {&Settings::GetDiagElts, &Settings::SetDiagElts},
-      {&Settings::GetCircleGrip, &Settings::SetCircleGrip},
       {&Settings::GetCursorCoordinates, &Settings::SetCursorCoordinates},
       {&Settings::GetGeometryConnection, &Settings::SetGeometryConnection},
       {&Settings::GetMiddlePointWarning, &Settings::SetMiddlePointWarning},
