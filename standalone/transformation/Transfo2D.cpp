@@ -63,12 +63,13 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
     return part.IsSketchActive() ? &part.GetSketch() : nullptr;
   }
 
-  // The element, or null when it cannot be transformed.
-  static Geometry Transformable(const ZAXBaseUnknown_var& object, bool duplicate, const model::Sketch* active) {
+  // The element, or null when it cannot be transformed. What is known to be no operator is not asked again.
+  static Geometry Transformable(const ZAXBaseUnknown_var& object, bool duplicate, const model::Sketch* active,
+                                bool mayBeOperator = true) {
     const auto element = object.As<model::Element>();
     const bool isInActiveSketch = element && !element->IsNull() && &element->Owner() == active;
     if (!isInActiveSketch || element.Is<ZAXI2DDirection>()) return nullptr;
-    if (element.Is<ZAXI2DOperator>() || element->IsLinked()) return duplicate ? element : nullptr;
+    if ((mayBeOperator && element.Is<ZAXI2DOperator>()) || element->IsLinked()) return duplicate ? element : nullptr;
     return element.Is<ZAXIMove2D>() && element->IsModifiable() ? element : nullptr;
   }
 
@@ -79,7 +80,8 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
     for (const auto& element : _elements) {
       const auto source = element.As<ZAXI2DOperator>();
       for (const auto& part : source ? source->GetResults() : Elements{element}) {
-        if (const Geometry taken = Transformable(part, _options.duplicate, active)) distinct.Add(taken, nullptr);
+        const Geometry taken = Transformable(part, _options.duplicate, active, source != nullptr);
+        if (taken) distinct.Add(taken, nullptr);
       }
     }
     return distinct.Sources();
