@@ -21,15 +21,14 @@ std::vector<Journal::Mark> Journal::NetChanges(Mark since) const {
   byRecord.reserve(_changes.size() - std::min(since, _changes.size()));
   for (Mark i = since; i < _changes.size(); ++i) byRecord.emplace_back(_changes[i]->record, i);
   std::ranges::sort(byRecord);
-  std::vector<Mark> firsts;
-  firsts.reserve(byRecord.size());
+  std::vector<bool> isFirst(byRecord.size());
   for (std::size_t i = 0; i < byRecord.size(); ++i) {
-    if (i == 0 || byRecord[i].first != byRecord[i - 1].first) firsts.push_back(byRecord[i].second);
+    if (i == 0 || byRecord[i].first != byRecord[i - 1].first) isFirst[byRecord[i].second - since] = true;
   }
-  std::ranges::sort(firsts);
   std::vector<Mark> net;
   std::vector<const JournalOwner*> absent;
-  for (const Mark i : firsts) {
+  for (Mark i = since; i < _changes.size(); ++i) {
+    if (!isFirst[i - since]) continue;
     const Change& change = *_changes[i];
     if (change.IsOfAbsentOwner()) absent.push_back(change.owner.Get());
     if (!change.IsVoid()) net.push_back(i);
