@@ -1,5 +1,6 @@
 #include "standalone/system/Journal.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 Journal& Journal::Get() {
@@ -15,17 +16,26 @@ Journal::Mark Journal::SetMark() {
 void Journal::Compact(Mark since) { Append(Take(since)); }
 
 std::vector<Journal::Mark> Journal::NetChanges(Mark since) const {
+  // The first change of a record holds its state at the mark. Sorting finds them at less cost than a set would.
+  std::vector<std::pair<const void*, Mark>> byRecord;
+  byRecord.reserve(_changes.size() - std::min(since, _changes.size()));
+  for (Mark i = since; i < _changes.size(); ++i) byRecord.emplace_back(_changes[i]->record, i);
+  std::ranges::sort(byRecord);
+  std::vector<bool> isFirst(byRecord.size());
+  for (std::size_t i = 0; i < byRecord.size(); ++i) {
+    if (i == 0 || byRecord[i].first != byRecord[i - 1].first) isFirst[byRecord[i].second - since] = true;
+  }
   std::vector<Mark> net;
-  std::unordered_set<const void*> seen;
-  std::unordered_set<const JournalOwner*> absent;
+  std::vector<const JournalOwner*> absent;
   for (Mark i = since; i < _changes.size(); ++i) {
+    if (!isFirst[i - since]) continue;
     const Change& change = *_changes[i];
-    // The first change of a record holds its state at the mark.
-    if (!seen.insert(change.record).second) continue;
-    if (change.IsOfAbsentOwner()) absent.insert(change.owner.Get());
+    if (change.IsOfAbsentOwner()) absent.push_back(change.owner.Get());
     if (!change.IsVoid()) net.push_back(i);
   }
-  std::erase_if(net, [&](Mark i) { return absent.contains(_changes[i]->owner.Get()); });
+  if (absent.empty()) return net;
+  std::ranges::sort(absent);
+  std::erase_if(net, [&](Mark i) { return std::ranges::binary_search(absent, _changes[i]->owner.Get()); });
   return net;
 }
 

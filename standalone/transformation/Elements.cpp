@@ -11,8 +11,11 @@ using model::Kind;
 
 // What the element is built on, but for its operator.
 ZAXList<Geometry> PartsOf(const Geometry& element) {
-  auto parts = ZAXList(element->Inputs()).OfType<model::Element>();
-  std::erase_if(parts, [](const Geometry& part) { return part->GetKind() == Kind::Other; });
+  ZAXList<Geometry> parts;
+  for (const auto& input : element->Inputs()) {
+    model::Element* const part = input ? input->AsElement() : nullptr;
+    if (part && part->GetKind() != Kind::Other) parts.push_back(part);
+  }
   return parts;
 }
 
@@ -45,8 +48,8 @@ std::vector<Geometry> WithOffsets(std::vector<Geometry> elements) {
 // A curve cannot go on following curves that stay behind.
 void CutLooseFromOthers(const Geometry& curve, const Images& taken) {
   const auto staysBehind = [&](const Geometry& part) { return part->IsCurve() && !taken.Has(part); };
-  const auto derived = curve.As<model::DerivedCurve>();
-  if (derived && std::ranges::any_of(PartsOf(curve), staysBehind)) derived->CutLoose();
+  if (!std::ranges::any_of(PartsOf(curve), staysBehind)) return;
+  if (const auto derived = curve.As<model::DerivedCurve>()) derived->CutLoose();
 }
 
 Geometry Duplicate(const Geometry& element) {
@@ -57,6 +60,7 @@ Geometry Duplicate(const Geometry& element) {
 
 // The imposed tangent of a control point takes constraints of its own.
 Geometry TangentOf(const Geometry& point) {
+  if (point->GetKind() != Kind::Point) return nullptr;
   const auto control = point.As<ZAXI2DCstPoint>();
   return control ? control->GetTangent().As<model::Element>() : nullptr;
 }

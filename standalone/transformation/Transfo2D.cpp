@@ -1,5 +1,6 @@
 #include "host/settings.h"
 #include "host/visualization.h"
+#include "standalone/part/Part.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/transformation/Transformation.h"
 
@@ -10,10 +11,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   ZAX_CLASS(Transfo2D, ZAXBaseUnknown)
 
   bool CanTransform(const ZAXBaseUnknown_var& object, bool duplicate) const override {
-    const auto element = object.As<model::Element>();
-    if (!ZAXSktEditorToolbox::IsInActiveSketch(element) || element.Is<ZAXI2DDirection>()) return false;
-    if (element.Is<ZAXI2DOperator>() || element->IsLinked()) return duplicate;
-    return element.Is<ZAXIMove2D>() && element->IsModifiable();
+    return Transformable(object, duplicate, GetActiveSketch()) != nullptr;
   }
 
   void SetElements(Elements elements) override {
@@ -60,13 +58,30 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   }
 
  private:
+  static const model::Sketch* GetActiveSketch() {
+    const model::Part& part = model::Part::Current();
+    return part.IsSketchActive() ? &part.GetSketch() : nullptr;
+  }
+
+  // The element, or null when it cannot be transformed. What is known to be no operator is not asked again.
+  static Geometry Transformable(const ZAXBaseUnknown_var& object, bool duplicate, const model::Sketch* active,
+                                bool mayBeOperator = true) {
+    const auto element = object.As<model::Element>();
+    const bool isInActiveSketch = element && !element->IsNull() && &element->Owner() == active;
+    if (!isInActiveSketch || element.Is<ZAXI2DDirection>()) return nullptr;
+    if ((mayBeOperator && element.Is<ZAXI2DOperator>()) || element->IsLinked()) return duplicate ? element : nullptr;
+    return element.Is<ZAXIMove2D>() && element->IsModifiable() ? element : nullptr;
+  }
+
   // Points and curves, each once.
   std::vector<Geometry> GetGeometry() const {
     Images distinct;
+    const model::Sketch* const active = GetActiveSketch();
     for (const auto& element : _elements) {
       const auto source = element.As<ZAXI2DOperator>();
       for (const auto& part : source ? source->GetResults() : Elements{element}) {
-        if (CanTransform(part, _options.duplicate)) distinct.Add(part.As<model::Element>(), nullptr);
+        const Geometry taken = Transformable(part, _options.duplicate, active, source != nullptr);
+        if (taken) distinct.Add(taken, nullptr);
       }
     }
     return distinct.Sources();

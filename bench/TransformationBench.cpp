@@ -1,0 +1,58 @@
+// Copies made by a transformation, each from the one before: ten times the copies should take at most fifteen times
+// as long.
+#include <sstream>
+
+#include "bench/Comparison.h"
+#include "standalone/script/Script.h"
+
+namespace {
+
+constexpr int kLines = 10;
+
+// Plays the lines; the first that fails labels the run.
+void Play(benchmark::State& state, script::Script& script, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const script::LineResult result = script.PlayLine(line);
+    if (result.outcome != script::Outcome::Passed) state.SetLabel(line + ": " + result.message);
+  }
+}
+
+// Lines that each keep a length of their own and an angle to a line that stays.
+std::vector<std::string> Fan() {
+  std::vector<std::string> lines{"A = line 0 0 60 0"};
+  std::string selection = "select";
+  for (int i = 0; i < kLines; ++i) {
+    const std::string name = "L" + std::to_string(i);
+    lines.push_back(name + " = line " + std::to_string(10 + 4 * i) + " 5 " + std::to_string(12 + 4 * i) + " 30");
+    lines.push_back("constrain length " + name);
+    lines.push_back("constrain angle A " + name);
+    selection += " " + name;
+  }
+  lines.push_back(selection);
+  return lines;
+}
+
+// From the press of OK to the copies, with the constraints that tie them to the rest of the sketch.
+void RotateCopies(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  const auto fan = Fan();
+  Play(state, script, fan);
+  const std::string copies = std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {fan.back(), "start 2DRotate", "set TransfoPanel/DuplicatePanel/DupCheck on",
+            "set TransfoPanel/DuplicatePanel/NumDup " + copies, "set TransfoPanel/DuplicatePanel/ExternalCstCheck on",
+            "click 30 -20", "click 60 -20", "set TransfoPanel/AnglePanel/A 1"});
+    });
+    Play(state, script, {"press TransfoPanel/OK"});
+    Prepare(state, [&] {
+      Play(state, script, {"expect count line " + std::to_string((state.range() + 1) * kLines + 1), "undo"});
+    });
+  }
+}
+
+COMPARE(RotateCopies, InProportion("copies", 36));
+
+}  // namespace
