@@ -97,7 +97,22 @@ std::vector<Variable> Body::Variables() const {
   return variables;
 }
 
+std::size_t NumbersHash::operator()(const std::vector<double>& numbers) const {
+  std::size_t hash = numbers.size();
+  for (const double number : numbers) hash = hash * 31 + std::hash<double>()(number);
+  return hash;
+}
+
 geometry::Curve Body::Support(Numbers numbers) const {
+  if (kind == Kind::FreeForm && shapeVariables) {
+    std::vector<double> key;
+    key.reserve(shapeVariables->size());
+    for (const Variable variable : *shapeVariables) key.push_back(numbers[variable]);
+    if (const auto found = built.find(key); found != built.end()) return found->second;
+    // Enough for a curve and all its neighbours, with room for those of the curves built on it.
+    if (built.size() > 4 * key.size() + 16) built.clear();
+    return built.emplace(std::move(key), buildSupport(numbers).Support()).first->second;
+  }
   if (kind == Kind::FreeForm) return buildSupport(numbers).Support();
   if (kind != Kind::Line) return model::SupportOf(element->GetKind(), AnalyticNumbers(*this, numbers));
   return geometry::Curve(
@@ -201,6 +216,7 @@ void Translation::ShapeCentered(Body& body) {
 void Translation::ShapeFreeForm(Body& body) {
   ShapeFromInputs(body);
   if (body.SupportVariables().empty()) ShapeRigid(body);
+  body.shapeVariables = body.SupportVariables();
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
   body.curve = std::make_shared<solver::FreeForm>(

@@ -14,6 +14,10 @@ namespace constraint {
 using Numbers = std::span<const double>;
 using Direction = std::function<solver::Vec(const solver::Values&)>;
 
+struct NumbersHash {
+  std::size_t operator()(const std::vector<double>& numbers) const;
+};
+
 // The variables of one element.
 struct Body {
   // A point that the support passes through whatever the values.
@@ -48,6 +52,10 @@ struct Body {
   // Of a free form: its support, and where one that follows nothing has been carried.
   std::function<geometry::Curve(Numbers)> buildSupport;
   std::function<ZAXMathTransformation2D(Numbers)> motion;
+  // Of a free form, once they are known: the variables of its support, and the supports last built, by their values.
+  // Curves built on other curves ask for the same ones again and again.
+  std::optional<std::vector<solver::Variable>> shapeVariables;
+  mutable std::unordered_map<std::vector<double>, geometry::Curve, NumbersHash> built;
 };
 
 inline ZAXMathPoint2D PositionOf(solver::Point point, Numbers numbers) { return {numbers[point.x], numbers[point.y]}; }

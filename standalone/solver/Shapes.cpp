@@ -81,13 +81,15 @@ Real Line::Offset(const Values& values, const Vec& position) const {
   return Cross(Direction(values), position - Middle(values));
 }
 
-FreeForm::FreeForm(const System& system, const std::vector<Variable>& shape, double size, Shaper shaper)
+FreeForm::FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper)
     : _shaper(std::move(shaper)) {
   // Where the error of the formula and that of rounding are both least.
   const double step = 1e-6 * std::max(size, 1e-2);
   for (const Variable variable : shape) {
     const bool isListed = std::ranges::count(_handles, variable, &Handle::variable) > 0;
-    if (system.units[variable] > 0 && !isListed) _handles.push_back({variable, step * system.units[variable], NAN});
+    if (system.units[variable] > 0 && !isListed) {
+      _handles.push_back({variable, system.DifferenceStep(variable, step * system.units[variable]), NAN});
+    }
   }
 }
 

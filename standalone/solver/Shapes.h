@@ -63,7 +63,7 @@ class FreeForm {
   using Shaper = std::function<Sampler(std::span<const double> numbers)>;
 
   // `size` is roughly the curve's length.
-  FreeForm(const System& system, const std::vector<Variable>& shape, double size, Shaper shaper);
+  FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper);
 
   Place At(const Values& values, const Real& parameter) const;
   // Cheaper than summing the speeds that At gives, with all their derivatives, and cheaper still for the many lengths

@@ -56,6 +56,12 @@ Variable System::Add(double value, double unit) {
   return static_cast<Variable>(numbers.size()) - 1;
 }
 
+double System::DifferenceStep(Variable variable, double proposed) {
+  if (_steps.size() <= static_cast<std::size_t>(variable)) _steps.resize(variable + 1, 0);
+  if (_steps[variable] == 0) _steps[variable] = proposed;
+  return _steps[variable];
+}
+
 void System::Begin(Source source) {
   _source = source;
   _sourceViolated = false;

@@ -96,6 +96,9 @@ class System {
   double Evaluate(const Measure& measure) const { return measure(Current()).value; }
   // Residuals below this are rounding.
   double Tolerance() const { return 1e-10 + 2e-15 * _extent; }
+  // The step of central differences by a variable. The first to ask sets it, so that curves built on each other ask
+  // for the same neighbours of what they share, and one can reuse what another has built.
+  double DifferenceStep(Variable variable, double proposed);
 
   struct Held {
     Variable variable;
@@ -121,6 +124,7 @@ class System {
   void AddEquation(Equation equation, Quantity quantity);
   double LeverOf(const Measure& angle) const;
 
+  std::vector<double> _steps;
   Source _source = kImplied;
   bool _sourceViolated = false;
   double _extent = 0;
