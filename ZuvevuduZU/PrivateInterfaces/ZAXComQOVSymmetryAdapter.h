@@ -26,7 +26,6 @@ class ZAXComQOVSymmetryAdapter : public ZAXStateCommand {
   void CleanCSOForElementSet();
   bool ElementToDuplicateFilter();
   bool NotSameElemFilter() const;
-  void TakeElements();
 
   ZAXI2DLine_var GetValidSymmetryAxis() const;
   void CreateSymmetry();
@@ -39,6 +38,4 @@ class ZAXComQOVSymmetryAdapter : public ZAXStateCommand {
   ZAXISketch_var _sketch;
   Owned<ZAXPathElementAgent> _elementSetAgent;
   Owned<ZAXPathElementAgent> _axisAgent;
-  // Kept for a redo: the agent may have been given other elements since the undo.
-  ZAXList<ZAXI2DWFGeometry_var> _elements;
 };

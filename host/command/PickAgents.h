@@ -49,6 +49,9 @@ class ZAXPathElementAgent : public ZAXAcquisitionAgent {
   void Report(ZAXValuationState valuation);
 
  private:
+  // Holds what Ctrl-clicks have gathered so far, not valued yet.
+  void Gather(ZAXPathList gathered);
+
   friend class ZAXStateCommand;
 
   std::vector<const ZAXMetaClass*> _types;

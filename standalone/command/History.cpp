@@ -73,7 +73,8 @@ void RunHistory::EndEvent() {
     SetMark();
     return;
   }
-  if (!step.entries.empty()) _undone.clear();
+  // New input leaves nothing to redo, even when it has changed nothing that a step could hold.
+  if (!step.entries.empty() || _makesStep.value_or(false)) _undone.clear();
   if (!_done.empty()) std::ranges::move(step.entries, std::back_inserter(_done.back().entries));
   journal.Compact(_settled);
 }

@@ -2,6 +2,7 @@
 #include "host/frame.h"
 #include "host/sketch.h"
 #include "standalone/command/Engine.h"
+#include "standalone/command/StateMachine.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   if (isClick && GathersPicks(*this)) {
     ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
     if (event.ctrl) {
-      InitializeAcquisition();
-      _values = Toggled(std::move(gathered), _hovered);
-      gatherer = this;
+      // With nothing under the pointer there is nothing to toggle, and what was picked stays for a redo.
+      if (!_hovered) return true;
+      Gather(Toggled(std::move(gathered), _hovered));
       return true;
     }
     if (!gathered.empty()) {
@@ -93,6 +94,32 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
     }
   }
   return std::ranges::any_of(candidates, [&](const auto& path) { return Offer({path}, valuation); });
+}
+
+// Each change of what is gathered is an undo step.
+void ZAXPathElementAgent::Gather(ZAXPathList gathered) {
+  const Handle<ZAXPathElementAgent> self(this);
+  const bool wasGathering = gatherer.Get() == this;
+  auto former = _values;
+  InitializeAcquisition();
+  _values = gathered;
+  gatherer = this;
+  auto* machine = StateMachine::Of(GetOwner());
+  if (!machine) return;
+  machine->RecordChange(
+      *this,
+      [self, former = std::move(former), wasGathering] {
+        self->_values = former;
+        if (wasGathering) {
+          gatherer = self.Get();
+        } else if (gatherer.Get() == self.Get()) {
+          gatherer = nullptr;
+        }
+      },
+      [self, gathered = std::move(gathered)] {
+        self->_values = gathered;
+        gatherer = self.Get();
+      });
 }
 
 void ZAXPathElementAgent::TakePreselection(ZAXPathList& unused) {

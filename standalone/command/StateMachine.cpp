@@ -280,6 +280,13 @@ void StateMachine::Record(RunHistory::Entry entry) const {
   if (auto* history = Engine::Get().GetRunHistory(); history && !_starting) history->Record(std::move(entry));
 }
 
+void StateMachine::RecordChange(const ZAXDialogAgent& agent, std::function<void()> undo, std::function<void()> redo) {
+  if (!IsListening()) return;
+  if (auto* history = Engine::Get().GetRunHistory()) history->NoteInput(!agent.HasBehavior(Agent::NoUndoStep));
+  NoteFirstInput();
+  Record({this, nullptr, nullptr, std::move(undo), std::move(redo)});
+}
+
 void StateMachine::Replay(ZAXDialogState* state, bool changesState, const std::function<void()>& method) {
   if (!IsListening()) return;
   {

@@ -38,6 +38,9 @@ class StateMachine {
 
   void ExecuteUndoAtEnd() { _undoAtEnd = true; }
   void Record(RunHistory::Entry entry) const;
+  // The agent has changed what it holds by itself, as a Ctrl-click that gathers does. That is an input which is no
+  // move, and the methods take it back and bring it again.
+  void RecordChange(const ZAXDialogAgent& agent, std::function<void()> undo, std::function<void()> redo);
 
   bool IsRunning() const { return _running; }
   // How the graph ended; a normal end if it has not.

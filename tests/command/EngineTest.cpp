@@ -260,6 +260,47 @@ TEST_F(EngineRules, ASubCommandThatHasEndedIsUndoneWhole) {
   EXPECT_EQ(*model->value, 33);
 }
 
+TEST_F(EngineRules, EachGatheringCtrlClickIsAStepAndNewInputLeavesNothingToRedo) {
+  const auto picks = Make<ZAXPathElementAgent>("picks", Agent::MultiPick);
+  const auto handOver = [&] { trace.push_back("took " + std::to_string(picks->GetListOfValues().size())); };
+  Start("g", [&](Graph& g) {
+    auto* second = g.AddDialogState("Second", {Make<ZAXIndicationAgent>("click")});
+    const auto twoOrMore = [picks] { return picks->IsOutputSet() && picks->GetListOfValues().size() >= 2; };
+    g.AddTransition(g.GetInitialState("First", {picks}), second, twoOrMore, {handOver, Note("undone"), handOver});
+  });
+  TakeTrace();
+  const auto click = [&](const Handle<Counter>& element, bool ctrl) {
+    const ZAXPathList under = element ? ZAXPathList{Make<ZAXPathElement>(element)} : ZAXPathList{};
+    engine.Pointer({.kind = Kind::Click, .position = ZAXMathPoint2D{1, 2}, .picks = under, .ctrl = ctrl});
+  };
+  const auto a = Make<Counter>(), b = Make<Counter>(), c = Make<Counter>();
+
+  click(a, true);
+  click(b, true);
+  ASSERT_TRUE(engine.Undo());
+  EXPECT_EQ(picks->GetListOfValues().size(), 1);
+  EXPECT_EQ(editor.GetHSO().GetElements().size(), 1);
+  ASSERT_TRUE(engine.Redo());
+  click(nullptr, false);
+  EXPECT_THAT(TakeTrace(), ElementsAre("took 2"));
+
+  // With nothing under the pointer a Ctrl-click toggles nothing, and what was picked stays for the redo.
+  engine.Undo();
+  click(nullptr, true);
+  ASSERT_TRUE(engine.Redo());
+  EXPECT_EQ(engine.GetStateName(), "Second");
+  EXPECT_THAT(TakeTrace(), ElementsAre("undone", "took 2"));
+
+  // A gathering, and a pick that fires no transition, are new input.
+  engine.Undo();
+  click(c, true);
+  EXPECT_FALSE(engine.CanRedo());
+  engine.Undo();
+  click(c, false);
+  EXPECT_EQ(engine.GetStateName(), "First");
+  EXPECT_FALSE(engine.CanRedo());
+}
+
 TEST_F(EngineRules, EachPreselectedPathIsUsedOnce) {
   const auto other = Make<Counter>();
   editor.GetCSO().AddSO({Make<ZAXPathElement>(model), Make<ZAXPathElement>(other)});

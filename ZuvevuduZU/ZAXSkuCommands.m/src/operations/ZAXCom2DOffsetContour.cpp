@@ -81,7 +81,7 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     const auto evaluates = Condition(&Self::Evaluate);
     const auto isRefused = IsOutputSetCondition(_wrongElementsAgent);
 
-    AddTransition(select, place, AndCondition(IsOutputSetCondition(_elementAgent), Condition(&Self::TakePicks)),
+    AddTransition(select, place, AndCondition(IsOutputSetCondition(_elementAgent), evaluates),
                   Action(nullptr, &Self::ForgetInputs, &Self::Evaluate));
     AddTransition(select, select, isRefused, Action(&Self::BackToSelection));
     AddTransition(place, place, AndCondition(Condition(&Self::IsOptionModified), evaluates),
@@ -165,16 +165,9 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     return std::ranges::any_of(options, [this](const auto& option) { return option && IsLastModifiedAgent(option); });
   }
 
-  // The agent may be given other elements after an undo, while the redo is still to come.
-  bool TakePicks() {
-    _picks = LeavesOf(_elementAgent->GetListOfValues());
-    return Evaluate();
-  }
-
   // Hands the picked elements and the options to the smart geometry.
   bool Evaluate() {
-    if (_picks.empty()) return false;
-    OffsetOrder order{.request = {.inputs = _picks},
+    OffsetOrder order{.request = {.inputs = LeavesOf(_elementAgent->GetListOfValues())},
                       .bothSides = _bothSidesCheck->GetState(),
                       .copies = static_cast<int>(_copies->GetValue())};
     if (order.request.inputs.size() > 1) {
@@ -265,7 +258,6 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
   Owned<ZAXSktCheckAgent> _datumCheck;
   Owned<ZAX2DDimension> _copies;
   Owned<ZAXDialogAgent> _wrongElementsAgent;
-  ZAXListValZAXBaseUnknown_var _picks;
   bool _computed = false;
   bool _hasHiddenCoordinates = false;
 };

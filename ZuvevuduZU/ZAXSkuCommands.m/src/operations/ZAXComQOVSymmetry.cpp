@@ -45,7 +45,7 @@ void ZAXComQOVSymmetryAdapter::BuildGraph() {
   auto* elements = GetInitialState("Element", {_elementSetAgent});
   QOV_SetStatePrompt(*this, *elements, _copyMode ? "ElementMirror" : "ElementSymmetry");
   auto* axis = AddDialogState("Symmetry", {_axisAgent});
-  AddTransition(elements, axis, IsOutputSetCondition(_elementSetAgent), Action(&Self::TakeElements));
+  AddTransition(elements, axis, IsOutputSetCondition(_elementSetAgent));
   AddTransition(axis, kEnd, IsOutputSetCondition(_axisAgent), Action(&Self::CreateSymmetry));
 
   CleanCSOForElementSet();
@@ -77,13 +77,9 @@ bool ZAXComQOVSymmetryAdapter::ElementToDuplicateFilter() {
 
 bool ZAXComQOVSymmetryAdapter::NotSameElemFilter() const {
   const ZAXBaseUnknown_var candidate = _axisAgent->GetElementValue();
-  if (!candidate || _elements.Contains(candidate.As<ZAXI2DWFGeometry>())) return false;
+  if (!candidate || LeavesOf(_elementSetAgent->GetListOfValues()).Contains(candidate)) return false;
   const ZAXISketch_var owner = ZAXSketchDataToolbox::GetSketchOnGeometry(candidate);
   return !IsInPartSketch() || !owner || owner == _sketch;
-}
-
-void ZAXComQOVSymmetryAdapter::TakeElements() {
-  _elements = LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues());
 }
 
 ZAXI2DLine_var ZAXComQOVSymmetryAdapter::GetValidSymmetryAxis() const {
@@ -98,7 +94,7 @@ void ZAXComQOVSymmetryAdapter::CreateSymmetry() {
 
   // Copies that are tied to their sources follow the constraints of those, and need none of their own.
   const bool ties = _copyMode && AreRelationsEnabled();
-  _model->SetElements(_elements);
+  _model->SetElements(LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues()));
   _model->SetOptions({.duplicate = _copyMode, .internalConstraints = !ties});
   _model->SetTransformation(ZAXMathTransformation2D::Symmetry(axis->GetLineData()));
   _copyMode ? Transform() : TransformAboutHeldAxis(axis);

@@ -103,7 +103,7 @@ void ZAXComQOVTransfoBase::AddFirstStates(const ZAXString& pointResource, ZAXDia
   AddTransition(initial, first, isCSOTransformable, Action(&Self::ValidateSelection));
   AddTransition(initial, selection, {}, [] { CurrentSelection().Empty(); });
   AddTransition(selection, first, IsOutputSetCondition(_selectionAgent),
-                Action(&Self::TakePicks, &Self::UndoPicks, &Self::RedoPicks));
+                Action(&Self::TakePicks, &Self::UndoPicks, &Self::TakePicks));
   AddTransition(first, next, IsOutputSetCondition(_firstPointAgent),
                 Action(&Self::SetFirstPoint, &Self::UndoFirstPoint, &Self::StartAtFirstPoint));
 }
@@ -150,13 +150,7 @@ void ZAXComQOVTransfoBase::TakePicks() {
 }
 
 void ZAXComQOVTransfoBase::UndoPicks() {
-  _undonePicks = std::exchange(_picks, {});
-  ValidateSelection();
-}
-
-// The agent may have been given other elements since the undo.
-void ZAXComQOVTransfoBase::RedoPicks() {
-  _picks = _undonePicks;
+  _picks.clear();
   ValidateSelection();
 }
 

@@ -81,7 +81,6 @@ class ZAXComQOVTransfoBase : public ZAXStateCommand {
   void ValidateSelection();
   void TakePicks();
   void UndoPicks();
-  void RedoPicks();
 
   void SetFirstPoint();
   void UndoFirstPoint();
@@ -104,7 +103,6 @@ class ZAXComQOVTransfoBase : public ZAXStateCommand {
   Owned<ZAXSketchingAssistant> _firstPointAgent;
   Owned<ZAXDialogAgent> _cancelAgent, _valueAgent;
   Elements _picks;  // those that could be transformed when they were picked
-  Elements _undonePicks;
   std::vector<ZAXMathPoint2D> _previewPoints;
   bool _deactivated = false;
 };
