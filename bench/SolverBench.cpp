@@ -184,6 +184,39 @@ class NestedOffsets : public Sketcher {
   ZAXI2DOffsetCurve_var _first;
 };
 
+// A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
+// so it has the spline's variables alone, however deep it lies.
+class OffsetRun : public Sketcher {
+ public:
+  explicit OffsetRun(std::int64_t depth) {
+    const auto start = sketch.CreateControlPoint({0, 0});
+    ZAXList<ZAXI2DCstPoint_var> points{start};
+    for (const ZAXMathPoint2D at : {ZAXMathPoint2D{20, 10}, ZAXMathPoint2D{40, -5}, ZAXMathPoint2D{60, 8}}) {
+      points.push_back(sketch.CreateControlPoint(at));
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, points.back());
+    }
+    ZAXI2DCurve_var curve = sketch.CreateSpline(points);
+    for (int i = 0; i < depth; ++i) curve = sketch.CreateOffsetCurve(curve, 0.1);
+    const auto anchor = sketch.CreatePoint({-10, 0});
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, anchor);
+    _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, start));
+    sketch.Solve();
+  }
+
+  bool ChangeLength() {
+    _length->SetValue(_length->GetValue() > 10.5 ? 10 : 11);
+    return sketch.Solve();
+  }
+
+ private:
+  ZAXI2DConstraint_var _length;
+};
+
+void MoveOffsetRun(benchmark::State& state) {
+  OffsetRun run(state.range());
+  for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
+}
+
 void EditNestedOffsets(benchmark::State& state) {
   NestedOffsets offsets(state.range());
   for (auto _ : state) Check(state, offsets.ChangeOffset(), "solved");
@@ -199,5 +232,6 @@ COMPARE(DiagnoseEquidistant, InProportion("points", 100));
 COMPARE(JoinDistances, (Scale{"points", 1'000, 10'000, 40}));
 // Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
 COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
+COMPARE(MoveOffsetRun, InProportion("offsets", 4));
 
 }  // namespace
