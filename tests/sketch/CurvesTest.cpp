@@ -1,4 +1,5 @@
 #include "host/knowledge.h"
+#include "standalone/sketch/Derived.h"
 #include "tests/sketch/SketchFixture.h"
 
 namespace {
@@ -155,6 +156,25 @@ TEST_F(Curves, AConnectionAndItsOffsetFollowTheCurvesThatTheyAreBuiltOn) {
   EXPECT_NEAR(Gap(connect, kept), 0, 1e-6);
   Delete(connect);
   EXPECT_NEAR(Gap(offset, kept), 0.25, 1e-6);
+}
+
+// What the solver takes for the variables of an offset's shape.
+TEST_F(Curves, ARunOfOffsetsIsBuiltStraightFromItsFirstBase) {
+  const auto spline = _sketch->CreateSpline({_sketch->CreateControlPoint({0, 0}), _sketch->CreateControlPoint({20, 10}),
+                                             _sketch->CreateControlPoint({40, 0})});
+  const auto first = _sketch->CreateOffsetCurve(spline, 1);
+  const auto second = _sketch->CreateOffsetCurve(first, 1);
+  const auto back = _sketch->CreateOffsetCurve(second, -0.5);
+  const auto inputsOf = [](const ZAXI2DOffsetCurve_var& offset) {
+    return offset.As<model::OffsetCurve>()->ShapeInputs();
+  };
+  const model::Feature* const base = spline.As<model::Feature>().Get();
+
+  EXPECT_THAT(inputsOf(second), testing::Contains(base));
+  EXPECT_THAT(inputsOf(second), testing::Not(testing::Contains(first.As<model::Feature>().Get())));
+  EXPECT_THAT(inputsOf(back), testing::Contains(second.As<model::Feature>().Get())) << "it goes back";
+  const auto [start, end] = spline->GetRange();
+  EXPECT_NEAR(Gap(second, spline->EvalPoint((start + end) / 2)), 2, 1e-6);
 }
 
 TEST_F(Curves, PiecesAreConcatenatedInAnyOrderAndSense) {
