@@ -302,14 +302,20 @@ bool AreCompatible(const System& system, std::span<const Source> sources) {
   return Descent(part, part.numbers, Reversal::Allowed).Converge() || Follow(Stiffened(part), Reversal::Forbidden);
 }
 
-// Processor time from now on.
+// In the processor time of this thread, which neither a busy machine nor the window's other threads use up.
 class Deadline {
  public:
-  explicit Deadline(double seconds) : _end(std::clock() + static_cast<std::clock_t>(seconds * CLOCKS_PER_SEC)) {}
-  bool IsPast() const { return std::clock() > _end; }
+  explicit Deadline(double seconds) : _end(Now() + seconds) {}
+  bool IsPast() const { return Now() > _end; }
 
  private:
-  std::clock_t _end;
+  static double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+  }
+
+  double _end;
 };
 
 // Takes more and more of the suspects until they contradict each other, then lets go those that are not needed for it.
