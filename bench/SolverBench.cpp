@@ -32,8 +32,21 @@ void ConstrainRectangles(benchmark::State& state) {
   Check(state, sketcher->sketch.Solver().GetFreedoms() == 2 * state.range(), "not solved");
 }
 
-// A strip of triangles with a length on every bar.
-class Strip : public Sketcher {
+// A sketch in which one length of 10 or 11 changes to the other.
+class LengthDriven : public Sketcher {
+ public:
+  bool ChangeLength() {
+    _length->SetValue(_length->GetValue() > 10.5 ? 10 : 11);
+    return sketch.Solve();
+  }
+
+ protected:
+  ZAXI2DConstraint_var _length;
+};
+
+// A strip of triangles with a length on every bar. The one that changes is in the middle, and bends the strip there or
+// straightens it again.
+class Strip : public LengthDriven {
  public:
   explicit Strip(std::int64_t triangles) {
     std::vector<ZAXI2DPoint_var> points;
@@ -41,20 +54,11 @@ class Strip : public Sketcher {
       points.push_back(sketch.CreatePoint({5.0 * i, i % 2 * std::sqrt(75)}));
       for (int from = std::max(i - 2, 0); from < i; ++from) {
         const auto length = Constrain(Cst::Length, sketch.CreateLineBetween(points[from], points[i]));
-        if (from == triangles / 2) _middle = length;
+        if (from == triangles / 2) _length = length;
       }
     }
     sketch.Solve();
   }
-
-  // Bends the strip in its middle, or straightens it again.
-  bool ChangeLength() {
-    _middle->SetValue(_middle->GetValue() > 10.5 ? 10 : 11);
-    return sketch.Solve();
-  }
-
- private:
-  ZAXI2DConstraint_var _middle;
 };
 
 void SolveStrip(benchmark::State& state) {
@@ -186,7 +190,7 @@ class NestedOffsets : public Sketcher {
 
 // A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
 // so it has the spline's variables alone, however deep it lies.
-class OffsetRun : public Sketcher {
+class OffsetRun : public LengthDriven {
  public:
   explicit OffsetRun(std::int64_t depth) {
     const auto start = sketch.CreateControlPoint({0, 0});
@@ -202,14 +206,6 @@ class OffsetRun : public Sketcher {
     _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, start));
     sketch.Solve();
   }
-
-  bool ChangeLength() {
-    _length->SetValue(_length->GetValue() > 10.5 ? 10 : 11);
-    return sketch.Solve();
-  }
-
- private:
-  ZAXI2DConstraint_var _length;
 };
 
 void MoveOffsetRun(benchmark::State& state) {
