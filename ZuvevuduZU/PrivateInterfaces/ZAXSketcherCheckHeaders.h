@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "QOVCommandHeader.h"
+#include "ZAXQOVCommandHeader.h"
 #include "host/settings.h"
 #include "host/sketch/Display.h"
 

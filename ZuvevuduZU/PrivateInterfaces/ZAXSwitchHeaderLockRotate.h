@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QOVCommandHeader.h"
+#include "ZAXQOVCommandHeader.h"
 
 class ZAXSwitchHeaderLockRotate : public SketcherHeader<ZAXCheckHeader> {
   ZAX_CLASS(ZAXSwitchHeaderLockRotate, ZAXCheckHeader)

@@ -1,7 +1,6 @@
 // What hosts and other modules find in the library by name. A name that changes here breaks them.
 #include <gmock/gmock.h>
 
-#include "QOVCommandHeader.h"
 #include "ZAX2DTransfoComVisuAdapter.h"
 #include "ZAXCom2DLineNormalToCrvAdapter.h"
 #include "ZAXComEdit2DOffset.h"
@@ -12,6 +11,7 @@
 #include "ZAXComQOVGenericLine.h"
 #include "ZAXComQOVSelectionEdges.h"
 #include "ZAXComQOVSymmetryAdapter.h"
+#include "ZAXQOVCommandHeader.h"
 #include "ZAXSketcherCheckHeaders.h"
 #include "ZAXSkuBodyServices.h"
 #include "ZAXSkuBooleanServices.h"

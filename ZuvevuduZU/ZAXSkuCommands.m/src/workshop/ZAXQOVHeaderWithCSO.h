@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QOVCommandHeader.h"
+#include "ZAXQOVCommandHeader.h"
 
 // A header that is available while a selected object answers its interface. ZAXBaseUnknown stands for any sketch
 // element that the user may modify.

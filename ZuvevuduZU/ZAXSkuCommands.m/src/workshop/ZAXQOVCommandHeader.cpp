@@ -1,4 +1,4 @@
-#include "QOVCommandHeader.h"
+#include "ZAXQOVCommandHeader.h"
 
 void SetAvailabilityInEveryMode(ZAXCommandHeader& header, ZAXFrmState state) {
   header.SetAvailability(ZAXFrmMode::Shared, state);
