@@ -66,14 +66,20 @@ void SolveStrip(benchmark::State& state) {
   for (auto _ : state) Check(state, strip.ChangeLength(), "not solved");
 }
 
-void DiagnoseStrip(benchmark::State& state) {
-  Strip strip(state.range());
+// Changes the sketch untimed, then times how its freedoms are found.
+void DiagnoseAfter(benchmark::State& state, Sketcher& sketcher, const std::function<bool()>& change, int freedoms) {
   for (auto _ : state) {
     state.PauseTiming();
-    strip.ChangeLength();
+    change();
     state.ResumeTiming();
-    Check(state, strip.sketch.Solver().GetFreedoms() == 3, "not rigid");
+    Check(state, sketcher.sketch.Solver().GetFreedoms() == freedoms, "not as free as it should be");
   }
+}
+
+void DiagnoseStrip(benchmark::State& state) {
+  Strip strip(state.range());
+  DiagnoseAfter(
+      state, strip, [&] { return strip.ChangeLength(); }, 3);
 }
 
 // Points round a movable circle at equal distances along it, as the equidistant points command makes them, before it
@@ -153,12 +159,8 @@ void SolveEquidistant(benchmark::State& state) {
 
 void DiagnoseEquidistant(benchmark::State& state) {
   Equidistant points(state.range());
-  for (auto _ : state) {
-    state.PauseTiming();
-    points.ChangeSpacing();
-    state.ResumeTiming();
-    Check(state, points.sketch.Solver().GetFreedoms() == 4, "not as free as it should be");
-  }
+  DiagnoseAfter(
+      state, points, [&] { return points.ChangeSpacing(); }, 4);
 }
 
 // Offsets of offsets of a fixed hyperbola. The last one's end is fixed too, so a new value for the first cannot be met.

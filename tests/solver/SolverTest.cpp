@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <numeric>
 
 #include "standalone/solver/Shapes.h"
@@ -7,6 +8,7 @@
 
 using namespace solver;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -124,6 +126,19 @@ TEST_P(Strip, BendsWithoutFoldingAndStaysRigid) {
   EXPECT_TRUE(diagnosis.overDefining.empty());
 }
 
+namespace {
+
+// The loose point may slide sideways and nothing else moves; the two sources say the same.
+void ExpectOnlyLooseAndDoubled(const System& system, Point loose, std::array<Source, 2> doubled) {
+  const Diagnosis diagnosis = Diagnose(system);
+  EXPECT_EQ(diagnosis.freedoms, 1);
+  EXPECT_TRUE(diagnosis.isFree[loose.x]);
+  EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 1);
+  EXPECT_THAT(diagnosis.overDefining, ElementsAreArray(doubled));
+}
+
+}  // namespace
+
 TEST_P(Strip, TellsWhatIsFreeAndWhatIsDoubled) {
   System system;
   const auto points = AddStrip(system, GetParam());
@@ -132,12 +147,7 @@ TEST_P(Strip, TellsWhatIsFreeAndWhatIsDoubled) {
   const Point loose = system.AddPoint(system.numbers[points.back().x], 30);
   DriveDistance(system, points.back(), loose, 30 - system.numbers[points.back().y], 5001);
   DriveDistance(system, points[3], points[4], 10, 5002);
-
-  const Diagnosis diagnosis = Diagnose(system);
-  EXPECT_EQ(diagnosis.freedoms, 1);
-  EXPECT_TRUE(diagnosis.isFree[loose.x]);
-  EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 1);
-  EXPECT_THAT(diagnosis.overDefining, ElementsAre(6, 5002));
+  ExpectOnlyLooseAndDoubled(system, loose, {6, 5002});
 }
 
 TEST_P(Strip, NamesAnImpossibleTriangleAndMovesNothing) {
@@ -178,12 +188,7 @@ TEST_P(Round, TellsWhatIsFreeAndWhatIsDoubled) {
   const Point loose = system.AddPoint(system.numbers[last.x], system.numbers[last.y] + 30);
   DriveDistance(system, last, loose, 30, 5003);
   DriveDistance(system, ring.points[3], ring.points[4], system.equations[8].target, 5004);
-
-  const Diagnosis diagnosis = Diagnose(system);
-  EXPECT_EQ(diagnosis.freedoms, 1);
-  EXPECT_TRUE(diagnosis.isFree[loose.x]);
-  EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 1);
-  EXPECT_THAT(diagnosis.overDefining, ElementsAre(3, 5004));
+  ExpectOnlyLooseAndDoubled(system, loose, {3, 5004});
 }
 
 // Where the circle runs upright a point cannot move sideways, so holding it that way repeats what its centre and radius
