@@ -2,6 +2,7 @@
 #include "bench/Comparison.h"
 #include "bench/Sketches.h"
 #include "host/constraint.h"
+#include "host/constraint/AutoConstraint.h"
 #include "host/knowledge.h"
 
 namespace {
@@ -30,6 +31,23 @@ void ConstrainRectangles(benchmark::State& state) {
     for (int i = 0; i < state.range(); ++i) AddRectangle(sketcher->sketch, {i % 100 * 30.0, i / 100 * 30.0});
   }
   Check(state, sketcher->sketch.Solver().GetFreedoms() == 2 * state.range(), "not solved");
+}
+
+// Every relation and dimension found at once in a field of rectangles drawn askew, chained from one to the next.
+void AutoConstrainRectangles(benchmark::State& state) {
+  std::optional<Sketcher> sketcher;
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      sketcher.emplace();
+      for (int i = 0; i < state.range(); ++i) {
+        AddPolygon(sketcher->sketch, {i * 30.0, 0}, {{0, 0}, {20, 0.1}, {20, 10}, {0.1, 10}});
+      }
+    });
+    model::Sketch& sketch = sketcher->sketch;
+    ZAXISketch_var(&sketch).As<ZAXISketchAutoConstraint>()->CreateConstraints(
+        {}, {}, sketch.GetChildren<ZAXI2DWFGeometry>(), ZAXAutoConstraintMode::Chained);
+  }
+  Check(state, sketcher->sketch.GetStatus() == ZAXSolvingStatus::WellDefined, "not defined");
 }
 
 // A sketch in which one length of 10 or 11 changes to the other.
@@ -221,6 +239,7 @@ void EditNestedOffsets(benchmark::State& state) {
 }
 
 COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
+COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));

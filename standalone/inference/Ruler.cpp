@@ -66,18 +66,27 @@ void Ruler::Chain(const Geometries& elements) {
   };
   for (const Station& station : NearestFirst(elements, startOf)) {
     Station from = startOf(station);
-    const auto [low, high] = std::minmax(from.offset, station.offset);
-    const std::ranges::subrange between(_links.lower_bound(low + kResolution), _links.lower_bound(high + kResolution));
-    const auto takeFirst = [&](auto&& links) {
-      for (const auto& [offset, link] : links) {
+    // Between two points only a line across can be measured from, unless the ruler has a direction to measure along.
+    const auto& links = _along || station.element->IsCurve() ? _links : _lineLinks;
+    // Those less than the resolution below the station cannot be measured from: they are passed over.
+    const bool isBelow = from.offset < station.offset;
+    const double low = (isBelow ? from : station).offset + kResolution;
+    const double high = isBelow ? station.offset - kResolution / 2 : from.offset + kResolution;
+    const auto first = links.lower_bound(low);
+    const std::ranges::subrange between(first, low > high ? first
+                                               : isBelow  ? links.upper_bound(high)
+                                                          : links.lower_bound(high));
+    const auto takeFirst = [&](auto&& range) {
+      for (const auto& [offset, link] : range) {
         if (!CanMeasure({link, offset}, station)) continue;
         from = {link, offset};
         break;
       }
     };
-    from.offset < station.offset ? takeFirst(between | std::views::reverse) : takeFirst(between);
+    isBelow ? takeFirst(between | std::views::reverse) : takeFirst(between);
     if (from.element) Measure(from, station);
     _links.emplace(station.offset, station.element);
+    if (station.element->IsCurve()) _lineLinks.emplace(station.offset, station.element);
   }
 }
 

@@ -52,6 +52,7 @@ class Ruler {
   Geometry _along;  // a line in its direction, without which it cannot measure between two points
   Stations _references;
   std::multimap<double, Geometry> _links;
+  std::multimap<double, Geometry> _lineLinks;  // of the links, the lines
   std::vector<Span> _spans;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace solver {
@@ -14,12 +13,14 @@ constexpr double kDependent = 1e-7;
 // An equation that all but follows from the others would hold the geometry too loosely.
 constexpr double kFirm = 1e-3;
 constexpr double kNoChange = 1e-6;
+// A pivot may be this much less steep than the steepest slope of its row if it is shared by fewer rows.
+constexpr double kPivotShare = 0.1;
 
 }  // namespace
 
 Independence::Independence(const System& system) : _system(system) {
   for (const Row& row : TakeNews().rows) {
-    if (Row rest = Reduced(row); std::abs(rest.pivot.value) > kDependent) Push(std::move(rest));
+    if (Row rest = Reduced(row, {}); rest.steepest > kDependent) Keep(std::move(rest));
   }
 }
 
@@ -27,17 +28,20 @@ bool Independence::Admit() {
   const News news = TakeNews();
   if (MaxNorm(news.residuals) > kHolds) return false;
 
-  const std::size_t rank = _rows.size();
-  const bool isSound = std::ranges::all_of(news.rows, [&](const Row& row) {
-    Row rest = Reduced(row);
-    const double slope = std::abs(rest.pivot.value);
-    if (slope <= kDependent) return std::abs(rest.change) < kNoChange;
-    Push(std::move(rest));
-    return slope >= kFirm;
-  });
-  if (isSound && _rows.size() > rank + news.variables) return true;
-  Truncate(rank);
-  return false;
+  std::vector<Row> added;
+  for (const Row& row : news.rows) {
+    Row rest = Reduced(row, added);
+    if (rest.steepest <= kDependent) {
+      if (std::abs(rest.change) >= kNoChange) return false;
+    } else if (rest.steepest < kFirm) {
+      return false;
+    } else {
+      added.push_back(std::move(rest));
+    }
+  }
+  if (std::cmp_less_equal(added.size(), news.variables)) return false;
+  for (Row& row : added) Keep(std::move(row));
+  return true;
 }
 
 Independence::News Independence::TakeNews() {
@@ -46,6 +50,7 @@ Independence::News Independence::TakeNews() {
       std::ranges::count_if(std::span(_system.units).subspan(_sums.size()), [](double u) { return u > 0; });
   _sums.resize(_system.numbers.size());
   _rowOfPivot.resize(_system.numbers.size(), kNone);
+  _rowsWith.resize(_system.numbers.size());
 
   std::map<Source, double> changes;
   Jacobian jacobian;
@@ -64,48 +69,82 @@ Independence::News Independence::TakeNews() {
   return news;
 }
 
-// What is left of the row once the pivots have been eliminated from it, oldest first.
-Independence::Row Independence::Reduced(const Row& row) {
+void Independence::Add(const Row& row, double factor) {
+  for (const auto [variable, value] : row.slopes) {
+    if (_sums[variable] == 0) _touched.push_back(variable);
+    _sums[variable] += factor * value;
+  }
+}
+
+std::vector<Slope> Independence::Gather() {
+  std::vector<Slope> slopes;
+  for (const Variable variable : _touched) {
+    const Slope slope{variable, std::exchange(_sums[variable], 0)};
+    if (std::abs(slope.value) > kRounding) slopes.push_back(slope);
+  }
+  _touched.clear();
+  return slopes;
+}
+
+Independence::Row Independence::Reduced(const Row& row, std::span<const Row> pending) {
   Row rest{.change = row.change};
-  std::vector<Variable> touched;
-  std::set<int> pending;
-  const auto add = [&](const Row& other, double factor) {
-    for (const auto [variable, value] : other.slopes) {
-      if (_sums[variable] == 0) {
-        touched.push_back(variable);
-        if (_rowOfPivot[variable] != kNone) pending.insert(_rowOfPivot[variable]);
-      }
-      _sums[variable] += factor * value;
-    }
+  const auto eliminate = [&](const Row& other) {
+    double& sum = _sums[other.pivot.variable];
+    if (std::abs(sum) <= kRounding) return;
+    const double factor = -sum / other.pivot.value;
+    Add(other, factor);
+    rest.change += factor * other.change;
+    sum = 0;
   };
 
-  add(row, 1);
-  for (; !pending.empty(); pending.erase(pending.begin())) {
-    const Row& earlier = _rows[*pending.begin()];
-    double& sum = _sums[earlier.pivot.variable];
-    if (std::abs(sum) > kRounding) {
-      const double factor = -sum / earlier.pivot.value;
-      add(earlier, factor);
-      rest.change += factor * earlier.change;
-    }
-    sum = 0;
+  Add(row, 1);
+  // A kept row holds no other pivot, so only those of the row itself are to be eliminated.
+  for (const Slope& slope : row.slopes) {
+    if (const int kept = _rowOfPivot[slope.variable]; kept != kNone) eliminate(_rows[kept]);
   }
-  for (const Variable variable : touched) {
-    const Slope slope{variable, std::exchange(_sums[variable], 0)};
-    if (std::abs(slope.value) <= kRounding) continue;
-    rest.slopes.push_back(slope);
-    if (std::abs(slope.value) > std::abs(rest.pivot.value)) rest.pivot = slope;
-  }
+  for (const Row& other : pending) eliminate(other);
+  rest.slopes = Gather();
+  ChoosePivot(rest);
   return rest;
 }
 
-void Independence::Push(Row row) {
-  _rowOfPivot[row.pivot.variable] = static_cast<int>(_rows.size());
-  _rows.push_back(std::move(row));
+// The steepest slope, unless one nearly as steep is shared by fewer rows, which keeps the rows short.
+void Independence::ChoosePivot(Row& row) const {
+  for (const Slope& slope : row.slopes) row.steepest = std::max(row.steepest, std::abs(slope.value));
+  std::size_t sharing = 0;
+  for (const Slope& slope : row.slopes) {
+    if (std::abs(slope.value) < kPivotShare * row.steepest) continue;
+    const std::size_t rows = _rowsWith[slope.variable].size();
+    if (row.pivot.variable == kNone || rows < sharing) {
+      row.pivot = slope;
+      sharing = rows;
+    }
+  }
 }
 
-void Independence::Truncate(std::size_t rank) {
-  for (; _rows.size() > rank; _rows.pop_back()) _rowOfPivot[_rows.back().pivot.variable] = kNone;
+void Independence::Keep(Row row) {
+  const Variable pivot = row.pivot.variable;
+  const int index = static_cast<int>(_rows.size());
+  for (const int k : std::exchange(_rowsWith[pivot], {})) {
+    Row& other = _rows[k];
+    const auto at = std::ranges::find(other.slopes, pivot, &Slope::variable);
+    if (at == other.slopes.end()) continue;
+    const double factor = -at->value / row.pivot.value;
+    Add(other, 1);
+    for (const auto [variable, value] : row.slopes) {
+      if (_sums[variable] == 0) {
+        _touched.push_back(variable);
+        _rowsWith[variable].push_back(k);
+      }
+      _sums[variable] += factor * value;
+    }
+    _sums[pivot] = 0;
+    other.slopes = Gather();
+    other.change += factor * row.change;
+  }
+  for (const Slope& slope : row.slopes) _rowsWith[slope.variable].push_back(index);
+  _rowOfPivot[pivot] = index;
+  _rows.push_back(std::move(row));
 }
 
 }  // namespace solver
