@@ -51,10 +51,19 @@ Ruler::Stations Ruler::NearestFirst(const Geometries& elements,
 
 void Ruler::Link(const Geometries& elements) {
   const Stations stations = StationsOf(elements);
+  // For each station, the last line up to it, which may link it without a direction to measure along.
+  std::vector<std::ptrdiff_t> lastLine;
+  for (const Station& station : stations) {
+    lastLine.push_back(station.element->IsCurve() ? std::ssize(lastLine) : lastLine.empty() ? -1 : lastLine.back());
+  }
   for (auto to = stations.begin(); to != stations.end(); ++to) {
-    const auto from = std::find_if(std::make_reverse_iterator(to), stations.rend(),
-                                   [&](const Station& one) { return CanMeasure(one, *to); });
-    if (from != stations.rend()) Measure(*from, *to);
+    // Those before it are in rising offset, so all that are far enough below it come first.
+    const auto far = std::partition_point(
+        stations.begin(), to, [&](const Station& one) { return std::abs(to->offset - one.offset) >= kResolution; });
+    if (far == stations.begin()) continue;
+    const std::ptrdiff_t from =
+        _along || to->element->IsCurve() ? far - stations.begin() - 1 : lastLine[far - stations.begin() - 1];
+    if (from >= 0) Measure(stations[from], *to);
   }
 }
 
