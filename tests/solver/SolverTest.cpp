@@ -34,6 +34,7 @@ struct Ring {
   static constexpr Source kOnCircle = 100'000;  // and the number of the point
   static constexpr Source kCentre = 5000;
   static constexpr Source kRadius = 5001;
+  static constexpr Source kHeld = 5002;
 
   Ring(System& system, int count) : centre(system.AddPoint(0, 0)), radius(system.Add(100)) {
     const double step = 5.0 / count;
@@ -53,6 +54,12 @@ struct Ring {
     system.Hold(centre.y);
     system.Begin(kRadius);
     system.Drive([r = radius](const Values& v) { return v[r]; }, 100);
+  }
+  // And one coordinate of a point on it.
+  void Fix(System& system, Variable held) const {
+    Fix(system);
+    system.Begin(kHeld);
+    system.Hold(held);
   }
 
   Point centre;
@@ -181,9 +188,7 @@ TEST_P(Round, TakesLongerDistancesAndKeepsItsFreedoms) {
 TEST_P(Round, TellsWhatIsFreeAndWhatIsDoubled) {
   System system;
   const Ring ring(system, GetParam());
-  ring.Fix(system);
-  system.Begin(5002);
-  system.Hold(ring.points[0].y);
+  ring.Fix(system, ring.points[0].y);
   const Point last = ring.points.back();
   const Point loose = system.AddPoint(system.numbers[last.x], system.numbers[last.y] + 30);
   DriveDistance(system, last, loose, 30, 5003);
@@ -196,14 +201,12 @@ TEST_P(Round, TellsWhatIsFreeAndWhatIsDoubled) {
 TEST_P(Round, FindsWhatRepeatsItselfThroughTheCentreAndTheRadius) {
   System system;
   const Ring ring(system, GetParam());
-  ring.Fix(system);
-  system.Begin(5002);
-  system.Hold(ring.points[0].x);
+  ring.Fix(system, ring.points[0].x);
 
   const Diagnosis diagnosis = Diagnose(system);
   EXPECT_EQ(diagnosis.freedoms, 1);
   EXPECT_EQ(std::ranges::count(diagnosis.isFree, true), 2 * GetParam() - 1);
-  EXPECT_THAT(diagnosis.overDefining, ElementsAre(Ring::kCentre, Ring::kRadius, 5002, Ring::kOnCircle));
+  EXPECT_THAT(diagnosis.overDefining, ElementsAre(Ring::kCentre, Ring::kRadius, Ring::kHeld, Ring::kOnCircle));
 }
 
 TEST_P(Round, NamesADistanceBeyondTheDiameterAndMovesNothing) {
