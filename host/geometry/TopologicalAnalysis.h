@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 #include "host/sketch/Operators.h"
@@ -9,8 +10,13 @@
 
 // A place where curves end.
 struct ZAXSkmVertex {
+  // The chain's own end point there or, if its curve has none, the first of the others.
+  ZAXI2DPoint_var First() const;
+
   ZAXMathPoint2D position;
-  ZAXList<ZAXI2DPoint_var> points;  // the end points there of all analysed curves
+  ZAXI2DPoint_var own;  // of the chain's curve, if it has one
+  // The end points there of all analysed curves, in the order of the curves; the chains that end there share them.
+  std::shared_ptr<const ZAXList<ZAXI2DPoint_var>> points = std::make_shared<const ZAXList<ZAXI2DPoint_var>>();
 };
 
 // A curve as its chain runs through it.
@@ -25,7 +31,7 @@ struct ZAXSkmDomain {
   std::vector<ZAXSkmEdge> edges;  // in order; a closed chain begins with its oldest curve
   ZAXI2DPoint_var point;          // when there are no edges
   bool closed = false;
-  // Of an open chain, its first and its last. The first of their points is the chain's own.
+  // Of an open chain, its first and its last.
   std::optional<std::array<ZAXSkmVertex, 2>> ends;
 
   bool HasCurves() const { return !edges.empty(); }
@@ -89,6 +95,9 @@ class ZAXSkmTopologicalAnalysis {
   double _resolution = ZAXZuvevuduZUTolerance::GetResolution();
   ZAXList<ZAXSkmDomain> _domains;
   std::unordered_map<ZAXBaseUnknown_var, ZAXRawCollint> _domainsOf;
+  // For a point at the ends of chains, the numbers of the chains that end at each of its places: all points there
+  // share them, however many chains meet.
+  std::unordered_map<ZAXBaseUnknown_var, std::vector<std::shared_ptr<ZAXRawCollint>>> _endingAt;
   ZAXList<ZAXI2DPoint_var> _wrongPoints;
   ZAXList<ZAXI2DCurve_var> _degenerated;
   bool _branching = false;

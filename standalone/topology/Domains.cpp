@@ -96,17 +96,23 @@ class Graph {
     }
   }
 
-  ZAXSkmVertex VertexAtOrigin(Step own) const {
+  ZAXSkmVertex VertexAtOrigin(Step own) {
     const auto& curve = _edges[own.edge].curve;
-    ZAXSkmVertex vertex{own.reversed ? curve->GetEndPosition() : curve->GetStartPosition()};
-    const auto add = [&](Step step) {
-      const auto& user = _edges[step.edge].curve;
-      if (const auto point = step.reversed ? user->GetEndPoint() : user->GetStartPoint())
-        vertex.points.AppendUnique(point);
-    };
-    add(own);
-    std::ranges::for_each(_vertices[OriginOf(own)], add);
-    return vertex;
+    const std::size_t origin = OriginOf(own);
+    _pointsAt.resize(_vertices.size());
+    if (!_pointsAt[origin]) {
+      ZAXList<ZAXI2DPoint_var> points;
+      std::unordered_set<ZAXI2DPoint_var> seen;
+      for (const Step step : _vertices[origin]) {
+        const auto& user = _edges[step.edge].curve;
+        const auto point = step.reversed ? user->GetEndPoint() : user->GetStartPoint();
+        if (point && seen.insert(point).second) points.push_back(point);
+      }
+      _pointsAt[origin] = std::make_shared<const ZAXList<ZAXI2DPoint_var>>(std::move(points));
+    }
+    return {.position = own.reversed ? curve->GetEndPosition() : curve->GetStartPosition(),
+            .own = own.reversed ? curve->GetEndPoint() : curve->GetStartPoint(),
+            .points = _pointsAt[origin]};
   }
 
   ZAXSkmDomain ChainThrough(std::size_t edge) {
@@ -132,18 +138,13 @@ class Graph {
 
   topology::VertexGrid _grid;
   std::vector<Edge> _edges;
-  std::vector<std::vector<Step>> _vertices;  // the steps that leave each
+  std::vector<std::vector<Step>> _vertices;                                // the steps that leave each
+  std::vector<std::shared_ptr<const ZAXList<ZAXI2DPoint_var>>> _pointsAt;  // at each, once a chain ends there
 };
 
-// The end points of its curves, and those of other curves at its two ends.
-ZAXList<ZAXI2DPoint_var> PointsTouching(const ZAXSkmDomain& chain) {
-  ZAXList<ZAXI2DPoint_var> points;
-  for (const ZAXSkmEdge& edge : chain.edges) points.Append({edge.curve->GetStartPoint(), edge.curve->GetEndPoint()});
-  if (chain.ends) {
-    for (const ZAXSkmVertex& end : *chain.ends) points.Append(end.points);
-  }
-  std::erase(points, nullptr);
-  return points;
+// Numbers come in rising order: each is added once.
+void AddNumber(ZAXRawCollint& numbers, int number) {
+  if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
 }
 
 }  // namespace
@@ -180,15 +181,30 @@ void ZAXSkmTopologicalAnalysis::SetResolution(double resolution) {
   Analyse();
 }
 
+ZAXI2DPoint_var ZAXSkmVertex::First() const {
+  if (own || points->empty()) return own;
+  return points->front();
+}
+
 ZAXRawCollint ZAXSkmTopologicalAnalysis::GetDomains(const ZAXBaseUnknown_var& element) const {
   const auto found = _domainsOf.find(element);
-  return found != _domainsOf.end() ? found->second : ZAXRawCollint{};
+  ZAXRawCollint numbers = found != _domainsOf.end() ? found->second : ZAXRawCollint{};
+  const auto ending = _endingAt.find(element);
+  if (ending == _endingAt.end()) return numbers;
+  // Each list rises already.
+  for (const auto& chains : ending->second) {
+    ZAXRawCollint both;
+    std::ranges::set_union(numbers, *chains, std::back_inserter(both));
+    numbers = std::move(both);
+  }
+  return numbers;
 }
 
 void ZAXSkmTopologicalAnalysis::Analyse() {
   _degenerated.clear();
   _wrongPoints.clear();
   _domainsOf.clear();
+  _endingAt.clear();
 
   Graph graph(_resolution);
   std::unordered_set<ZAXI2DPoint_var> ends;
@@ -217,10 +233,24 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   }
 
   _domains.clear();
+  std::unordered_map<const ZAXList<ZAXI2DPoint_var>*, std::shared_ptr<ZAXRawCollint>> endingAt;
   for (ZAXSkmDomain& domain : std::views::values(byAge)) {
     const int number = _domains.Size() + 1;
     for (const auto& element : domain.GetGeometry()) _domainsOf[element].push_back(number);
-    for (const auto& point : PointsTouching(domain)) _domainsOf[point].AppendUnique(number);
+    // A point touches the chains of its curves, and those that end where it is.
+    for (const ZAXSkmEdge& edge : domain.edges) {
+      for (const auto& point : {edge.curve->GetStartPoint(), edge.curve->GetEndPoint()}) {
+        if (point) AddNumber(_domainsOf[point], number);
+      }
+    }
+    for (const ZAXSkmVertex& end : domain.ends ? std::span(*domain.ends) : std::span<const ZAXSkmVertex>{}) {
+      auto [chains, isNew] = endingAt.try_emplace(end.points.get());
+      if (isNew) {
+        chains->second = std::make_shared<ZAXRawCollint>();
+        for (const auto& point : *end.points) _endingAt[point].push_back(chains->second);
+      }
+      AddNumber(*chains->second, number);
+    }
     _domains.push_back(std::move(domain));
   }
 }

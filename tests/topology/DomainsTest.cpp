@@ -39,7 +39,8 @@ TEST_F(Domains, AreChainsClosedCurvesAndLonePointsInTheOrderOfTheirAge) {
   EXPECT_THAT(analysis.GetDomains(circle), ElementsAre(3));
   const ZAXSkmDomain& open = analysis.GetDomain(4);
   EXPECT_THAT(open.GetCurves(), ElementsAre(before, middle, after));
-  EXPECT_THAT(open.ends.value()[0].points, ElementsAre(before->GetEndPoint()));
+  EXPECT_THAT(*open.ends.value()[0].points, ElementsAre(before->GetEndPoint()));
+  EXPECT_EQ(open.ends.value()[0].own, before->GetEndPoint());
   EXPECT_THAT(open.ends.value()[1].position, IsAt(60, 9));
   EXPECT_THAT(analysis.GetDegeneratedCurves(), ElementsAre(speck));
   EXPECT_THAT(analysis.GetWrongPoints(), ElementsAre(middle->GetStartPoint()));
@@ -62,6 +63,25 @@ TEST_F(Domains, StopAtBranchesAndNoticeCrossings) {
   EXPECT_THAT(analysis.GetDomains(stem->GetEndPoint()), ElementsAre(1, 2, 3));
   EXPECT_FALSE(analysis.CheckDomain(2));
   EXPECT_TRUE(analysis.CheckDomain(3));
+}
+
+// However many chains meet, the points there are listed once for all of them.
+TEST_F(Domains, ThatMeetAtOnePlaceShareItsPoints) {
+  constexpr int kSpokes = 6;
+  ZAXList<ZAXI2DCurve_var> spokes;
+  for (int i = 0; i < kSpokes; ++i) spokes.push_back(Line({0, 0}, {10 * std::cos(i), 10 * std::sin(i)}));
+  const auto analysis = Analysis();
+  ASSERT_EQ(analysis.GetNbDomains(), kSpokes);
+  const auto& shared = analysis.GetDomain(1).ends.value()[0].points;
+  EXPECT_EQ(shared->Size(), kSpokes);
+  for (int number = 1; number <= kSpokes; ++number) {
+    const ZAXSkmVertex& hub = analysis.GetDomain(number).ends.value()[0];
+    const auto& spoke = spokes[number - 1];
+    EXPECT_EQ(hub.points, shared);
+    EXPECT_EQ(hub.First(), spoke->GetStartPoint());
+    EXPECT_THAT(analysis.GetDomains(spoke->GetStartPoint()), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(analysis.GetDomains(spoke->GetEndPoint()), ElementsAre(number));
+  }
 }
 
 TEST_F(Domains, TangencyPropagatesRoundTheSeamAndStopsAtKinks) {

@@ -32,7 +32,7 @@ Elements GeometryOf(const ZAXSkmTopologicalAnalysis& analysis, const ZAXRawColli
 ZAXList<ZAXI2DPoint_var> ExitsOf(const ZAXSkmDomain& domain) {
   ZAXList<ZAXI2DPoint_var> points;
   if (domain.ends) {
-    for (const ZAXSkmVertex& end : *domain.ends) points.Append(end.points);
+    for (const ZAXSkmVertex& end : *domain.ends) points.Append(*end.points);
   } else {
     for (const ZAXSkmEdge& edge : domain.edges) {
       points.push_back(edge.reversed ? edge.curve->GetEndPoint() : edge.curve->GetStartPoint());

@@ -65,7 +65,7 @@ ZAXList<ZAXI2DPoint_var> ZAXCom2DAnalyse::GetLooseEnds(const GeometryRow& row) c
   ZAXList<ZAXI2DPoint_var> points;
   if (row.category != Category::Domain || !row.freeEnds) return points;
   for (const ZAXSkmVertex& end : *_topology->GetDomain(row.domain).ends) {
-    if (!end.points.empty()) points.push_back(end.points.front());
+    if (const auto first = end.First()) points.push_back(first);
   }
   return points;
 }
