@@ -36,8 +36,13 @@ class ConicForm final : public FreeForm {
 
 class CompositeForm final : public FreeForm {
  public:
-  explicit CompositeForm(std::vector<Curve> pieces) : _pieces(std::move(pieces)), _joints{0} {
-    for (const Curve& piece : _pieces) _joints.push_back(_joints.back() + piece.Limits().Span());
+  explicit CompositeForm(std::vector<Curve> pieces) : _pieces(std::move(pieces)), _joints{0}, _breaks{0} {
+    for (const Curve& piece : _pieces) {
+      // Kept, since the pieces of an offset of an offset may each stand on the whole of the curve below.
+      const std::vector<double> own = piece.Breaks();
+      for (std::size_t k = 1; k < own.size(); ++k) _breaks.push_back(_joints.back() + (own[k] - own.front()));
+      _joints.push_back(_joints.back() + piece.Limits().Span());
+    }
     _closed = _joints.back() > kResolution && Distance(_pieces.front().Start(), _pieces.back().End()) <= kResolution;
   }
 
@@ -48,18 +53,12 @@ class CompositeForm final : public FreeForm {
     const auto i = std::upper_bound(_joints.begin() + 1, _joints.end() - 1, t) - _joints.begin() - 1;
     return _pieces[i].Evaluate(t - _joints[i] + _pieces[i].Limits().first);
   }
-  std::vector<double> Breaks() const override {
-    std::vector<double> breaks{0};
-    for (std::size_t i = 0; i < _pieces.size(); ++i) {
-      const std::vector<double> own = _pieces[i].Breaks();
-      for (std::size_t k = 1; k < own.size(); ++k) breaks.push_back(_joints[i] + (own[k] - own.front()));
-    }
-    return breaks;
-  }
+  std::vector<double> Breaks() const override { return _breaks; }
 
  private:
   std::vector<Curve> _pieces;
   std::vector<double> _joints;
+  std::vector<double> _breaks;
   bool _closed = false;
 };
 
