@@ -1,5 +1,5 @@
 // Copies made by a transformation, each from the one before: ten times the copies should take at most fifteen times
-// as long.
+// as long, or twenty where the copies are many records each.
 #include <sstream>
 
 #include "bench/Comparison.h"
@@ -53,6 +53,32 @@ void RotateCopies(benchmark::State& state) {
   }
 }
 
+// Splines, each with points of its own, from the click that ends the translation to the first pick among the copies.
+void TranslateSplineCopies(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  std::string selection = "select";
+  for (int i = 0; i < kLines; ++i) {
+    const std::string x = std::to_string(10 * i), name = "S" + std::to_string(i);
+    Play(state, script, {name + " = spline " + x + " 0 " + x + ".5 6 " + x + " 12 " + x + ".5 18"});
+    selection += " " + name;
+  }
+  const std::string copies = std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {selection, "start 2DTranslate", "set TransfoPanel/DuplicatePanel/DupCheck on",
+            "set TransfoPanel/DuplicatePanel/NumDup " + copies, "click 0 -20"});
+    });
+    Play(state, script, {"click 1 -20", "move 2 -21"});
+    Prepare(state, [&] {
+      Play(state, script, {"expect count spline " + std::to_string((state.range() + 1) * kLines), "undo"});
+    });
+  }
+}
+
 COMPARE(RotateCopies, InProportion("copies", 36));
+// The large case makes some seventy thousand records, and loses the caches on the way.
+COMPARE(TranslateSplineCopies, (Scale{"copies", 36, 360, 20}));
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <compare>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,11 +132,28 @@ bool IsInstanceOf(ZAXBaseUnknown* object) {
   class Name;            \
   using Name##_var = Handle<Name>;
 
+// As dynamic_cast, which walks the whole hierarchy of the object's class, and that has many interfaces. Its answer
+// depends only on the table of virtual functions that the root part points to, which differs for every complete class
+// and for every stage of its construction and destruction; so each thread remembers it by that table.
+template <class T>
+T* CastByTable(ZAXBaseUnknown* object) {
+  constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
+  const void* table = nullptr;
+  std::memcpy(&table, static_cast<const void*>(object), sizeof table);
+  thread_local std::unordered_map<const void*, std::ptrdiff_t> offsets;
+  const auto [found, isNew] = offsets.try_emplace(table, kFails);
+  char* const root = reinterpret_cast<char*>(object);
+  if (isNew) {
+    if (T* const cast = dynamic_cast<T*>(object)) found->second = reinterpret_cast<char*>(cast) - root;
+  }
+  return found->second == kFails ? nullptr : reinterpret_cast<T*>(root + found->second);
+}
+
 // The object as a T (an interface or a class), or null.
 template <class T>
 T* QueryPointer(ZAXBaseUnknown* object) {
   if (!object) return nullptr;
-  T* const direct = dynamic_cast<T*>(object->GetImpl());
+  T* const direct = CastByTable<T>(object->GetImpl());
   if constexpr (requires { requires std::same_as<typename T::DeclaredInterface, T>; }) {
     if (direct && !object->GetImpl()->Withholds(T::MetaObject())) return direct;
     return dynamic_cast<T*>(object->QueryExtension(T::MetaObject()));

@@ -26,6 +26,11 @@ const geometry::Curve& Curve::Shape() const {
   return *_shape;
 }
 
+ZAXMathBox2D Curve::Box() const {
+  if (!_box) _box = Shape().Box();
+  return *_box;
+}
+
 geometry::Curve Curve::BuildShape(const Values& values) const {
   const geometry::Curve support = BuildSupport(values);
   const Point* start = Limit(Side::Start);

@@ -45,7 +45,8 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   // Unchecked, and the former point stays.
   void SetLimit(Side side, Point* point);
 
-  ZAXMathBox2D Box() const override { return Shape().Box(); }
+  // Cached with the shape.
+  ZAXMathBox2D Box() const override;
   double DistanceTo(ZAXMathPoint2D position) const override { return Shape().Project(position).distance; }
   void ReplaceInput(const Feature& input, Feature& replacement) override;
   ZAXList<ZAXI2DPoint_var> GetPoints() const override;
@@ -92,7 +93,10 @@ class Curve : public Element, public virtual ZAXI2DCurve {
 
   void OnInputDeleted(Feature& input) override;
   void OnDeleted() override;
-  void Invalidate() override { _shape.reset(); }
+  void Invalidate() override {
+    _shape.reset();
+    _box.reset();
+  }
 
  private:
   // A point at the very end of the support takes over from the one there; as a limit it could slide along the curve.
@@ -101,6 +105,7 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   ZAXI2DPoint_var PlaceEnd(Side side, ZAXMathPoint2D position);
 
   mutable std::optional<geometry::Curve> _shape;
+  mutable std::optional<ZAXMathBox2D> _box;
 };
 
 // The kernel's curve for any curve of a sketch; none for null and for a deleted one.

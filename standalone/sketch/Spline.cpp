@@ -15,7 +15,7 @@ constexpr double kTangentLineLength = 5;
 template <class T>
 T* OldestUser(const Feature& feature) {
   for (const auto& user : feature.Users()) {
-    if (auto* wanted = dynamic_cast<T*>(user.Get())) return wanted;
+    if (auto* wanted = QueryPointer<T>(user.Get())) return wanted;
   }
   return nullptr;
 }
@@ -25,7 +25,8 @@ T* OldestUser(const Feature& feature) {
 ControlPoint::ControlPoint(Sketch& sketch, ZAXMathPoint2D position)
     : Point(sketch, position, kControlPointType, "CtrlPoint") {}
 
-ZAXI2DDirection_var ControlPoint::GetTangent() const { return OldestUser<TangentLine>(*this); }
+// A tangent line comes and goes with the imposed tangent.
+ZAXI2DDirection_var ControlPoint::GetTangent() const { return Tangent() ? OldestUser<TangentLine>(*this) : nullptr; }
 
 bool ControlPoint::SetTangent(ZAXMathVector2D direction) {
   if (!CanChange() || !IsFinite(direction) || direction.SquareNorm() == 0) return false;

@@ -167,11 +167,17 @@ ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& pr
     : ZAXSkmTopologicalAnalysis(profile ? profile->GetOutputGeometry() : ZAXList<ZAXI2DWFGeometry_var>{}) {}
 
 ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements) {
-  std::map<std::uint64_t, ZAXI2DWFGeometry_var> byAge;
+  // Each once, oldest first. A sketch gives them in that order already.
+  std::vector<std::pair<std::uint64_t, ZAXI2DWFGeometry_var>> byAge;
   for (auto& element : elements) {
-    if (TakesPart(element)) byAge.emplace(AgeOf(element), element);
+    if (TakesPart(element)) byAge.emplace_back(AgeOf(element), std::move(element));
   }
-  std::ranges::copy(std::views::values(byAge), std::back_inserter(_elements));
+  const auto age = [](const auto& entry) { return entry.first; };
+  if (!std::ranges::is_sorted(byAge, {}, age)) std::ranges::stable_sort(byAge, {}, age);
+  const auto [first, last] = std::ranges::unique(byAge, {}, age);
+  byAge.erase(first, last);
+  _elements.reserve(byAge.size());
+  for (auto& entry : byAge) _elements.push_back(std::move(entry.second));
   Analyse();
 }
 
@@ -207,16 +213,17 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   _endingAt.clear();
 
   Graph graph(_resolution);
-  std::unordered_set<ZAXI2DPoint_var> ends;
-  std::unordered_set<ZAXI2DPoint_var> used;
+  // The points that curves use, and whether as an end. The elements hold them.
+  std::unordered_map<const ZAXBaseUnknown*, bool> isEnd;
+  isEnd.reserve(_elements.size());
   for (const auto& curve : _elements.OfType<ZAXI2DCurve>()) {
     if (IsDegenerated(curve, _resolution)) {
       _degenerated.push_back(curve);
     } else {
       graph.Add(curve);
     }
-    ends.insert({curve->GetStartPoint(), curve->GetEndPoint()});
-    for (const auto& point : curve->GetPoints()) used.insert(point);
+    for (const auto& point : curve->GetPoints()) isEnd.try_emplace(point.GetImpl(), false);
+    for (const auto& end : {curve->GetStartPoint(), curve->GetEndPoint()}) isEnd[end.GetImpl()] = true;
   }
   _branching = graph.HasBranches();
 
@@ -228,11 +235,14 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   }
   for (const auto& point : _elements.OfType<ZAXI2DPoint>()) {
     const bool standard = point->GetEltType() == EltType::Standard;
-    if (standard && ends.contains(point)) _wrongPoints.push_back(point);
-    if (!(standard ? ends : used).contains(point)) byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
+    const auto use = isEnd.find(point.GetImpl());
+    const bool isUsed = use != isEnd.end(), isAnEnd = isUsed && use->second;
+    if (standard && isAnEnd) _wrongPoints.push_back(point);
+    if (!(standard ? isAnEnd : isUsed)) byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
   }
 
   _domains.clear();
+  _domainsOf.reserve(_elements.size());
   std::unordered_map<const ZAXList<ZAXI2DPoint_var>*, std::shared_ptr<ZAXRawCollint>> endingAt;
   for (ZAXSkmDomain& domain : std::views::values(byAge)) {
     const int number = _domains.Size() + 1;

@@ -19,7 +19,10 @@ class Images {
   }
   bool Has(const Geometry& source) const { return _images.contains(source); }
   // Null for what was not taken.
-  Geometry Of(const Geometry& source) const { return Has(source) ? _images.at(source) : nullptr; }
+  Geometry Of(const Geometry& source) const {
+    const auto found = _images.find(source);
+    return found != _images.end() ? found->second : nullptr;
+  }
   const std::vector<Geometry>& Sources() const { return _sources; }
 
  private:
