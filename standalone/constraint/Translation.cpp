@@ -1,5 +1,7 @@
 #include "standalone/constraint/Translation.h"
 
+#include <bit>
+
 #include "standalone/constraint/Equations.h"
 #include "standalone/sketch/Analytic.h"
 #include "standalone/sketch/Spline.h"
@@ -97,9 +99,15 @@ std::vector<Variable> Body::Variables() const {
   return variables;
 }
 
+// Keys are long, and looked up for every neighbour of every curve that is built on others, so this mixes the bits
+// themselves. Zero and minus zero are equal, so they must hash alike.
 std::size_t NumbersHash::operator()(const std::vector<double>& numbers) const {
-  std::size_t hash = numbers.size();
-  for (const double number : numbers) hash = hash * 31 + std::hash<double>()(number);
+  std::uint64_t hash = numbers.size();
+  for (const double number : numbers) {
+    hash ^= number == 0 ? 0 : std::bit_cast<std::uint64_t>(number);
+    hash *= 0x9e3779b97f4a7c15;
+    hash ^= hash >> 29;
+  }
   return hash;
 }
 
