@@ -227,8 +227,11 @@ void Translation::ShapeFreeForm(Body& body) {
   body.shapeVariables = body.SupportVariables();
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
-  body.curve = std::make_shared<solver::FreeForm>(
-      system, body.SupportVariables(), size, [&body](Numbers numbers) { return SamplerOf(body.Support(numbers)); });
+  // A free-form support is the same curve while it is the same form.
+  body.curve = std::make_shared<solver::FreeForm>(system, body.SupportVariables(), size, [&body](Numbers numbers) {
+    const geometry::Curve support = body.Support(numbers);
+    return solver::FreeForm::Sampling(SamplerOf(support), support.GetFreeForm());
+  });
 }
 
 void Translation::ShapeFromInputs(Body& body) {
