@@ -67,6 +67,21 @@ solver::FreeForm::Sampler SamplerOf(geometry::Curve support) {
   };
 }
 
+// A curve built on others is often the same whatever a variable of theirs, such as an end of a curve below it that
+// does not bound its support.
+class SupportIdentity final : public solver::FreeForm::Identity {
+ public:
+  explicit SupportIdentity(geometry::Curve support) : _support(std::move(support)) {}
+
+  bool IsSame(const Identity& other) const override {
+    const auto* support = dynamic_cast<const SupportIdentity*>(&other);
+    return support && support->_support.IsSame(_support);
+  }
+
+ private:
+  geometry::Curve _support;
+};
+
 const Body::Passage* PassageAt(const Body& curve, solver::Point point) {
   const auto found = std::ranges::find(curve.passages, point, &Body::Passage::point);
   return found == curve.passages.end() ? nullptr : &*found;
@@ -227,10 +242,10 @@ void Translation::ShapeFreeForm(Body& body) {
   body.shapeVariables = body.SupportVariables();
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
-  // A free-form support is the same curve while it is the same form.
   body.curve = std::make_shared<solver::FreeForm>(system, body.SupportVariables(), size, [&body](Numbers numbers) {
     const geometry::Curve support = body.Support(numbers);
-    return solver::FreeForm::Sampling(SamplerOf(support), support.GetFreeForm());
+    auto identity = std::make_shared<SupportIdentity>(support);
+    return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
   });
 }
 

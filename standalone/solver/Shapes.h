@@ -60,13 +60,19 @@ class FreeForm {
     std::array<double, 2> acceleration;
   };
   using Sampler = std::function<Sample(double parameter)>;
-  // A sampler, and what it samples where the caller can tell: two of the same identity give the same samples to the
-  // last bit.
+  // What a sampler samples, where the caller can tell when two of them give the same samples to the last bit.
+  class Identity {
+   public:
+    virtual ~Identity() = default;
+    // Of an identity from the same shaper.
+    virtual bool IsSame(const Identity& other) const = 0;
+  };
   struct Sampling {
-    Sampling(Sampler sampler, const void* identity = nullptr) : sampler(std::move(sampler)), identity(identity) {}
+    Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr)
+        : sampler(std::move(sampler)), identity(std::move(identity)) {}
 
     Sampler sampler;
-    const void* identity;
+    std::shared_ptr<const Identity> identity;
   };
   using Shaper = std::function<Sampling(std::span<const double> numbers)>;
 
@@ -90,10 +96,13 @@ class FreeForm {
   class Shape {
    public:
     Shape() = default;
-    explicit Shape(Sampling sampling) : _sampler(std::move(sampling.sampler)), _identity(sampling.identity) {}
+    explicit Shape(Sampling sampling)
+        : _sampler(std::move(sampling.sampler)), _identity(std::move(sampling.identity)) {}
 
     explicit operator bool() const { return static_cast<bool>(_sampler); }
-    bool IsSame(const Shape& other) const { return _identity && _identity == other._identity; }
+    bool IsSame(const Shape& other) const {
+      return _identity && other._identity && _identity->IsSame(*other._identity);
+    }
     Sample operator()(double parameter) const { return _sampler(parameter); }
     Length Along(double from, double to) const;
     // From 0 to a parameter within [0, 1].
@@ -101,7 +110,7 @@ class FreeForm {
 
    private:
     Sampler _sampler;
-    const void* _identity = nullptr;
+    std::shared_ptr<const Identity> _identity;
     mutable std::vector<double> _lengths;
   };
 
