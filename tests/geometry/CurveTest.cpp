@@ -113,6 +113,27 @@ TEST(Spline, HonoursWhatIsImposedAndBendsContinuously) {
   }
 }
 
+// Where the answer is known: points on a line, unevenly spaced, give the line at unit speed, and the corners of a
+// regular polygon a closed curve whose tangent at each is square to the radius.
+TEST(Spline, SlopesAreThoseOfTheCubicSpline) {
+  const std::array<SplinePoint, 4> onLine{{{{0, 0}}, {{3, 1.5}}, {{4, 2}}, {{12, 6}}}};
+  const Curve straight = Spline(onLine);
+  for (const double knot : SplineParameters(onLine)) {
+    EXPECT_LT((straight.Evaluate(knot).d1 - Vector{2, 1} / std::sqrt(5)).Norm(), 1e-12);
+  }
+  for (const int corners : {2, 3, 5, 8}) {
+    std::vector<SplinePoint> polygon;
+    for (int i = 0; i < corners; ++i) polygon.push_back({Point{1, 2} + Polar(10, 2 * ZAXPI * i / corners)});
+    const Curve closed = Spline(polygon, true);
+    const std::vector<double> knots = SplineParameters(polygon);
+    for (int i = 0; i < corners; ++i) {
+      const Jet jet = closed.Evaluate(knots[i]);
+      EXPECT_NEAR(Dot(jet.d1, polygon[i].point - Point{1, 2}), 0, 1e-9) << corners << " corners, at " << i;
+      EXPECT_NEAR(jet.d1.Norm(), closed.Evaluate(knots[0]).d1.Norm(), 1e-9) << corners << " corners, at " << i;
+    }
+  }
+}
+
 TEST(Blend, ContinuesEachCurveToTheOrderAsked) {
   const Jet left = Curve(Circle{{0, 0}, 10}).Evaluate(1);
   const Jet right = Curve(Circle{{50, 5}, 20}).Evaluate(2);
