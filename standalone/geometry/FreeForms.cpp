@@ -48,6 +48,10 @@ class CompositeForm final : public FreeForm {
     const auto i = std::upper_bound(_joints.begin() + 1, _joints.end() - 1, t) - _joints.begin() - 1;
     return _pieces[i].Evaluate(t - _joints[i] + _pieces[i].Limits().first);
   }
+  std::optional<Vector> ThirdDerivative(double t) const override {
+    const auto i = std::upper_bound(_joints.begin() + 1, _joints.end() - 1, t) - _joints.begin() - 1;
+    return _pieces[i].ThirdDerivativeAt(t - _joints[i] + _pieces[i].Limits().first);
+  }
   std::vector<double> Breaks() const override {
     std::vector<double> breaks{0};
     for (std::size_t i = 0; i < _pieces.size(); ++i) {
@@ -82,11 +86,8 @@ class Parallel final : public FreeForm {
     const Jet jet = _base.Evaluate(t);
     const double curvature = jet.Curvature();
     const double stretch = 1 - _distance * curvature;
-    // The base has no third derivative to give. Its effect is along the tangent, so the curvature is exact anyway.
-    const double step = 1e-7 * (1 + std::abs(t)) * (t < _base.Limits().Middle() ? 1 : -1);
-    const double curvatureSlope = (_base.Evaluate(t + step).Curvature() - curvature) / step;
     return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
-            jet.d2 * stretch - jet.d1 * (_distance * curvatureSlope)};
+            jet.d2 * stretch - jet.d1 * (_distance * CurvatureSlope(jet, t))};
   }
   bool IsSame(const FreeForm& other) const override {
     const auto* parallel = dynamic_cast<const Parallel*>(&other);
@@ -94,6 +95,19 @@ class Parallel final : public FreeForm {
   }
 
  private:
+  // Of the base's curvature by its parameter. A base that cannot tell its third derivative gives a difference instead,
+  // whose error is along the tangent, so the curvature of the parallel is exact anyway.
+  double CurvatureSlope(const Jet& jet, double t) const {
+    if (const auto third = _base.ThirdDerivativeAt(t)) {
+      const double square = jet.d1.SquareNorm();
+      if (square == 0) return 0;
+      const double speed = std::sqrt(square);
+      return (Cross(jet.d1, *third) - 3 * Cross(jet.d1, jet.d2) * Dot(jet.d1, jet.d2) / square) / (square * speed);
+    }
+    const double step = 1e-7 * (1 + std::abs(t)) * (t < _base.Limits().Middle() ? 1 : -1);
+    return (_base.Evaluate(t + step).Curvature() - jet.Curvature()) / step;
+  }
+
   Curve _base;
   double _distance;
 };
@@ -125,12 +139,21 @@ class Mapped final : public FreeForm {
     return breaks;
   }
   Jet Evaluate(double t) const override {
-    // A corner belongs to the span that follows it, which is the one before it on a reversed base.
-    const Jet jet = _base->Evaluate(_reversed ? _base->Domain().Clamp(std::nextafter(-t, -ZAXMathInfinite)) : t);
+    const Jet jet = _base->Evaluate(BaseParameter(t));
     return {_map * jet.point, _map * (_reversed ? -jet.d1 : jet.d1), _map * jet.d2};
+  }
+  std::optional<Vector> ThirdDerivative(double t) const override {
+    const auto third = _base->ThirdDerivative(BaseParameter(t));
+    if (!third) return std::nullopt;
+    return _map * (_reversed ? -*third : *third);
   }
 
  private:
+  // A corner belongs to the span that follows it, which is the one before it on a reversed base.
+  double BaseParameter(double t) const {
+    return _reversed ? _base->Domain().Clamp(std::nextafter(-t, -ZAXMathInfinite)) : t;
+  }
+
   std::shared_ptr<const FreeForm> _base;
   ZAXMathTransformation2D _map;
   bool _reversed;

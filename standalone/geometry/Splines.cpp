@@ -23,6 +23,10 @@ class Quintic {
     return {_origin + u * (a + u * (b + u * (c + u * (d + u * e)))),
             a + u * (2 * b + u * (3 * c + u * (4 * d + u * 5 * e))), 2 * b + u * (6 * c + u * (12 * d + u * 20 * e))};
   }
+  Vector Third(double u) const {
+    const auto& [a, b, c, d, e] = _terms;
+    return 6 * c + u * (24 * d + u * 60 * e);
+  }
 
  private:
   Point _origin;
@@ -51,6 +55,11 @@ class HermiteForm final : public FreeForm {
     const auto next = std::upper_bound(_knots.begin() + 1, _knots.end() - 1, t);
     const double width = *next - next[-1];
     return Stretched(_spans[next - _knots.begin() - 1].Evaluate((t - next[-1]) / width), 1 / width);
+  }
+  std::optional<Vector> ThirdDerivative(double t) const override {
+    const auto next = std::upper_bound(_knots.begin() + 1, _knots.end() - 1, t);
+    const double width = *next - next[-1];
+    return _spans[next - _knots.begin() - 1].Third((t - next[-1]) / width) / (width * width * width);
   }
 
  private:
