@@ -208,6 +208,32 @@ class NestedOffsets : public Sketcher {
   ZAXI2DOffsetCurve_var _first;
 };
 
+// Offsets of offsets of a fixed hyperbola, each of them cut short at its end, so that it stands on the one below it and
+// not on the hyperbola. The first one's value changes, and the others follow.
+class CutOffsets : public Sketcher {
+ public:
+  explicit CutOffsets(std::int64_t depth) {
+    ZAXI2DCurve_var curve = sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20});
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, curve);
+    for (int i = 0; i < depth; ++i) {
+      const ZAXI2DOffsetCurve_var offset = sketch.CreateOffsetCurve(curve, 0.5);
+      if (i == 0) _first = offset;
+      const geometry::Curve shape = *model::ShapeOf(offset);
+      offset->GetEndPoint()->SetPosition(shape.PointAt(shape.Limits().At(0.97)));
+      curve = offset;
+    }
+    sketch.Solve();
+  }
+
+  bool ChangeOffset() {
+    _first->SetOffsetValue(_first->GetOffsetValue() > 0.55 ? 0.5 : 0.6);
+    return sketch.Solve();
+  }
+
+ private:
+  ZAXI2DOffsetCurve_var _first;
+};
+
 // A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
 // so it has the spline's variables alone, however deep it lies.
 class OffsetRun : public LengthDriven {
@@ -233,6 +259,11 @@ void MoveOffsetRun(benchmark::State& state) {
   for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
 }
 
+void EditCutOffsets(benchmark::State& state) {
+  CutOffsets offsets(state.range());
+  for (auto _ : state) Check(state, offsets.ChangeOffset(), "not solved");
+}
+
 void EditNestedOffsets(benchmark::State& state) {
   NestedOffsets offsets(state.range());
   for (auto _ : state) Check(state, offsets.ChangeOffset(), "solved");
@@ -250,5 +281,6 @@ COMPARE(JoinDistances, (Scale{"points", 1'000, 10'000, 40}));
 // Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
 COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
 COMPARE(MoveOffsetRun, InProportion("offsets", 4));
+COMPARE(EditCutOffsets, (Scale{"offsets", 4, 16, 40}));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "standalone/constraint/Translation.h"
 
+#include <bit>
+
 #include "standalone/constraint/Equations.h"
 #include "standalone/sketch/Analytic.h"
 #include "standalone/sketch/Spline.h"
@@ -65,6 +67,21 @@ solver::FreeForm::Sampler SamplerOf(geometry::Curve support) {
   };
 }
 
+// A curve built on others is often the same whatever a variable of theirs, such as an end of a curve below it that
+// does not bound its support.
+class SupportIdentity final : public solver::FreeForm::Identity {
+ public:
+  explicit SupportIdentity(geometry::Curve support) : _support(std::move(support)) {}
+
+  bool IsSame(const Identity& other) const override {
+    const auto* support = dynamic_cast<const SupportIdentity*>(&other);
+    return support && support->_support.IsSame(_support);
+  }
+
+ private:
+  geometry::Curve _support;
+};
+
 const Body::Passage* PassageAt(const Body& curve, solver::Point point) {
   const auto found = std::ranges::find(curve.passages, point, &Body::Passage::point);
   return found == curve.passages.end() ? nullptr : &*found;
@@ -97,9 +114,15 @@ std::vector<Variable> Body::Variables() const {
   return variables;
 }
 
+// Keys are long, and looked up for every neighbour of every curve that is built on others, so this mixes the bits
+// themselves. Zero and minus zero are equal, so they must hash alike.
 std::size_t NumbersHash::operator()(const std::vector<double>& numbers) const {
-  std::size_t hash = numbers.size();
-  for (const double number : numbers) hash = hash * 31 + std::hash<double>()(number);
+  std::uint64_t hash = numbers.size();
+  for (const double number : numbers) {
+    hash ^= number == 0 ? 0 : std::bit_cast<std::uint64_t>(number);
+    hash *= 0x9e3779b97f4a7c15;
+    hash ^= hash >> 29;
+  }
   return hash;
 }
 
@@ -219,8 +242,11 @@ void Translation::ShapeFreeForm(Body& body) {
   body.shapeVariables = body.SupportVariables();
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
-  body.curve = std::make_shared<solver::FreeForm>(
-      system, body.SupportVariables(), size, [&body](Numbers numbers) { return SamplerOf(body.Support(numbers)); });
+  body.curve = std::make_shared<solver::FreeForm>(system, body.SupportVariables(), size, [&body](Numbers numbers) {
+    const geometry::Curve support = body.Support(numbers);
+    auto identity = std::make_shared<SupportIdentity>(support);
+    return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
+  });
 }
 
 void Translation::ShapeFromInputs(Body& body) {

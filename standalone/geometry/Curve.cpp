@@ -68,6 +68,19 @@ Jet JetOf(const Form& form, double t) {
   return {jet.point + jet.d1 * (t - end), jet.d1, {}};
 }
 
+std::optional<Vector> ThirdOf(const Line&, double) { return Vector{}; }
+std::optional<Vector> ThirdOf(const Parabola&, double) { return Vector{}; }
+std::optional<Vector> ThirdOf(const Ellipse& ellipse, double t) { return -JetOf(ellipse, t).d1; }
+std::optional<Vector> ThirdOf(const Circle& circle, double t) { return -JetOf(circle, t).d1; }
+std::optional<Vector> ThirdOf(const Hyperbola& hyperbola, double t) { return JetOf(hyperbola, t).d1; }
+
+std::optional<Vector> ThirdOf(const Form& form, double t) {
+  const Interval domain = form->Domain();
+  if (domain.Contains(t)) return form->ThirdDerivative(t);
+  if (form->IsPeriodic()) return form->ThirdDerivative(Wrap(t, domain.first, domain.Span()));
+  return Vector{};
+}
+
 using geometry::IsSameBits;
 bool IsSameBits(Vector a, Vector b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y); }
 bool IsSameBits(Point a, Point b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y); }
@@ -113,6 +126,10 @@ Curve Curve::Segment(Point start, Point end) {
 
 Jet Curve::Evaluate(double t) const {
   return std::visit([t](const auto& shape) { return JetOf(shape, t); }, _shape);
+}
+
+std::optional<Vector> Curve::ThirdDerivativeAt(double t) const {
+  return std::visit([t](const auto& shape) { return ThirdOf(shape, t); }, _shape);
 }
 
 double Curve::Period() const {

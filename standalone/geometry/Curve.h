@@ -125,6 +125,8 @@ class Curve {
 
   // Defined for any parameter: past the end of its support a free form goes on along its tangent.
   Jet Evaluate(double t) const;
+  // Where the support can tell it, as every analytic one can.
+  std::optional<Vector> ThirdDerivativeAt(double t) const;
   Point PointAt(double t) const { return Evaluate(t).point; }
   Vector TangentAt(double t) const { return Evaluate(t).Tangent(); }
   Point Start() const { return PointAt(_limits.first); }

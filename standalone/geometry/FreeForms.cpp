@@ -50,12 +50,20 @@ class CompositeForm final : public FreeForm {
   bool IsPeriodic() const override { return _closed; }
   bool IsChain() const override { return true; }
   Jet Evaluate(double t) const override {
-    const auto i = std::upper_bound(_joints.begin() + 1, _joints.end() - 1, t) - _joints.begin() - 1;
+    const std::size_t i = PieceAt(t);
     return _pieces[i].Evaluate(t - _joints[i] + _pieces[i].Limits().first);
+  }
+  std::optional<Vector> ThirdDerivative(double t) const override {
+    const std::size_t i = PieceAt(t);
+    return _pieces[i].ThirdDerivativeAt(t - _joints[i] + _pieces[i].Limits().first);
   }
   std::vector<double> Breaks() const override { return _breaks; }
 
  private:
+  std::size_t PieceAt(double t) const {
+    return std::upper_bound(_joints.begin() + 1, _joints.end() - 1, t) - _joints.begin() - 1;
+  }
+
   std::vector<Curve> _pieces;
   std::vector<double> _joints;
   std::vector<double> _breaks;
@@ -81,11 +89,8 @@ class Parallel final : public FreeForm {
     const Jet jet = _base.Evaluate(t);
     const double curvature = jet.Curvature();
     const double stretch = 1 - _distance * curvature;
-    // The base has no third derivative to give. Its effect is along the tangent, so the curvature is exact anyway.
-    const double step = 1e-7 * (1 + std::abs(t)) * (t < _base.Limits().Middle() ? 1 : -1);
-    const double curvatureSlope = (_base.Evaluate(t + step).Curvature() - curvature) / step;
     return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
-            jet.d2 * stretch - jet.d1 * (_distance * curvatureSlope)};
+            jet.d2 * stretch - jet.d1 * (_distance * CurvatureSlope(jet, t))};
   }
   bool IsSame(const FreeForm& other) const override {
     const auto* parallel = dynamic_cast<const Parallel*>(&other);
@@ -93,6 +98,19 @@ class Parallel final : public FreeForm {
   }
 
  private:
+  // Of the base's curvature by its parameter. A base that cannot tell its third derivative gives a difference instead,
+  // whose error is along the tangent, so the curvature of the parallel is exact anyway.
+  double CurvatureSlope(const Jet& jet, double t) const {
+    if (const auto third = _base.ThirdDerivativeAt(t)) {
+      const double square = jet.d1.SquareNorm();
+      if (square == 0) return 0;
+      const double speed = std::sqrt(square);
+      return (Cross(jet.d1, *third) - 3 * Cross(jet.d1, jet.d2) * Dot(jet.d1, jet.d2) / square) / (square * speed);
+    }
+    const double step = 1e-7 * (1 + std::abs(t)) * (t < _base.Limits().Middle() ? 1 : -1);
+    return (_base.Evaluate(t + step).Curvature() - jet.Curvature()) / step;
+  }
+
   Curve _base;
   double _distance;
 };
@@ -124,12 +142,21 @@ class Mapped final : public FreeForm {
     return breaks;
   }
   Jet Evaluate(double t) const override {
-    // A corner belongs to the span that follows it, which is the one before it on a reversed base.
-    const Jet jet = _base->Evaluate(_reversed ? _base->Domain().Clamp(std::nextafter(-t, -ZAXMathInfinite)) : t);
+    const Jet jet = _base->Evaluate(BaseParameter(t));
     return {_map * jet.point, _map * (_reversed ? -jet.d1 : jet.d1), _map * jet.d2};
+  }
+  std::optional<Vector> ThirdDerivative(double t) const override {
+    const auto third = _base->ThirdDerivative(BaseParameter(t));
+    if (!third) return std::nullopt;
+    return _map * (_reversed ? -*third : *third);
   }
 
  private:
+  // A corner belongs to the span that follows it, which is the one before it on a reversed base.
+  double BaseParameter(double t) const {
+    return _reversed ? _base->Domain().Clamp(std::nextafter(-t, -ZAXMathInfinite)) : t;
+  }
+
   std::shared_ptr<const FreeForm> _base;
   ZAXMathTransformation2D _map;
   bool _reversed;

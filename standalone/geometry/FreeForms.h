@@ -67,6 +67,8 @@ class FreeForm {
   virtual bool IsChain() const { return false; }
   // Within the domain.
   virtual Jet Evaluate(double t) const = 0;
+  // Within the domain, where the form can tell it.
+  virtual std::optional<Vector> ThirdDerivative(double) const { return std::nullopt; }
   // The ends of the domain and, between them, the parameters that cut it into simple smooth spans.
   virtual std::vector<double> Breaks() const = 0;
   // Made from the same numbers, so that it gives the same results to the last bit.

@@ -23,6 +23,10 @@ class Quintic {
     return {_origin + u * (a + u * (b + u * (c + u * (d + u * e)))),
             a + u * (2 * b + u * (3 * c + u * (4 * d + u * 5 * e))), 2 * b + u * (6 * c + u * (12 * d + u * 20 * e))};
   }
+  Vector Third(double u) const {
+    const auto& [a, b, c, d, e] = _terms;
+    return 6 * c + u * (24 * d + u * 60 * e);
+  }
 
  private:
   Point _origin;
@@ -51,6 +55,11 @@ class HermiteForm final : public FreeForm {
     const auto next = std::upper_bound(_knots.begin() + 1, _knots.end() - 1, t);
     const double width = *next - next[-1];
     return Stretched(_spans[next - _knots.begin() - 1].Evaluate((t - next[-1]) / width), 1 / width);
+  }
+  std::optional<Vector> ThirdDerivative(double t) const override {
+    const auto next = std::upper_bound(_knots.begin() + 1, _knots.end() - 1, t);
+    const double width = *next - next[-1];
+    return _spans[next - _knots.begin() - 1].Third((t - next[-1]) / width) / (width * width * width);
   }
 
  private:
@@ -99,28 +108,74 @@ void Link(Node& from, Node& to) {
   from.chordAfter = to.chordBefore = chord * from.weightAfter;
 }
 
+// Solves a[i] x[i-1] + b[i] x[i] + c[i] x[i+1] = r[i] by elimination, where a[0] and c[n-1] do not count. The matrix
+// must be diagonally dominant, so that no pivot is needed.
+template <class Value>
+std::vector<Value> SolveTridiagonal(std::span<const double> a, std::span<const double> b, std::vector<double> c,
+                                    std::vector<Value> r) {
+  const std::size_t n = b.size();
+  double pivot = b[0];
+  c[0] /= pivot;
+  r[0] = r[0] / pivot;
+  for (std::size_t i = 1; i < n; ++i) {
+    pivot = b[i] - a[i] * c[i - 1];
+    c[i] /= pivot;
+    r[i] = (r[i] - r[i - 1] * a[i]) / pivot;
+  }
+  for (std::size_t i = n - 1; i-- > 0;) r[i] -= r[i + 1] * c[i];
+  return r;
+}
+
 // The first derivatives of the cubic spline with free ends. Its equations weigh each unknown twice as much as both its
-// neighbours, so every sweep at least halves the error, open or closed.
+// neighbours, so elimination needs no pivoting, open or closed.
 std::vector<Jet> CubicSlopes(std::span<const Node> nodes) {
-  constexpr int kMaxSweeps = 60;
   const std::size_t count = nodes.size();
+  // Row i ties the slope at node i to those at the nodes before and after it, which wrap round on a closed spline.
+  std::vector<double> before(count), diagonal(count), after(count);
+  std::vector<Vector> given(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Node& node = nodes[i];
+    if (node.HasTangent()) {
+      diagonal[i] = 1;
+      given[i] = Unit(*node.given.tangent);
+      continue;
+    }
+    before[i] = node.weightBefore;
+    after[i] = node.weightAfter;
+    diagonal[i] = 2 * (node.weightBefore + node.weightAfter);
+    given[i] = 3 * (node.chordBefore * node.weightBefore + node.chordAfter * node.weightAfter);
+  }
+
+  std::vector<Vector> slopes;
+  if (count == 2) {
+    // The node before is the node after.
+    const double b0 = diagonal[0], c0 = before[0] + after[0], a1 = before[1] + after[1], b1 = diagonal[1];
+    const double determinant = b0 * b1 - c0 * a1;
+    slopes = {(given[0] * b1 - given[1] * c0) / determinant, (given[1] * b0 - given[0] * a1) / determinant};
+  } else if (before[0] == 0 && after[count - 1] == 0) {
+    slopes = SolveTridiagonal<Vector>(before, diagonal, after, std::move(given));
+  } else {
+    // The two corners make the matrix cyclic. It is a tridiagonal one changed by a product of two vectors, whose effect
+    // a second solve takes out again.
+    const double gamma = -diagonal[0];
+    const double corner = after[count - 1];  // of the first slope, in the last row
+    const double other = before[0];          // of the last slope, in the first row
+    std::vector<double> changed = diagonal;
+    changed[0] -= gamma;
+    changed[count - 1] -= corner * other / gamma;
+    slopes = SolveTridiagonal<Vector>(before, changed, after, std::move(given));
+    std::vector<double> unit(count);
+    unit[0] = gamma;
+    unit[count - 1] = corner;
+    const std::vector<double> z = SolveTridiagonal<double>(before, changed, after, std::move(unit));
+    const double ratio = other / gamma;
+    const Vector share = (slopes[0] + slopes[count - 1] * ratio) / (1 + z[0] + z[count - 1] * ratio);
+    for (std::size_t i = 0; i < count; ++i) slopes[i] -= share * z[i];
+  }
+
   std::vector<Jet> jets;
   jets.reserve(count);
-  for (const Node& node : nodes) jets.push_back({node.given.point, Unit(node.given.tangent.value_or(Vector{}))});
-  double change = 1;
-  for (int sweep = 0; sweep < kMaxSweeps && change > 1e-30; ++sweep) {
-    change = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const Node& node = nodes[i];
-      if (node.HasTangent()) continue;
-      const Vector before = 3 * node.chordBefore - jets[i > 0 ? i - 1 : count - 1].d1;
-      const Vector after = 3 * node.chordAfter - jets[i + 1 < count ? i + 1 : 0].d1;
-      const Vector slope =
-          (before * node.weightBefore + after * node.weightAfter) / (2 * (node.weightBefore + node.weightAfter));
-      change = std::max(change, (slope - jets[i].d1).SquareNorm());
-      jets[i].d1 = slope;
-    }
-  }
+  for (std::size_t i = 0; i < count; ++i) jets.push_back({nodes[i].given.point, slopes[i]});
   return jets;
 }
 

@@ -118,7 +118,10 @@ void FreeForm::Reshape(const Values& values) const {
   }
   if (!_shape) {
     _shape = Shape(_shaper(values.numbers));
-    for (Handle& handle : _handles) handle.before = handle.after = {};
+    for (Handle& handle : _handles) {
+      handle.before = handle.after = {};
+      handle.isInert = false;
+    }
   }
   if (!values.tape) return;
 
@@ -131,6 +134,7 @@ void FreeForm::Reshape(const Values& values) const {
     numbers[handle.variable] = handle.value + handle.step;
     handle.after = Shape(_shaper(numbers));
     numbers[handle.variable] = handle.value;
+    handle.isInert = handle.before.IsSame(_shape) && handle.after.IsSame(_shape);
   }
 }
 
@@ -143,7 +147,7 @@ Place FreeForm::At(const Values& values, const Real& parameter) const {
 
   if (values.tape) {
     for (const Handle& handle : _handles) {
-      if (!IsWanted(values, handle.variable)) continue;
+      if (!IsWanted(values, handle.variable) || handle.isInert) continue;
       const Real variable = values[handle.variable];
       const auto before = handle.before(parameter.value).place;
       const auto after = handle.after(parameter.value).place;
@@ -168,7 +172,7 @@ Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& t
   Real result = Chain(length.value, from, length.byFrom, to, length.byTo);
   if (!values.tape) return result;
   for (const Handle& handle : _handles) {
-    if (!IsWanted(values, handle.variable)) continue;
+    if (!IsWanted(values, handle.variable) || handle.isInert) continue;
     const double slope = (along(handle.after).value - along(handle.before).value) / (2 * handle.step);
     result = Chain(length.value, result, 1, values[handle.variable], slope);
   }

@@ -60,7 +60,21 @@ class FreeForm {
     std::array<double, 2> acceleration;
   };
   using Sampler = std::function<Sample(double parameter)>;
-  using Shaper = std::function<Sampler(std::span<const double> numbers)>;
+  // What a sampler samples, where the caller can tell when two of them give the same samples to the last bit.
+  class Identity {
+   public:
+    virtual ~Identity() = default;
+    // Of an identity from the same shaper.
+    virtual bool IsSame(const Identity& other) const = 0;
+  };
+  struct Sampling {
+    Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr)
+        : sampler(std::move(sampler)), identity(std::move(identity)) {}
+
+    Sampler sampler;
+    std::shared_ptr<const Identity> identity;
+  };
+  using Shaper = std::function<Sampling(std::span<const double> numbers)>;
 
   // `size` is roughly the curve's length.
   FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper);
@@ -82,9 +96,13 @@ class FreeForm {
   class Shape {
    public:
     Shape() = default;
-    explicit Shape(Sampler sampler) : _sampler(std::move(sampler)) {}
+    explicit Shape(Sampling sampling)
+        : _sampler(std::move(sampling.sampler)), _identity(std::move(sampling.identity)) {}
 
     explicit operator bool() const { return static_cast<bool>(_sampler); }
+    bool IsSame(const Shape& other) const {
+      return _identity && other._identity && _identity->IsSame(*other._identity);
+    }
     Sample operator()(double parameter) const { return _sampler(parameter); }
     Length Along(double from, double to) const;
     // From 0 to a parameter within [0, 1].
@@ -92,6 +110,7 @@ class FreeForm {
 
    private:
     Sampler _sampler;
+    std::shared_ptr<const Identity> _identity;
     mutable std::vector<double> _lengths;
   };
 
@@ -101,6 +120,9 @@ class FreeForm {
     double value;
     Shape before;
     Shape after;
+    // Both neighbours are the curve itself, as a curve built on another is when the variable only moves what it does
+    // not depend on. Its derivatives are zero, and are left out.
+    bool isInert = false;
   };
 
   void Reshape(const Values& values) const;

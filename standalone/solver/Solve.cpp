@@ -121,6 +121,9 @@ class Descent {
   }
 
   const Vector& Numbers() const { return _numbers; }
+  // Whether a step was refused only because it would have turned a span round. If none was, a descent that allows
+  // that takes the very same path.
+  bool HasRefusedReversal() const { return _hasRefusedReversal; }
 
  private:
   void Use(bool preferences) {
@@ -222,14 +225,16 @@ class Descent {
     return _damping <= kFirstDamping && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
   }
 
-  bool Shrinks(const Vector& moved) const {
+  bool Shrinks(const Vector& moved) {
     const auto radiusShrinks = [&](Variable radius) { return moved[radius] < kLeastShrink * _numbers[radius]; };
     const auto spanShrinks = [&](const System::Span& span) {
       const Vec before = Extent(span, _numbers);
       return Dot(before, Extent(span, moved)).value < kLeastShrink * Dot(before, before).value;
     };
-    return std::ranges::any_of(_system.positives, radiusShrinks) ||
-           (_reversal == Reversal::Forbidden && std::ranges::any_of(_system.spans, spanShrinks));
+    if (std::ranges::any_of(_system.positives, radiusShrinks)) return true;
+    if (_reversal == Reversal::Allowed || std::ranges::none_of(_system.spans, spanShrinks)) return false;
+    _hasRefusedReversal = true;
+    return true;
   }
 
   // What had a size at the start still has one.
@@ -253,6 +258,7 @@ class Descent {
   std::unique_ptr<LeastMotion> _least;
   double _damping = kFirstDamping;
   double _pull = 1;
+  bool _hasRefusedReversal = false;
 };
 
 // A start slightly off, for a system that is balanced between two ways to go, such as a straight chain made shorter.
@@ -381,10 +387,12 @@ Outcome Solve(System& system) {
     system.numbers = *std::move(stiff);
     return {true};
   }
-  for (Vector start : {system.numbers, Nudged(system, 0.01 * required)}) {
-    Descent unguarded(system, std::move(start), Reversal::Allowed);
+  if (plain.HasRefusedReversal()) {
+    Descent unguarded(system, system.numbers, Reversal::Allowed);
     if (unguarded.Converge()) return adopt(unguarded);
   }
+  Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed);
+  if (nudged.Converge()) return adopt(nudged);
   return {false, Conflict(system, plain.Suspects())};
 }
 

@@ -24,6 +24,27 @@ TEST_P(EveryKind, DerivativesAgreeWithDifferences) {
     const Jet after = curve.Evaluate(t + h);
     EXPECT_LT(((after.point - before.point) / (2 * h) - at.d1).Norm(), 1e-6 * (1 + at.d1.Norm()));
     EXPECT_LT(((after.d1 - before.d1) / (2 * h) - at.d2).Norm(), 1e-5 * (1 + at.d2.Norm()));
+    if (const auto third = curve.ThirdDerivativeAt(t)) {
+      EXPECT_LT(((after.d2 - before.d2) / (2 * h) - *third).Norm(), 1e-4 * (1 + third->Norm()));
+    }
+  }
+}
+
+// A spline's offset takes the slope of its curvature from the spline's third derivative, and a mirrored or reversed
+// spline still has one.
+TEST(Offset, BendsAsTheDifferencesOfItsSlopeSay) {
+  const std::array<SplinePoint, 4> points{{{{0, 0}}, {{10, 8}}, {{25, 0}}, {{30, -20}}}};
+  const Curve spline = Spline(points);
+  const Curve reversed =
+      spline.Reversed().Transformed(ZAXMathTransformation2D::Symmetry(ZAXMathLine2D{Point{0, 0}, Vector{0.6, 0.8}}));
+  for (const Curve& base : {spline, reversed}) {
+    ASSERT_TRUE(base.ThirdDerivativeAt(base.Limits().At(0.3)));
+    const Curve offset = *base.Offset(1.5);
+    for (const double ratio : {0.1, 0.45, 0.8}) {
+      const double t = offset.Limits().At(ratio), h = 1e-6;
+      const Vector slope = (offset.Evaluate(t + h).d1 - offset.Evaluate(t - h).d1) / (2 * h);
+      EXPECT_LT((slope - offset.Evaluate(t).d2).Norm(), 1e-6 * (1 + slope.Norm())) << ratio;
+    }
   }
 }
 
@@ -110,6 +131,27 @@ TEST(Spline, HonoursWhatIsImposedAndBendsContinuously) {
     EXPECT_NEAR(spline.TangentAt(knots[1]).x, 1, 1e-12);
     EXPECT_NEAR(spline.Evaluate(knots[1]).Curvature(), -0.2, 1e-9);
     EXPECT_NEAR(spline.TangentAt(knots[4]).Angle(), -0.75 * ZAXPI, 1e-12);
+  }
+}
+
+// Where the answer is known: points on a line, unevenly spaced, give the line at unit speed, and the corners of a
+// regular polygon a closed curve whose tangent at each is square to the radius.
+TEST(Spline, SlopesAreThoseOfTheCubicSpline) {
+  const std::array<SplinePoint, 4> onLine{{{{0, 0}}, {{3, 1.5}}, {{4, 2}}, {{12, 6}}}};
+  const Curve straight = Spline(onLine);
+  for (const double knot : SplineParameters(onLine)) {
+    EXPECT_LT((straight.Evaluate(knot).d1 - Vector{2, 1} / std::sqrt(5)).Norm(), 1e-12);
+  }
+  for (const int corners : {2, 3, 5, 8}) {
+    std::vector<SplinePoint> polygon;
+    for (int i = 0; i < corners; ++i) polygon.push_back({Point{1, 2} + Polar(10, 2 * ZAXPI * i / corners)});
+    const Curve closed = Spline(polygon, true);
+    const std::vector<double> knots = SplineParameters(polygon);
+    for (int i = 0; i < corners; ++i) {
+      const Jet jet = closed.Evaluate(knots[i]);
+      EXPECT_NEAR(Dot(jet.d1, polygon[i].point - Point{1, 2}), 0, 1e-9) << corners << " corners, at " << i;
+      EXPECT_NEAR(jet.d1.Norm(), closed.Evaluate(knots[0]).d1.Norm(), 1e-9) << corners << " corners, at " << i;
+    }
   }
 }
 

@@ -114,6 +114,39 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
   }
 }
 
+// A curve that a variable leaves the same, as one built on the far end of another curve, has no derivatives by it: they
+// are not even listed. Those by the variables that shape it are still taken.
+TEST(Derivatives, LeaveOutWhatLeavesTheShapeTheSame) {
+  struct Amplitude : FreeForm::Identity {
+    explicit Amplitude(double k) : k(k) {}
+    bool IsSame(const Identity& other) const override { return static_cast<const Amplitude&>(other).k == k; }
+    double k;
+  };
+  System system;
+  const Variable k = system.Add(2), idle = system.Add(5), t = system.Add(0.3);
+  const auto wave = [=](std::span<const double> numbers) {
+    FreeForm::Sampler sampler = [k = numbers[k]](double u) {
+      return FreeForm::Sample{{u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
+    };
+    return FreeForm::Sampling(std::move(sampler), std::make_shared<Amplitude>(numbers[k]));
+  };
+  const Curve curve = std::make_shared<FreeForm>(system, std::vector{k, idle}, 10, wave);
+  for (const Measure& measure :
+       std::initializer_list<Measure>{[=](const Values& v) { return At(curve, v, v[t]).position.y; },
+                                      [=](const Values& v) { return At(curve, v, v[t]).velocity.y; },
+                                      [=](const Values& v) { return LengthAlong(curve, v, 0, v[t]); }}) {
+    Tape tape;
+    std::vector<Slope> gradient;
+    TakeGradient(measure({system.numbers, &tape}), tape, gradient);
+    EXPECT_EQ(std::ranges::count(gradient, idle, &Slope::variable), 0);
+    const auto slope = std::ranges::find(gradient, k, &Slope::variable);
+    ASSERT_NE(slope, gradient.end());
+    auto before = system.numbers, after = system.numbers;
+    before[k] -= 1e-5, after[k] += 1e-5;
+    EXPECT_NEAR(slope->value, (measure({after}).value - measure({before}).value) / 2e-5, 1e-6);
+  }
+}
+
 // The small strip is factored dense, the long one sparse.
 class Strip : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Triangles, Strip, testing::Values(8, 1000));
