@@ -58,6 +58,33 @@ class CompositeForm final : public FreeForm {
     return _pieces[i].ThirdDerivativeAt(t - _joints[i] + _pieces[i].Limits().first);
   }
   std::vector<double> Breaks() const override { return _breaks; }
+  bool IsSame(const FreeForm& other) const override {
+    const auto* chain = dynamic_cast<const CompositeForm*>(&other);
+    return chain == this || (chain && std::ranges::equal(_pieces, chain->_pieces,
+                                                         [](const Curve& a, const Curve& b) { return a.IsSame(b); }));
+  }
+
+  // The chain of its pieces' parallels, which is its own parallel; none where a piece has none at that distance, or
+  // where they would not close as it does. The pieces of an offset of an offset may each stand on the whole of the
+  // chain below, so the last few are kept.
+  std::shared_ptr<const FreeForm> ParallelAt(double distance) const {
+    constexpr std::size_t kKept = 4;
+    const auto known =
+        std::ranges::find_if(_parallels, [&](const auto& one) { return IsSameBits(one.first, distance); });
+    if (known != _parallels.end()) return known->second;
+    std::vector<Curve> pieces;
+    for (const Curve& piece : _pieces) {
+      auto parallel = piece.Offset(distance);
+      if (!parallel) break;
+      pieces.push_back(*std::move(parallel));
+    }
+    std::shared_ptr<const CompositeForm> chain;
+    if (pieces.size() == _pieces.size()) chain = std::make_shared<const CompositeForm>(std::move(pieces));
+    if (chain && chain->IsPeriodic() != IsPeriodic()) chain = nullptr;
+    if (_parallels.size() == kKept) _parallels.erase(_parallels.begin());
+    _parallels.emplace_back(distance, chain);
+    return chain;
+  }
 
  private:
   std::size_t PieceAt(double t) const {
@@ -68,6 +95,7 @@ class CompositeForm final : public FreeForm {
   std::vector<double> _joints;
   std::vector<double> _breaks;
   bool _closed = false;
+  mutable std::vector<std::pair<double, std::shared_ptr<const CompositeForm>>> _parallels;
 };
 
 class Parallel final : public FreeForm {
@@ -177,7 +205,12 @@ Curve Composite(std::vector<Curve> pieces) {
   return Curve(std::make_shared<CompositeForm>(std::move(pieces)));
 }
 
+// A parallel may evaluate its base twice, so parallels of chains of parallels would cost twice as much
+// at each level; a chain of parallels costs what its pieces do.
 std::shared_ptr<const FreeForm> OffsetForm(Curve support, double distance) {
+  if (const auto* chain = dynamic_cast<const CompositeForm*>(support.GetFreeForm())) {
+    if (auto parallel = chain->ParallelAt(distance)) return parallel;
+  }
   return std::make_shared<Parallel>(std::move(support), distance);
 }
 

@@ -1,4 +1,5 @@
 #include "Specimens.h"
+#include "standalone/geometry/Offsets.h"
 
 namespace geometry {
 namespace {
@@ -45,6 +46,31 @@ TEST(Offset, BendsAsTheDifferencesOfItsSlopeSay) {
       const Vector slope = (offset.Evaluate(t + h).d1 - offset.Evaluate(t - h).d1) / (2 * h);
       EXPECT_LT((slope - offset.Evaluate(t).d2).Norm(), 1e-6 * (1 + slope.Norm())) << ratio;
     }
+  }
+}
+
+// An offset of a chain is the chain of its pieces' offsets. Offsets of offsets stand on the pieces below, and stay as
+// cheap to evaluate as the first.
+TEST(Offset, OfAChainLiesAlongItsNormals) {
+  const std::array<SplinePoint, 3> points{{{{15, 5}}, {{22, 12}}, {{30, 10}}}};
+  const Curve chain = Composite({Curve::Segment({0, 0}, {10, 0}), Curve(Circle{{10, 5}, 5, 1}).Trimmed(-ZAXPIBY2, 0),
+                                 Spline(points), Curve::Segment({30, 10}, {30, -5})});
+  constexpr int kLevels = 30;
+  constexpr double kStep = 0.05;
+  Curve parallel = chain;
+  for (int i = 0; i < kLevels; ++i) parallel = *parallel.Offset(kStep);
+  // Its bend is tighter than the distance, so each level cuts out a loop.
+  const std::array<SplinePoint, 5> bump{{{{0, 0}}, {{10, 0}}, {{11, 3}}, {{12, 0}}, {{22, 0}}}};
+  Curve cut = Spline(bump);
+  for (int i = 0; i < kLevels; ++i) cut = *OffsetOf(cut, -kStep, Corners::Round);
+  for (const double ratio : {0.05, 0.3, 0.55, 0.8, 0.95}) {
+    const double t = chain.Limits().At(ratio);
+    const Jet base = chain.Evaluate(t);
+    EXPECT_LT(Distance(parallel.PointAt(t), base.point + base.Normal() * (kLevels * kStep)), 1e-9) << ratio;
+    const double h = 1e-6;
+    const Vector slope = (parallel.Evaluate(t + h).point - parallel.Evaluate(t - h).point) / (2 * h);
+    EXPECT_LT((slope - parallel.Evaluate(t).d1).Norm(), 1e-6 * (1 + slope.Norm())) << ratio;
+    EXPECT_NEAR(Spline(bump).Project(cut.PointAt(cut.Limits().At(ratio))).distance, kLevels * kStep, 1e-6) << ratio;
   }
 }
 
