@@ -23,32 +23,34 @@ constexpr int kHang = 120;
 #else
 constexpr int kHang = 20;
 #endif
+// The referee's own look at the whole sketch, which a sketch grown huge makes long, is not an action of the user's.
+constexpr int kLookAtEverything = 10 * kHang;
 constexpr std::chrono::seconds kTimeToShrink(60);
 // What leads the lines of a run's record that are no actions.
 constexpr char kFailureMark = '!';
 constexpr char kVisitedMark = '+';
 constexpr char kUnvisitedMark = '-';
+constexpr char kUndoingMark = '~';
 
 using NextLine = std::function<std::optional<std::string>(Application&)>;
 
 // Plays lines, and throws at the first thing that must never happen.
 class Referee {
  public:
+  // The scene stays in the history, as it does when the printed run is played: the user may undo it.
   Referee(const Lines& setup, const Lines& scene) {
-    for (const Lines* lines : {&setup, &scene}) {
-      for (const auto& line : *lines) _script.PlayLine(line);  // Under some switches a part of the scene is refused.
-    }
+    for (const auto& line : setup) _script.PlayLine(line);
+    _start = Describe();
+    for (const auto& line : scene) _script.PlayLine(line);  // Under some switches a part of the scene is refused.
     _subscriptions.AddCallback(
         App().GetSketch().As<model::Sketch>()->changed,
         [this](model::Feature& feature, model::Change) { _changed.emplace(feature.Id(), &feature); });
-    Engine::Get().ClearHistory();
-    _start = Describe();
   }
 
   Application& App() { return _script.App(); }
 
-  void Play(const std::string& line) {
-    const itimerval limit{.it_value = {.tv_sec = kHang}};
+  void Play(const std::string& line, int seconds = kHang) {
+    const itimerval limit{.it_value = {.tv_sec = seconds}};
     setitimer(ITIMER_VIRTUAL, &limit, nullptr);
     const auto result = _script.PlayLine(line);
     if (result.isFault) throw ZAXError(result.message);
@@ -102,7 +104,7 @@ class Referee {
 
   nlohmann::json Describe() {
     _printed.str({});
-    Play("print");
+    Play("print", kLookAtEverything);
     auto state = nlohmann::json::parse(_printed.str());
     for (const char* notOfTheModel : {"command", "state", "selection", "fields", "dialogs", "menu", "headers",
                                       "messages", "handles", "labels", "status", "dof"}) {
@@ -139,6 +141,7 @@ class Referee {
     for (const auto& [place, visits] : coverage.visits) {
       dprintf(record, "%c%s\n", visits ? kVisitedMark : kUnvisitedMark, place.c_str());
     }
+    dprintf(record, "%c\n", kUndoingMark);
     referee.UndoEverything();
   } catch (const std::exception& error) {
     dprintf(record, "%c%s\n", kFailureMark, error.what());
@@ -168,9 +171,12 @@ Trial Run(const Lines& setup, const Lines& scene, const NextLine& next) {
 
   Trial trial{.setup = setup, .report = ReadAndClose(report)};
   std::istringstream lines(ReadAndClose(record));
+  bool isUndoing = false;
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(kFailureMark)) {
       trial.failure = line.substr(1);
+    } else if (line.starts_with(kUndoingMark)) {
+      isUndoing = true;
     } else if (line.starts_with(kVisitedMark) || line.starts_with(kUnvisitedMark)) {
       trial.coverage.visits[line.substr(1)] = line.starts_with(kVisitedMark);
     } else {
@@ -178,6 +184,8 @@ Trial Run(const Lines& setup, const Lines& scene, const NextLine& next) {
     }
   }
   if (WIFSIGNALED(status)) trial.failure = WTERMSIG(status) == SIGVTALRM ? "a hang" : strsignal(WTERMSIG(status));
+  // Those lines are the referee's, and no script shows them.
+  if (isUndoing && !trial.failure.empty()) trial.failure += " while undoing and redoing everything at the end";
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) trial.failure = "a sanitizer's report";
   return trial;
 }
