@@ -2,7 +2,6 @@
 #include "standalone/constraint/Constraint.h"
 #include "standalone/sketch/Derived.h"
 #include "standalone/sketch/Sketch.h"
-#include "standalone/sketch/Spline.h"
 #include "standalone/transformation/Transformation.h"
 
 namespace transformation {
@@ -61,8 +60,9 @@ Geometry Duplicate(const Geometry& element) {
 
 // The imposed tangent of a control point takes constraints of its own.
 Geometry TangentOf(const Geometry& point) {
-  if (point->GetKind() != Kind::Point || typeid(*point) != typeid(model::ControlPoint)) return nullptr;
-  return static_cast<const model::ControlPoint&>(*point).GetTangent().As<model::Element>();
+  if (point->GetKind() != Kind::Point) return nullptr;
+  const auto control = point.As<ZAXI2DCstPoint>();
+  return control ? control->GetTangent().As<model::Element>() : nullptr;
 }
 
 class Copier {
