@@ -17,6 +17,10 @@ class Images {
   void Add(const Geometry& source, const Geometry& image) {
     if (_images.emplace(source, image).second) _sources.push_back(source);
   }
+  // Gives a source that it holds another image, in the same place.
+  void Set(const Geometry& source, const Geometry& image) {
+    if (const auto found = _images.find(source); found != _images.end()) found->second = image;
+  }
   bool Has(const Geometry& source) const { return _images.contains(source); }
   // Null for what was not taken.
   Geometry Of(const Geometry& source) const {
