@@ -26,23 +26,25 @@ void Solving::OnChanged(Feature& feature, model::Change change) {
 void Solving::Touch(Feature& feature) {
   DropReport(feature);
   if (feature.IsNull()) {
-    _unsolved.erase(&feature);
-    _undiagnosed.erase(&feature);
+    _unsolved.Erase(feature);
+    _undiagnosed.Erase(feature);
     return;
   }
-  _undiagnosed.insert(&feature);
-  if (!_isSolving) _unsolved.insert(&feature);
+  _undiagnosed.Insert(feature);
+  if (!_isSolving) _unsolved.Insert(feature);
 }
 
 bool Solving::Solve() {
   const ScopedValue solving(_isSolving, true);
   for (const auto& [feature, verdict] : std::exchange(_failures, {})) verdictLapsed(*feature);
   bool solved = true;
-  for (FeatureSet unsolved = std::exchange(_unsolved, {}); !unsolved.empty();) {
-    Feature* const seed = unsolved.extract(unsolved.begin()).value();
+  // While it solves, nothing joins the list.
+  while (!_unsolved.Empty()) {
+    Feature* const seed = &_unsolved.Back();
+    _unsolved.Erase(*seed);
     if (!Component::TakesPart(*seed)) continue;
     Component component({&seed, 1});
-    for (Feature* member : component.Members()) unsolved.erase(member);
+    for (Feature* member : component.Members()) _unsolved.Erase(*member);
     auto failure = component.Solve();
     if (!failure) continue;
     solved = false;
@@ -70,7 +72,7 @@ void Solving::Enter(Report entered) {
   for (const auto& [feature, verdict] : report->verdicts) DropReport(*feature);
   for (const auto& [feature, verdict] : report->verdicts) {
     _entries.emplace(feature, Entry{report, verdict});
-    _undiagnosed.erase(feature);
+    _undiagnosed.Erase(*feature);
   }
   Count(*report, 1);
 }
@@ -89,19 +91,19 @@ void Solving::DropReport(const Feature& feature) {
   for (const auto& [member, verdict] : report->verdicts) {
     _entries.erase(member);
     if (member->IsNull()) continue;
-    _undiagnosed.insert(member);
+    _undiagnosed.Insert(*member);
     verdictLapsed(*member);
   }
 }
 
 void Solving::DiagnoseAround(Feature& feature) {
   Feature* const seed = &feature;
-  _undiagnosed.erase(seed);
+  _undiagnosed.Erase(feature);
   if (Component::TakesPart(feature)) Enter(Component({&seed, 1}).Diagnose());
 }
 
 void Solving::DiagnoseAll() {
-  while (!_undiagnosed.empty()) DiagnoseAround(**_undiagnosed.begin());
+  while (!_undiagnosed.Empty()) DiagnoseAround(_undiagnosed.Back());
 }
 
 ZAXSolvingStatus Solving::GetStatus() {

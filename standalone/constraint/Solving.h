@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standalone/constraint/Component.h"
+#include "standalone/sketch/FeatureList.h"
 #include "standalone/sketch/Sketch.h"
 
 namespace constraint {
@@ -11,7 +12,7 @@ class Solving : public model::SketchSolver {
   explicit Solving(model::Sketch& sketch);
   static Solving& Of(const model::Sketch& sketch) { return static_cast<Solving&>(sketch.Solver()); }
 
-  void Include(model::Element& element) override { _unsolved.insert(&element); }
+  void Include(model::Element& element) override { _unsolved.Insert(element); }
   bool Solve() override;
   bool Transform(const std::vector<ZAXElementMove>& moves) override;
 
@@ -26,7 +27,6 @@ class Solving : public model::SketchSolver {
   bool isMultiEdition = false;
 
  private:
-  using FeatureSet = std::unordered_set<model::Feature*>;
   struct Entry {
     std::shared_ptr<const Report> report;
     Verdict verdict;
@@ -40,8 +40,8 @@ class Solving : public model::SketchSolver {
   void DiagnoseAround(model::Feature& feature);
   void DiagnoseAll();
 
-  FeatureSet _unsolved;
-  FeatureSet _undiagnosed;
+  model::FeatureList _unsolved{model::Listing::Unsolved};
+  model::FeatureList _undiagnosed{model::Listing::Undiagnosed};
   std::unordered_map<const model::Feature*, Entry> _entries;
   // The elements that the last solve could not place.
   std::unordered_map<model::Feature*, Verdict> _failures;

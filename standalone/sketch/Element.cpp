@@ -10,10 +10,11 @@ bool Element::SetEltType(EltType type) {
   return true;
 }
 
-ZAXI2DWFGeometry_var Element::Duplicate() {
+ZAXI2DWFGeometry_var Element::Duplicate() { return IsNull() ? nullptr : DuplicateOn(Inputs()); }
+
+Handle<Element> Element::DuplicateOn(Features inputs) {
   if (IsNull()) return nullptr;
-  Features inputs = Inputs();
-  if (IsLinked()) inputs[kOperatorSlot] = nullptr;
+  if (kOperatorSlot < inputs.size()) inputs[kOperatorSlot] = nullptr;
   const Handle<Element> copy = Copy(std::move(inputs));
   if (!copy) return nullptr;
   // A sketch has one axis of revolution.

@@ -58,6 +58,9 @@ class Element : public Feature, public virtual ZAXI2DWFGeometry, public virtual 
   bool IsModifiable() const override { return !IsLinked() && !IsOfAxisSystem(); }
   ZAXList<ZAXI2DPoint_var> GetPoints() const override { return {}; }
   ZAXI2DWFGeometry_var Duplicate() final;
+  // A copy of it on these inputs, which stand slot for slot for its own; null where a copy means nothing. It is not
+  // linked, whatever the operator's slot holds.
+  Handle<Element> DuplicateOn(Features inputs);
   ZAXISpecObject_var GetFather() const override;
   ZAXI2DOperator_var GetOperator() const override { return Query<ZAXI2DOperator>(Input(kOperatorSlot)); }
   bool Withholds(const ZAXMetaClass& interface) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,11 @@ namespace model {
 
 class Element;
 class Feature;
+class FeatureList;
 class Sketch;
+
+// The lists of a sketch that a feature may be in, each at most once.
+enum class Listing : std::uint8_t { Stale, Unsolved, Undiagnosed };
 
 using Features = std::vector<Handle<Feature>>;
 
@@ -110,6 +115,7 @@ class Feature : public virtual ZAXISketchElement,
   }
 
  private:
+  friend class FeatureList;
   friend class Sketch;
 
   struct Record {
@@ -142,6 +148,9 @@ class Feature : public virtual ZAXISketchElement,
   std::vector<Use> _uses;
   // For each slot, where it stands in that input's uses: leaving an axis with thousands of users costs nothing.
   std::vector<std::uint32_t> _placesInInputs;
+  // Where it stands in each list, if it is there.
+  static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
+  std::array<std::uint32_t, 3> _placesInLists{kNowhere, kNowhere, kNowhere};
 };
 
 }  // namespace model

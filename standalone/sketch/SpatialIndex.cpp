@@ -26,8 +26,10 @@ std::uint64_t KeyOf(std::int32_t column, std::int32_t row) {
 
 }  // namespace
 
+void SpatialIndex::Touch(Element& element) { _stale.Insert(element); }
+
 void SpatialIndex::Remove(Element& element) {
-  _stale.erase(&element);
+  _stale.Erase(element);
   Erase(element);
 }
 
@@ -56,10 +58,10 @@ void SpatialIndex::Erase(Element& element) {
 }
 
 std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
-  // A fresh set, because clearing one costs as much as it ever held.
-  for (Element* element : std::exchange(_stale, {})) {
-    Erase(*element);
-    Insert(*element);
+  for (Feature* stale : _stale.Take()) {
+    Element& element = *stale->AsElement();
+    Erase(element);
+    Insert(element);
   }
   std::vector<Element*> found;
   if (box.IsEmpty() || std::isnan(box.low.x + box.low.y) || std::isnan(box.high.x + box.high.y)) return found;

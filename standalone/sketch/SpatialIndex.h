@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "host/math.h"
+#include "standalone/sketch/FeatureList.h"
 
 namespace model {
 
@@ -18,7 +18,7 @@ class Element;
 class SpatialIndex {
  public:
   // It is new or has changed.
-  void Touch(Element& element) { _stale.insert(&element); }
+  void Touch(Element& element);
   void Remove(Element& element);
 
   // In no order.
@@ -43,7 +43,7 @@ class SpatialIndex {
 
   std::map<CellSize, Grid> _grids;
   std::unordered_map<const Element*, Place> _places;
-  std::unordered_set<Element*> _stale;
+  FeatureList _stale{Listing::Stale};
 };
 
 }  // namespace model

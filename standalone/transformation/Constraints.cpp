@@ -1,5 +1,5 @@
 // Which constraints hold for the images of their elements. That is read from the transformation, without solving.
-#include <map>
+#include <algorithm>
 
 #include "standalone/constraint/Groups.h"
 #include "standalone/sketch/Sketch.h"
@@ -16,12 +16,14 @@ using constraint::ProfileOffset;
 // Each once, oldest first.
 template <class T>
 std::vector<Handle<T>> BearingOn(const Images& images) {
-  std::map<std::uint64_t, Handle<T>> byAge;
+  std::vector<T*> users;
   for (const Geometry& source : images.Sources()) {
-    for (const auto& user : constraint::UsersOf<T>(*source)) byAge.emplace(user->Id(), user);
+    source->ForEachUser([&](model::Feature& user) {
+      if (T* const wanted = user.AsElement() ? nullptr : dynamic_cast<T*>(&user)) users.push_back(wanted);
+    });
   }
-  const auto users = std::views::values(byAge);
-  return {users.begin(), users.end()};
+  std::ranges::sort(users, {}, [](const T* user) { return user->Id(); });
+  return {users.begin(), std::unique(users.begin(), users.end())};
 }
 
 // The values of a profile offset go with that.

@@ -9,12 +9,16 @@ namespace {
 
 using model::Kind;
 
-// What the element is built on, but for its operator.
+// Of what the element is built on, but for its operator.
+model::Element* PartIn(const Handle<model::Feature>& input) {
+  model::Element* const part = input ? input->AsElement() : nullptr;
+  return part && part->GetKind() != Kind::Other ? part : nullptr;
+}
+
 ZAXList<Geometry> PartsOf(const Geometry& element) {
   ZAXList<Geometry> parts;
   for (const auto& input : element->Inputs()) {
-    model::Element* const part = input ? input->AsElement() : nullptr;
-    if (part && part->GetKind() != Kind::Other) parts.push_back(part);
+    if (model::Element* const part = PartIn(input)) parts.push_back(part);
   }
   return parts;
 }
@@ -46,14 +50,17 @@ std::vector<Geometry> WithOffsets(std::vector<Geometry> elements) {
 }
 
 // A curve cannot go on following curves that stay behind.
-void CutLooseFromOthers(const Geometry& curve, const Images& taken) {
+bool MustCutLoose(const Geometry& curve, const Images& taken) {
   const auto staysBehind = [&](const Geometry& part) { return part->IsCurve() && !taken.Has(part); };
-  if (!std::ranges::any_of(PartsOf(curve), staysBehind)) return;
-  if (const auto derived = curve.As<model::DerivedCurve>()) derived->CutLoose();
+  return curve.Is<model::DerivedCurve>() && std::ranges::any_of(PartsOf(curve), staysBehind);
 }
 
-Geometry Duplicate(const Geometry& element) {
-  const auto copy = element->Duplicate().As<model::Element>();
+void CutLooseFromOthers(const Geometry& curve, const Images& taken) {
+  if (MustCutLoose(curve, taken)) curve.As<model::DerivedCurve>()->CutLoose();
+}
+
+Geometry Duplicate(const Geometry& element, model::Features inputs) {
+  const Geometry copy = element->DuplicateOn(std::move(inputs));
   if (element->IsOfAxisSystem()) copy->SetEltType(EltType::Construction);
   return copy;
 }
@@ -74,14 +81,32 @@ class Copier {
   const Images& Copies() const { return _copies; }
 
  private:
+  // A copy comes before the copies of its parts, which it is built on from the start.
   Geometry CopyOnce(const Geometry& source) {
     if (_copies.Has(source)) return _copies.Of(source);
-    const Geometry copy = Duplicate(source);
-    _copies.Add(source, copy);
+    _copies.Add(source, nullptr);
+    const Geometry copy = MustCutLoose(source, _taken) ? CopyCutLoose(source) : CopyOnParts(source);
+    _copies.Set(source, copy);
+    if (const Geometry tangent = TangentOf(source)) _copies.Add(tangent, TangentOf(copy));
+    return copy;
+  }
+
+  Geometry CopyOnParts(const Geometry& source) {
+    model::Features inputs = source->Inputs();
+    for (auto& input : inputs) {
+      if (model::Element* const part = PartIn(input)) input = CopyOnce(part);
+    }
+    const Geometry copy = Duplicate(source, std::move(inputs));
+    copy->TransformOwn(_similarity);
+    return copy;
+  }
+
+  // What it keeps of the curves that stay behind is only their shape.
+  Geometry CopyCutLoose(const Geometry& source) {
+    const Geometry copy = Duplicate(source, source->Inputs());
     CutLooseFromOthers(copy, _taken);
     copy->TransformOwn(_similarity);
     for (const Geometry& part : PartsOf(copy)) copy->ReplaceInput(*part, *CopyOnce(part));
-    if (const Geometry tangent = TangentOf(source)) _copies.Add(tangent, TangentOf(copy));
     return copy;
   }
 
@@ -131,7 +156,7 @@ class Mover {
     if (_taken.Has(point) || !MustStay(point)) {
       _moving.Add(point, point);
     } else if (!IsInvariant(point, _similarity) || TangentOf(point)) {
-      _moving.Add(point, Duplicate(point));
+      _moving.Add(point, Duplicate(point, point->Inputs()));
     }
   }
 

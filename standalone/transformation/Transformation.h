@@ -1,7 +1,8 @@
 // Moving and copying elements of a sketch, and what becomes of their constraints.
 #pragma once
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 
 #include "host/sketch/Transformation.h"
 #include "standalone/constraint/Definition.h"
@@ -12,22 +13,59 @@ using constraint::Geometry;
 using Similarity = ZAXMathTransformation2D;
 
 // The elements that a run has taken, in their order, each with its image. One that has moved is its own image.
+// Runs take very many elements, so they are found by open addressing rather than through a node each.
 class Images {
  public:
   void Add(const Geometry& source, const Geometry& image) {
-    if (_images.emplace(source, image).second) _sources.push_back(source);
+    if (Find(source) != kAbsent) return;
+    _sources.push_back(source);
+    _images.push_back(image);
+    if (2 * _sources.size() > _slots.size())
+      Grow();
+    else
+      Place(_sources.size() - 1);
   }
-  bool Has(const Geometry& source) const { return _images.contains(source); }
+  // Gives a source that it holds another image, in the same place.
+  void Set(const Geometry& source, const Geometry& image) {
+    if (const std::size_t index = Find(source); index != kAbsent) _images[index] = image;
+  }
+  bool Has(const Geometry& source) const { return Find(source) != kAbsent; }
   // Null for what was not taken.
   Geometry Of(const Geometry& source) const {
-    const auto found = _images.find(source);
-    return found != _images.end() ? found->second : nullptr;
+    const std::size_t index = Find(source);
+    return index != kAbsent ? _images[index] : nullptr;
   }
   const std::vector<Geometry>& Sources() const { return _sources; }
 
  private:
+  static constexpr std::size_t kAbsent = ~std::size_t{0};
+
+  std::size_t Start(const model::Element* source) const {
+    return (reinterpret_cast<std::uintptr_t>(source) >> 4) * 0x9E3779B97F4A7C15u >> _shift;
+  }
+  std::size_t Find(const Geometry& source) const {
+    if (_slots.empty()) return kAbsent;
+    for (std::size_t slot = Start(source.Get());; slot = (slot + 1) & (_slots.size() - 1)) {
+      const std::size_t index = _slots[slot];
+      if (index == kAbsent || _sources[index] == source) return index;
+    }
+  }
+  void Place(std::size_t index) {
+    std::size_t slot = Start(_sources[index].Get());
+    while (_slots[slot] != kAbsent) slot = (slot + 1) & (_slots.size() - 1);
+    _slots[slot] = index;
+  }
+  void Grow() {
+    const std::size_t size = std::max<std::size_t>(16, 2 * _slots.size());
+    _shift = 64 - std::countr_zero(size);
+    _slots.assign(size, kAbsent);
+    for (std::size_t index = 0; index < _sources.size(); ++index) Place(index);
+  }
+
   std::vector<Geometry> _sources;
-  std::unordered_map<Geometry, Geometry> _images;
+  std::vector<Geometry> _images;
+  std::vector<std::size_t> _slots;  // indexes into the two above
+  int _shift = 64;
 };
 
 // Neither solves.
