@@ -225,13 +225,18 @@ class Descent {
   // take little motion to mend beside the motion made. The second holds only of steps that are hardly damped.
   bool IsNearlyLinear(const Vector& motion, const Vector& moved) const {
     const Vector predicted = _jacobian.Times(motion);
+    const double nearly = kNonlinearity * MaxNorm(predicted) + _system.Tolerance();
+    const bool isHardlyDamped = _damping <= kFirstDamping;
+    const double allowed = kNonlinearity * MaxNorm(motion);
+    // One row that misses by more than both allow refuses the step, so the others need not be evaluated.
+    const double most = isHardlyDamped ? std::max(nearly, allowed) : nearly;
     Vector missed(_rows.size());
     for (std::size_t row = 0; row < _rows.size(); ++row) {
       missed[row] = _rows[row]->Residual({moved}).value - _residuals[row] - predicted[row];
+      if (MaxNorm({&missed[row], 1}) > most) return false;
     }
-    if (MaxNorm(missed) <= kNonlinearity * MaxNorm(predicted) + _system.Tolerance()) return true;
-    const double allowed = kNonlinearity * MaxNorm(motion);
-    return _damping <= kFirstDamping && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
+    if (MaxNorm(missed) <= nearly) return true;
+    return isHardlyDamped && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
   }
 
   bool Shrinks(const Vector& moved) {
