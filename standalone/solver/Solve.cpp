@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <ranges>
+#include <unordered_set>
 
 #include "standalone/solver/Linear.h"
 
@@ -53,8 +54,8 @@ enum class Reversal { Forbidden, Allowed };
 // One attempt to get from some values to a solution.
 class Descent {
  public:
-  Descent(const System& system, Vector start, Reversal reversal)
-      : _system(system), _units(Mobility(system)), _numbers(std::move(start)), _reversal(reversal) {
+  Descent(const System& system, Vector start, Reversal reversal, const Deadline* isPast = nullptr)
+      : _system(system), _units(Mobility(system)), _numbers(std::move(start)), _reversal(reversal), _isPast(isPast) {
     _jacobian.width = _numbers.size();
   }
 
@@ -65,7 +66,7 @@ class Descent {
     double longest = 0;
     Use(true);
     Vector previous(_numbers.size());
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < kSteps && !IsInterrupted(); ++i) {
       const auto motion = Step(kFollowingDamping);
       if (!motion) return;
       longest = std::max(longest, MaxNorm(*motion));
@@ -81,7 +82,7 @@ class Descent {
     constexpr int kPatience = 12;
     Use(false);
     double best = HUGE_VAL;
-    for (int i = 0, idle = 0; i < kSteps && idle < kPatience; ++i) {
+    for (int i = 0, idle = 0; i < kSteps && idle < kPatience && !IsInterrupted(); ++i) {
       if (MaxNorm(_residuals) <= _system.Tolerance()) break;
       const double error = Inner(_residuals, _residuals);
       idle = error < 0.98 * best ? 0 : idle + 1;
@@ -90,6 +91,9 @@ class Descent {
     }
     return MaxNorm(_residuals) <= kAcceptable && IsSound();
   }
+
+  // Whether the deadline stopped the descent before it could tell where it leads.
+  bool WasInterrupted() const { return _isInterrupted; }
 
   // Every source, those first that are furthest from being met, or are pulled at hardest while they hold a variable.
   std::vector<Source> Suspects() const {
@@ -126,6 +130,11 @@ class Descent {
   bool HasRefusedReversal() const { return _hasRefusedReversal; }
 
  private:
+  bool IsInterrupted() {
+    _isInterrupted = _isInterrupted || (_isPast && (*_isPast)());
+    return _isInterrupted;
+  }
+
   void Use(bool preferences) {
     _rows.clear();
     for (const Equation& equation : _system.equations) _rows.push_back(&equation);
@@ -216,13 +225,18 @@ class Descent {
   // take little motion to mend beside the motion made. The second holds only of steps that are hardly damped.
   bool IsNearlyLinear(const Vector& motion, const Vector& moved) const {
     const Vector predicted = _jacobian.Times(motion);
+    const double nearly = kNonlinearity * MaxNorm(predicted) + _system.Tolerance();
+    const bool isHardlyDamped = _damping <= kFirstDamping;
+    const double allowed = kNonlinearity * MaxNorm(motion);
+    // One row that misses by more than both allow refuses the step, so the others need not be evaluated.
+    const double most = isHardlyDamped ? std::max(nearly, allowed) : nearly;
     Vector missed(_rows.size());
     for (std::size_t row = 0; row < _rows.size(); ++row) {
       missed[row] = _rows[row]->Residual({moved}).value - _residuals[row] - predicted[row];
+      if (MaxNorm({&missed[row], 1}) > most) return false;
     }
-    if (MaxNorm(missed) <= kNonlinearity * MaxNorm(predicted) + _system.Tolerance()) return true;
-    const double allowed = kNonlinearity * MaxNorm(motion);
-    return _damping <= kFirstDamping && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
+    if (MaxNorm(missed) <= nearly) return true;
+    return isHardlyDamped && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
   }
 
   bool Shrinks(const Vector& moved) {
@@ -252,6 +266,8 @@ class Descent {
   Vector _units;
   Vector _numbers;
   const Reversal _reversal;
+  const Deadline* const _isPast;
+  bool _isInterrupted = false;
   std::vector<const Equation*> _rows;
   Vector _residuals;
   Jacobian _jacobian;
@@ -282,10 +298,14 @@ System Stiffened(const System& system) {
   return stiffened;
 }
 
-std::optional<Vector> Follow(const System& system, Reversal reversal) {
-  Descent descent(system, system.numbers, reversal);
+std::optional<Vector> Follow(Descent& descent) {
   descent.FollowPreferences();
   return descent.Converge() ? std::optional(descent.Numbers()) : std::nullopt;
+}
+
+std::optional<Vector> Follow(const System& system, Reversal reversal) {
+  Descent descent(system, system.numbers, reversal);
+  return Follow(descent);
 }
 
 // The least ratio of a span's length to what it was.
@@ -297,51 +317,49 @@ double Shrinkage(const System& system, const Vector& numbers) {
   return least;
 }
 
-bool AreCompatible(const System& system, std::span<const Source> sources) {
-  const auto isLeftOut = [&](const auto& part) {
-    return part.source != kImplied && !std::ranges::count(sources, part.source);
-  };
+// Whether the sources, with what they imply, are known to contradict each other. A trial that the deadline cuts short
+// proves nothing.
+bool Contradict(const System& system, std::span<const Source> sources, const Deadline& isPast) {
+  const std::unordered_set<Source> kept(sources.begin(), sources.end());
+  const auto isLeftOut = [&](const auto& part) { return part.source != kImplied && !kept.contains(part.source); };
   System part = system;
   std::erase_if(part.equations, isLeftOut);
   std::erase_if(part.held, isLeftOut);
   part.preferences.clear();
-  return Descent(part, part.numbers, Reversal::Allowed).Converge() || Follow(Stiffened(part), Reversal::Forbidden);
+  Descent plain(part, part.numbers, Reversal::Allowed, &isPast);
+  if (plain.Converge() || plain.WasInterrupted()) return false;
+  const System stiffened = Stiffened(part);
+  Descent stiff(stiffened, stiffened.numbers, Reversal::Forbidden, &isPast);
+  return !Follow(stiff) && !stiff.WasInterrupted();
 }
 
-// In the processor time of this thread, which neither a busy machine nor the window's other threads use up.
-class Deadline {
- public:
-  explicit Deadline(double seconds) : _end(Now() + seconds) {}
-  bool IsPast() const { return Now() > _end; }
+// Seconds of this thread's processor time, which neither a busy machine nor the window's other threads use up.
+double ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
 
- private:
-  static double Now() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
-  }
-
-  double _end;
-};
+Deadline After(double seconds) {
+  return [end = ThreadTime() + seconds] { return ThreadTime() > end; };
+}
 
 // Takes more and more of the suspects until they contradict each other, then lets go those that are not needed for it.
-// Where each trial is costly, as with curves built on other curves, it gives up narrowing them down after a while:
-// they still contradict each other, but there may be more of them than there must.
-std::vector<Source> Conflict(const System& system, std::vector<Source> suspects) {
+// Where each trial is costly, as with curves built on other curves, it gives up narrowing them down once the deadline
+// has passed, even within a trial: they still contradict each other, but there may be more of them than there must.
+std::vector<Source> Conflict(const System& system, std::vector<Source> suspects, const Deadline& isPast) {
   constexpr std::size_t kMostSifted = 32;
-  constexpr double kNarrowingSeconds = 1;
-  const Deadline deadline(kNarrowingSeconds);
   std::size_t count = 4;
   for (; count < suspects.size(); count *= 2) {
-    if (deadline.IsPast()) count = suspects.size();
-    if (count == suspects.size() || !AreCompatible(system, {suspects.data(), count})) break;
+    if (isPast()) count = suspects.size();
+    if (count == suspects.size() || Contradict(system, {suspects.data(), count}, isPast)) break;
   }
   suspects.resize(std::min(count, suspects.size()));
 
-  for (std::size_t i = suspects.size() <= kMostSifted ? suspects.size() : 0; i-- > 0 && !deadline.IsPast();) {
+  for (std::size_t i = suspects.size() <= kMostSifted ? suspects.size() : 0; i-- > 0 && !isPast();) {
     std::vector<Source> others = suspects;
     others.erase(others.begin() + i);
-    if (!AreCompatible(system, others)) suspects = std::move(others);
+    if (Contradict(system, others, isPast)) suspects = std::move(others);
   }
   std::ranges::sort(suspects);
   return suspects;
@@ -351,7 +369,7 @@ std::vector<Source> Conflict(const System& system, std::vector<Source> suspects)
 
 bool IsSolved(const System& system) { return Residuals(system.equations, system.numbers) <= 10 * system.Tolerance(); }
 
-Outcome Solve(System& system) {
+Outcome Solve(System& system, const Deadline& isPast) {
   const double required = Residuals(system.equations, system.numbers);
   const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
   if (wanted <= 10 * system.Tolerance()) return {true};
@@ -393,7 +411,8 @@ Outcome Solve(System& system) {
   }
   Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed);
   if (nudged.Converge()) return adopt(nudged);
-  return {false, Conflict(system, plain.Suspects())};
+  constexpr double kNarrowingSeconds = 1;
+  return {false, Conflict(system, plain.Suspects(), isPast ? isPast : After(kNarrowingSeconds))};
 }
 
 }  // namespace solver

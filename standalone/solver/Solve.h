@@ -9,8 +9,12 @@ struct Outcome {
   std::vector<Source> conflicts;  // what contradicts each other when there is no solution, sorted
 };
 
+// Whether the search for what contradicts itself is to stop narrowing it down. It is first asked when a solve has
+// failed; without one, that search takes at most a second of the solving thread's processor time.
+using Deadline = std::function<bool()>;
+
 // Moves the variables as little as it can until every equation holds. On failure they stay as they are.
-Outcome Solve(System& system);
+Outcome Solve(System& system, const Deadline& isPast = nullptr);
 
 // Whether every equation holds as the variables are.
 bool IsSolved(const System& system);

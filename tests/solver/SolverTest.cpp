@@ -201,6 +201,48 @@ TEST_P(Strip, NamesAnImpossibleTriangleAndMovesNothing) {
   EXPECT_EQ(system.numbers, before);
 }
 
+// The search for the conflict may be cut short at any moment, even within one of its trials. What it names then still
+// contradicts itself and holds the impossible triangle, and once the deadline has passed the search hardly evaluates an
+// equation more. A deadline that never comes changes nothing.
+TEST(Conflict, StopsWhereTheDeadlinePassesAndStillContradictsItself) {
+  bool isPast = false;
+  int late = 0;  // evaluations after the deadline
+  const auto impossible = [&] {
+    System system;
+    AddStrip(system, 8);
+    system.equations[1].target = 25;
+    for (Equation& equation : system.equations) {
+      equation.measure = [&, measure = equation.measure](const Values& v) {
+        late += isPast;
+        return measure(v);
+      };
+    }
+    return system;
+  };
+  int asked = 0;
+  System whole = impossible();
+  EXPECT_THAT(Solve(whole, [&] { return ++asked < 0; }).conflicts, ElementsAre(0, 1, 2));
+  ASSERT_GT(asked, 20);
+
+  int latest = 0;
+  for (int passing = 0; passing <= asked; passing += 3) {
+    SCOPED_TRACE(passing);
+    System system = impossible();
+    int calls = 0;
+    isPast = false;
+    late = 0;
+    const Outcome outcome = Solve(system, [&] { return isPast = ++calls > passing; });
+    latest = std::max(latest, late);
+    ASSERT_FALSE(outcome.solved);
+    EXPECT_THAT(outcome.conflicts, testing::IsSupersetOf({0, 1, 2}));
+    System named = impossible();
+    std::erase_if(named.equations,
+                  [&](const Equation& equation) { return !std::ranges::count(outcome.conflicts, equation.source); });
+    EXPECT_FALSE(Solve(named, [] { return true; }).solved);
+  }
+  EXPECT_LE(latest, std::ssize(whole.equations));
+}
+
 // The small ring is factored dense and the middle one sparse. In the large one the centre and the radius are in too
 // many equations to be factored with the others.
 class Round : public testing::TestWithParam<int> {};
