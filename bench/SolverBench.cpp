@@ -181,57 +181,60 @@ void DiagnoseEquidistant(benchmark::State& state) {
       state, points, [&] { return points.ChangeSpacing(); }, 4);
 }
 
-// Offsets of offsets of a fixed hyperbola. The last one's end is fixed too, so a new value for the first cannot be met.
-class NestedOffsets : public Sketcher {
- public:
-  explicit NestedOffsets(std::int64_t depth) {
-    ZAXI2DCurve_var curve = sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20});
-    Fix(curve);
+// Offsets of offsets of a fixed hyperbola, the first of which changes its value.
+class HyperbolaOffsets : public Sketcher {
+ protected:
+  // Each offset goes to `place` once it is made.
+  HyperbolaOffsets(std::int64_t depth, double distance, const std::function<void(const ZAXI2DOffsetCurve_var&)>& place)
+      : _last(sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20})) {
+    Fix(_last);
     for (int i = 0; i < depth; ++i) {
-      const ZAXI2DOffsetCurve_var offset = sketch.CreateOffsetCurve(curve, 1);
+      const ZAXI2DOffsetCurve_var offset = sketch.CreateOffsetCurve(_last, distance);
       if (i == 0) _first = offset;
-      curve = offset;
+      place(offset);
+      _last = offset;
     }
-    Fix(curve->GetEndPoint());
+  }
+
+  // From one value to the other.
+  bool Toggle(double low, double high) {
+    _first->SetOffsetValue(_first->GetOffsetValue() > (low + high) / 2 ? low : high);
+    return sketch.Solve();
+  }
+
+  static void Fix(const ZAXBaseUnknown_var& element) { ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, element); }
+
+  ZAXI2DCurve_var _last;
+
+ private:
+  ZAXI2DOffsetCurve_var _first;
+};
+
+// The last one's end is fixed too, so a new value for the first cannot be met.
+class NestedOffsets : public HyperbolaOffsets {
+ public:
+  explicit NestedOffsets(std::int64_t depth) : HyperbolaOffsets(depth, 1, [](const ZAXI2DOffsetCurve_var&) {}) {
+    Fix(_last->GetEndPoint());
     sketch.Solve();
   }
 
   // Refused, as it should be.
-  bool ChangeOffset() {
-    _first->SetOffsetValue(_first->GetOffsetValue() > 2.5 ? 2 : 3);
-    return !sketch.Solve();
-  }
-
- private:
-  static void Fix(const ZAXBaseUnknown_var& element) { ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, element); }
-
-  ZAXI2DOffsetCurve_var _first;
+  bool ChangeOffset() { return !Toggle(2, 3); }
 };
 
-// Offsets of offsets of a fixed hyperbola, each of them cut short at its end, so that it stands on the one below it and
-// not on the hyperbola. The first one's value changes, and the others follow.
-class CutOffsets : public Sketcher {
+// Each of them is cut short at its end, so that it stands on the one below it and not on the hyperbola. The others
+// follow the first.
+class CutOffsets : public HyperbolaOffsets {
  public:
-  explicit CutOffsets(std::int64_t depth) {
-    ZAXI2DCurve_var curve = sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20});
-    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, curve);
-    for (int i = 0; i < depth; ++i) {
-      const ZAXI2DOffsetCurve_var offset = sketch.CreateOffsetCurve(curve, 0.5);
-      if (i == 0) _first = offset;
-      const geometry::Curve shape = *model::ShapeOf(offset);
-      offset->GetEndPoint()->SetPosition(shape.PointAt(shape.Limits().At(0.97)));
-      curve = offset;
-    }
+  explicit CutOffsets(std::int64_t depth)
+      : HyperbolaOffsets(depth, 0.5, [](const ZAXI2DOffsetCurve_var& offset) {
+          const geometry::Curve shape = *model::ShapeOf(offset);
+          offset->GetEndPoint()->SetPosition(shape.PointAt(shape.Limits().At(0.97)));
+        }) {
     sketch.Solve();
   }
 
-  bool ChangeOffset() {
-    _first->SetOffsetValue(_first->GetOffsetValue() > 0.55 ? 0.5 : 0.6);
-    return sketch.Solve();
-  }
-
- private:
-  ZAXI2DOffsetCurve_var _first;
+  bool ChangeOffset() { return Toggle(0.5, 0.6); }
 };
 
 // A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
