@@ -75,7 +75,7 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
   const Point q = system.AddPoint(-4.3, 2.9);
   const Point r = system.AddPoint(0.6, 7.7);
   const Variable angle = system.Add(0.7), a = system.Add(5.5), b = system.Add(2.3), t = system.Add(0.4);
-  const auto wave = [=](std::span<const double> numbers) -> FreeForm::Sampler {
+  const auto wave = [=](std::span<const double> numbers, std::span<const double>) -> FreeForm::Sampler {
     return [k = numbers[a] * numbers[b], x = numbers[p.x]](double u) {
       return FreeForm::Sample{{x + u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
     };
@@ -124,7 +124,7 @@ TEST(Derivatives, LeaveOutWhatLeavesTheShapeTheSame) {
   };
   System system;
   const Variable k = system.Add(2), idle = system.Add(5), t = system.Add(0.3);
-  const auto wave = [=](std::span<const double> numbers) {
+  const auto wave = [=](std::span<const double> numbers, std::span<const double>) {
     FreeForm::Sampler sampler = [k = numbers[k]](double u) {
       return FreeForm::Sample{{u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
     };
