@@ -195,6 +195,9 @@ Curve SampledSupports::Between(const Curve& curve, Point start, Point end) {
 }
 
 Curve SampledSupports::BetweenLike(const Curve& curve, Point start, Point end, const Cut& near) {
+  if (curve.IsSame(near.curve) && IsSameBits(start, near.start) && IsSameBits(end, near.end)) {
+    return Between(curve, start, end);
+  }
   const Interval was = EndParameters(near.curve, near.start, near.end);
   return TrimmedTo(curve, EndParameters(curve, start, end, &was));
 }

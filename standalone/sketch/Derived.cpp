@@ -143,6 +143,8 @@ const OffsetCurve::Computed& OffsetCurve::Laid(const geometry::Curve& base, doub
 std::optional<geometry::Curve> OffsetCurve::OffsetLike(const geometry::Curve& base, double offset,
                                                        const geometry::Curve& nearBase) const {
   const Computed& near = Laid(nearBase, offset);
+  // A variable that leaves the base as it was leaves the offset too, to the last bit.
+  if (base.IsSame(nearBase)) return near.result;
   if (!near.layout) return std::nullopt;
   return geometry::OffsetLike(base, offset, near.corners, *near.layout);
 }
