@@ -135,6 +135,7 @@ class ChainOffset {
       : _chain(chain), _distance(distance), _corners(corners) {}
 
   std::optional<std::vector<OffsetPiece>> Compute() {
+    _strands.reserve(_chain.curves.size());
     for (std::size_t i = 0; i < _chain.curves.size(); ++i) {
       auto [whole, layout] = LaidOffsetOf(_chain.curves[i], _distance, _corners);
       if (whole) _strands.push_back({i, *std::move(whole), std::move(layout)});
@@ -177,6 +178,7 @@ class ChainOffset {
 
   std::vector<OffsetPiece> Pieces() const {
     std::vector<OffsetPiece> pieces;
+    pieces.reserve(_strands.size());
     for (const Strand& strand : _strands) {
       const bool isWhole = !HasEnds(strand.whole);
       pieces.push_back(
@@ -612,11 +614,16 @@ Curve CompositeOf(const std::vector<OffsetPiece>& pieces) {
 }  // namespace
 
 LaidOffset LaidOffsetOf(const Curve& curve, double distance, Corners corners) {
+  // Most curves of a chain are lines and arcs, which share this one.
+  static const auto kParallel = std::make_shared<const OffsetLayout>();
+  if (IsLineOrCircle(curve) || distance == 0) {
+    auto offset = curve.Offset(distance);
+    return offset ? LaidOffset{std::move(offset), kParallel} : LaidOffset{};
+  }
   auto layout = std::make_shared<OffsetLayout>();
   const auto laid = [&](std::optional<Curve> offset) {
     return offset ? LaidOffset{std::move(offset), std::move(layout)} : LaidOffset{};
   };
-  if (IsLineOrCircle(curve) || distance == 0) return laid(curve.Offset(distance));
   const Chain parts{.curves = SplitAtCorners(curve), .closed = curve.IsClosed()};
   if (parts.curves.empty()) return laid(WithoutLoops(curve, distance, *layout));
 
