@@ -64,6 +64,10 @@ void AddToProfile(benchmark::State& state) {
 
 void OpenAnalysis(benchmark::State& state) {
   Rectangles field(4 * state.range());
+  // The first opening diagnoses the whole sketch, which the small case, timed over several openings, would find ready
+  // in all but its first, and the large case, timed over one, never.
+  field.application.StartHeader("2DAnalyse");
+  field.application.Escape();
   for (auto _ : state) {
     Prepare(state, [&] { field.application.Escape(); });
     Check(state, field.application.StartHeader("2DAnalyse"), "not started");

@@ -2,6 +2,7 @@
 
 #include "host/assistant/Agent.h"
 #include "host/command.h"
+#include "host/frame/Remembered.h"
 #include "host/sketch.h"
 
 // A line normal to a curve, from a free point and then the curve, or from a place on the curve and then the free end.
@@ -10,8 +11,8 @@ class ZAXCom2DLineNormalToCrvAdapter : public ZAXStateCommand {
   ZAX_CLASS(ZAXCom2DLineNormalToCrvAdapter, ZAXStateCommand)
 
   // The two checks, as the last run that drew a line has left them.
-  static bool _SelCurveBeforeOption;
-  static bool _SymmetricOption;
+  static inline ZAXRemembered<bool> _SelCurveBeforeOption{true};
+  static inline ZAXRemembered<bool> _SymmetricOption{false};
 
   ZAXCom2DLineNormalToCrvAdapter();
 

@@ -2,6 +2,7 @@
 
 #include "host/assistant/PolarValues.h"
 #include "host/assistant/Shapes.h"
+#include "host/frame/Remembered.h"
 
 // A regular polygon. Parameters: Radius, Angle, Sides. Its third grip point gives the number of sides by the angle that
 // one of them covers, seen from the centre. The model lists the sides, then the circle through the vertices and the
@@ -13,7 +14,7 @@ class ZAXSktAssistantPolygon : public ZAXSktAssistantShape {
   enum class Method { CircumCircle = 0, InCircle = 1 };
 
   // What one run leaves for the next.
-  static inline std::optional<int> _DefaultNbSides;
+  static inline ZAXRemembered<std::optional<int>> _DefaultNbSides;
 
   ZAXSktAssistantPolygon();
 

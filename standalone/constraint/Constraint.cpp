@@ -219,7 +219,16 @@ void Dimension::SetLabelPosition(std::optional<ZAXMathPoint2D> position) { Set(&
 
 // Undo may go back beyond the making of the parameter, of which the journal knows nothing then.
 void Dimension::Invalidate() {
-  if (_parameter && Journal::Get().IsRestoring()) (*_parameter)->SetStoredValueQuietly(_state->value * Scale());
+  if (!_parameter) return;
+  if (Journal::Get().IsRestoring()) {
+    (*_parameter)->SetStoredValueQuietly(_state->value * Scale());
+    (*_parameter)->OnOwnerChanged();
+  }
+}
+
+void Dimension::OnDeleted() {
+  if (_parameter) (*_parameter)->OnOwnerChanged();
+  Constraint::OnDeleted();
 }
 
 }  // namespace constraint

@@ -70,6 +70,7 @@ class Dimension : public Constraint, public virtual ZAXIDimCst, public virtual Z
 
  protected:
   void Invalidate() override;
+  void OnDeleted() override;
 
  private:
   struct State {

@@ -126,8 +126,11 @@ Verdict Solving::VerdictOn(const Feature& feature) {
   if (feature.IsNull()) return {};
   auto& subject = const_cast<Feature&>(feature);
   if (const auto failure = _failures.find(&subject); failure != _failures.end()) return failure->second;
-  if (!_entries.contains(&feature)) DiagnoseAround(subject);
-  const auto found = _entries.find(&feature);
+  auto found = _entries.find(&feature);
+  if (found == _entries.end()) {
+    DiagnoseAround(subject);
+    found = _entries.find(&feature);
+  }
   return found == _entries.end() ? Verdict{ZAXElementStatus::WellDefined} : found->second.verdict;
 }
 

@@ -1,6 +1,7 @@
 #include "host/frame/Editor.h"
 
 #include "host/frame/EditorEvents.h"
+#include "host/frame/Remembered.h"
 #include "host/sketch.h"
 #include "host/visualization/Sets.h"
 #include "standalone/part/Part.h"
@@ -8,6 +9,8 @@
 namespace {
 
 ZAXFrmEditor* currentEditor = nullptr;
+std::uint64_t editorsMade = 0;
+std::uint64_t currentSerial = 0;
 
 }  // namespace
 
@@ -77,10 +80,17 @@ void ZAXPathSet::DispatchChange() {
 
 ZAXFrmEditor* ZAXFrmEditor::GetCurrentEditor() { return currentEditor; }
 
-ZAXFrmEditor::ZAXFrmEditor() : _interactive(Make<ZAXISO>()) { currentEditor = this; }
+std::uint64_t ZAXCurrentEditorSerial() { return currentSerial; }
+
+ZAXFrmEditor::ZAXFrmEditor() : _interactive(Make<ZAXISO>()) {
+  currentEditor = this;
+  currentSerial = ++editorsMade;
+}
 
 ZAXFrmEditor::~ZAXFrmEditor() {
-  if (currentEditor == this) currentEditor = nullptr;
+  if (currentEditor != this) return;
+  currentEditor = nullptr;
+  currentSerial = 0;
 }
 
 ZAXPathElement_var ZAXFrmEditor::GetUIActiveObject() const {

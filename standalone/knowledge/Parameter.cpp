@@ -6,14 +6,14 @@
 #include <set>
 #include <unordered_map>
 
-// Which relation a parameter is in is part of the parameter's own state, so the relation needs no journal. Every
-// parameter that has joined stays a candidate for as long as it lives, since undo may bring it back.
+// Which relation a parameter is in is part of the parameter's own state, so the relation needs no journal. It knows
+// only its members, those that are in it and whose owner lives: a parameter enters and leaves as its state or its
+// owner changes, by undo and redo too, and it comes back to the place that its first joining gave it.
 //
 // Most members hold the common value, and a new value for one of them that the others already hold must not cost a
 // visit to each: the relation knows which of its members hold a value other than the common one, its suspects. A
 // member tells its relation of each change of its value, by a valuation, a quiet store or undo, and a parameter that
-// joins or that undo puts back is looked at anew. What the relation knows of candidates that are elsewhere may be
-// stale.
+// joins or comes back is looked at anew.
 class EquivalentDimensions : public ZAXIEquivalentDimensions {
   ZAX_CLASS(EquivalentDimensions, ZAXBaseUnknown)
 
@@ -30,8 +30,8 @@ class EquivalentDimensions : public ZAXIEquivalentDimensions {
     const Parameter* member = FindFirstMember();
     const auto common = (member ? member : parameter.Get())->GetState().value;
 
-    if (parameter->_relations.AppendUnique(this)) Enlist(*parameter);
     parameter->EditState().relation = this;
+    parameter->FollowRelation();
     Recheck(*parameter);
     parameter->Assign(common);
     return true;
@@ -47,62 +47,62 @@ class EquivalentDimensions : public ZAXIEquivalentDimensions {
     // Only the suspects can be without it.
     if (value.own == _common.own || value.stored == _common.stored) {
       const std::vector<std::size_t> suspects(_suspects.begin(), _suspects.end());
-      for (const std::size_t place : suspects) Store(*_candidates.at(place), value, changed);
+      for (const std::size_t place : suspects) Store(*_members.at(place), value, changed);
       return;
     }
-    for (const auto& [place, candidate] : _candidates) Store(*candidate, value, changed);
+    for (const auto& [place, member] : _members) Store(*member, value, changed);
     _common = value;
     _suspects.clear();
-    for (const auto& [place, candidate] : _candidates) {
-      if (candidate->GetState().value != _common) _suspects.insert(place);
+    for (const auto& [place, member] : _members) {
+      if (member->GetState().value != _common) _suspects.insert(place);
     }
   }
 
-  // After the candidate's value or relation has changed.
-  void Recheck(const Parameter& candidate) {
-    const std::size_t place = _places.at(&candidate);
-    if (candidate.GetState().value == _common) {
-      _suspects.erase(place);
-    } else {
-      _suspects.insert(place);
-    }
-  }
-
-  void Forget(const Parameter* parameter) {
-    const auto found = _places.find(parameter);
+  // After the value of a parameter in the relation has changed.
+  void Recheck(const Parameter& parameter) {
+    const auto found = _places.find(&parameter);
     if (found == _places.end()) return;
-    _candidates.erase(found->second);
+    if (parameter.GetState().value == _common) {
+      _suspects.erase(found->second);
+    } else {
+      _suspects.insert(found->second);
+    }
+  }
+
+  // For a parameter that joins for the first time.
+  std::size_t TakePlace() { return _nextPlace++; }
+
+  void Enter(Parameter& parameter, std::size_t place) {
+    _members.emplace(place, &parameter);
+    _places.emplace(&parameter, place);
+    Recheck(parameter);
+  }
+
+  void Leave(const Parameter& parameter) {
+    const auto found = _places.find(&parameter);
+    if (found == _places.end()) return;
+    _members.erase(found->second);
     _suspects.erase(found->second);
     _places.erase(found);
   }
 
  private:
-  bool IsMember(const Parameter& parameter) const {
-    const bool isAlive = parameter._isVolatile || (parameter._father && !parameter._father->IsNull());
-    return isAlive && parameter.GetState().relation == this;
-  }
-
+  // An owner that is not a dimension may be gone without a word.
   Parameter* FindFirstMember() const {
-    for (const auto& [place, candidate] : _candidates) {
-      if (IsMember(*candidate)) return candidate;
+    for (const auto& [place, member] : _members) {
+      if (member->IsAlive()) return member;
     }
     return nullptr;
   }
 
-  void Enlist(Parameter& parameter) {
-    const std::size_t place = _nextPlace++;
-    _candidates.emplace(place, &parameter);
-    _places.emplace(&parameter, place);
-  }
-
-  void Store(Parameter& candidate, const Value& value, ZAXList<Handle<Parameter>>& changed) const {
-    if (IsMember(candidate) && candidate.Store(value)) changed.push_back(&candidate);
+  void Store(Parameter& member, const Value& value, ZAXList<Handle<Parameter>>& changed) const {
+    if (member.IsAlive() && member.Store(value)) changed.push_back(&member);
   }
 
   const ZAXUnicodeString _name;
   const ZAXVqeType _type;
   // By the order in which they first joined.
-  std::map<std::size_t, Parameter*> _candidates;
+  std::map<std::size_t, Parameter*> _members;
   std::unordered_map<const Parameter*, std::size_t> _places;
   std::size_t _nextPlace = 0;
   // What the members that are no suspects hold, in both forms.
@@ -120,7 +120,7 @@ Parameter::Parameter(ZAXVqeType type, ZAXString name, double storedValue, ZAXBas
       _modelState(_volatileState) {}
 
 Parameter::~Parameter() {
-  for (const auto& relation : _relations) relation->Forget(this);
+  if (_enlisted) _enlisted->Leave(*this);
 }
 
 ZAXUnicodeString Parameter::Show() const {
@@ -140,7 +140,19 @@ void Parameter::SetTolerance(std::optional<ZAXVqeTolerance> tolerance) {
 
 ZAXIEquivalentDimensions_var Parameter::GetEquivalentDimensions() const { return GetState().relation; }
 
+void Parameter::FollowRelation() {
+  EquivalentDimensions* relation = IsAlive() ? GetState().relation : nullptr;
+  if (relation == _enlisted) return;
+  if (_enlisted) _enlisted->Leave(*this);
+  _enlisted = relation;
+  if (!relation) return;
+  auto joined = std::ranges::find(_relations, relation, [](const Enlistment& e) { return e.relation.Get(); });
+  if (joined == _relations.end()) joined = _relations.insert(joined, {relation, relation->TakePlace()});
+  relation->Enter(*this, joined->place);
+}
+
 void Parameter::AfterRestore() {
+  FollowRelation();
   if (auto* relation = GetState().relation) relation->Recheck(*this);
   if (_hooks.restored) _hooks.restored();
 }

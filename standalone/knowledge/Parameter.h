@@ -49,6 +49,8 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
   void SetTolerance(std::optional<ZAXVqeTolerance> tolerance) override;
 
   ZAXIEquivalentDimensions_var GetEquivalentDimensions() const override;
+  // Its owner has been deleted, or undo or redo has changed whether it exists.
+  void OnOwnerChanged() { FollowRelation(); }
 
   void AfterRestore() override;
 
@@ -73,6 +75,9 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
 
   const State& GetState() const { return _isVolatile ? _volatileState : *_modelState; }
   State& EditState() { return _isVolatile ? _volatileState : _modelState.Edit(*this); }
+  bool IsAlive() const { return _isVolatile || (_father && !_father->IsNull()); }
+  // Enters the relation of its state, and leaves the one it was in, as it lives or not.
+  void FollowRelation();
   Value FromOwn(double own) const;
   Value FromStored(double stored) const;
   bool Store(const Value& value);
@@ -88,8 +93,15 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
   Journaled<State> _modelState;
   ZAXVqeRange _range;
   ZAXVqeAccess _access = ZAXVqeAccess::Editable;
-  // Every relation that undo or redo may put the parameter back into.
-  ZAXList<Handle<EquivalentDimensions>> _relations;
+  // Every relation that undo or redo may put the parameter back into, which its states point to, with its place there
+  // in the order of joining.
+  struct Enlistment {
+    Handle<EquivalentDimensions> relation;
+    std::size_t place;
+  };
+  std::vector<Enlistment> _relations;
+  // The relation that counts it among its members.
+  EquivalentDimensions* _enlisted = nullptr;
 };
 
 // The member through which a feature owns a parameter. Others may hold the parameter beyond the feature's life.
@@ -101,6 +113,7 @@ class ModelParameter {
   ~ModelParameter() {
     _parameter->_father = nullptr;
     _parameter->_hooks = {};
+    _parameter->FollowRelation();
   }
 
   Parameter* operator->() const { return _parameter.Get(); }

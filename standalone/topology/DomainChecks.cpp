@@ -147,10 +147,11 @@ bool ZAXSkmTopologicalAnalysis::Crosses(int number, const std::function<bool(con
   for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
     const auto curve = edge.curve.As<model::Curve>();
     if (!geometry::SelfIntersections(curve->Shape()).empty()) return true;
-    for (const auto& neighbour : curve->Owner().GetCurvesIn(curve->Box())) {
-      const auto other = neighbour.As<model::Curve>();
-      if (other->Id() > curve->Id() && counts(GetDomains(other)) &&
-          CrossBesideEnds(curve->Shape(), other->Shape(), _resolution)) {
+    // Straight from the index: any crossing will do, whatever the order, and the large sketches have many edges.
+    for (model::Element* neighbour : curve->Owner().ElementsIn(curve->Box().Inflated(geometry::kResolution))) {
+      auto* other = neighbour->IsCurve() ? static_cast<model::Curve*>(neighbour) : nullptr;
+      if (other && other->Id() > curve->Id() && !other->IsOfAxisSystem() && other->GetKind() != model::Kind::Tangent &&
+          counts(GetDomains(other)) && CrossBesideEnds(curve->Shape(), other->Shape(), _resolution)) {
         return true;
       }
     }

@@ -74,4 +74,19 @@ TEST(ApplicationLifetimeTest, ALaterApplicationStartsEmpty) {
   }
 }
 
+// Commands remember their options from one run to the next, but a new application starts with the defaults.
+TEST(ApplicationsTest, OptionsLastAsLongAsTheApplication) {
+  std::ostringstream out;
+  const auto play = [&out](const std::string& lines) {
+    script::Script script(out);
+    std::istringstream input(lines);
+    std::ostringstream errors;
+    EXPECT_EQ(script.Play(input, "line", errors), script::Outcome::Passed) << errors.str();
+  };
+  play(
+      "start 2DLine\n check Sym on\n click 10 10\n click 20 10\n expect line 0 10 20 10\n"
+      "start 2DLine\n click 10 30\n click 20 30\n expect line 0 30 20 30");
+  play("start 2DLine\n click 10 10\n click 20 10\n expect line 10 10 20 10");
+}
+
 }  // namespace

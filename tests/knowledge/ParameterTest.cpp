@@ -96,6 +96,36 @@ TEST(Parameter, ADriftedMemberTakesTheCommonValueAgainWhenAnotherJoins) {
   EXPECT_EQ(c->parameter->GetStoredValue(), 30);
 }
 
+// A member whose owner is gone drops out, and comes back in its place when the owner does.
+TEST(Parameter, AMemberLeavesWithItsOwnerAndComesBackInItsPlace) {
+  const auto a = Make<Feature>(10), b = Make<Feature>(20), c = Make<Feature>(30);
+  std::string heard;
+  std::vector<ZAXSubscription> subscriptions;
+  for (const auto& [feature, name] : {std::pair{a, 'a'}, {b, 'b'}, {c, 'c'}}) {
+    subscriptions.push_back(feature->valuated.Subscribe([&heard, name] { heard += name; }));
+  }
+  Engine& engine = Engine::Get();
+  const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
+  engine.Dispatch([&] {
+    for (const auto& feature : {a, b, c}) relation->AddParameter(feature->parameter.Get());
+  });
+  const auto setOwner = [](const Handle<Feature>& feature, bool deleted) {
+    feature->deleted = deleted;
+    feature->parameter->OnOwnerChanged();
+  };
+  setOwner(a, true);
+  heard.clear();
+  engine.Dispatch([&] { relation->Valuate(0.005); });
+  EXPECT_EQ(heard, "bc");
+  EXPECT_EQ(a->parameter->GetStoredValue(), 10);
+
+  setOwner(a, false);
+  heard.clear();
+  engine.Dispatch([&] { c->parameter->SetStoredValue(8); });
+  EXPECT_EQ(heard, "cab");
+  EXPECT_EQ(a->parameter->GetStoredValue(), 8);
+}
+
 TEST(Parameter, OutlivesItsFeature) {
   const auto parameter = Make<Feature>(10)->parameter.Get();
   parameter->SetStoredValue(5);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <unordered_map>
 
 #include "analysis/Findings.h"
 #include "host/settings.h"
@@ -97,9 +98,12 @@ GeometryRow DescribeOutput(const ZAXI2DOutput_var& output) {
 
 }  // namespace
 
+// A large sketch asks for the same few texts on every row, and the catalogue stays as it was loaded.
 ZAXUnicodeString Text(const ZAXString& name) {
+  static std::unordered_map<ZAXString, ZAXUnicodeString> known;
+  if (const auto found = known.find(name); found != known.end()) return found->second;
   auto text = ZAXMsgCatalog::BuildMessage(ZAX_FRAMEWORK, ZAX_FRAMEWORK ".ZAXCom2DAnalyse." + name);
-  return text.IsEmpty() ? name : text;
+  return known.emplace(name, text.IsEmpty() ? name : std::move(text)).first->second;
 }
 
 ZAXUnicodeString GetElementLabel(const ZAXBaseUnknown_var& element) {

@@ -1,8 +1,9 @@
 #include "constraints/ZAXPanelDimAnimate.h"
+#include "host/frame/Remembered.h"
 
 namespace {
 
-int lastNbSteps = 10;
+ZAXRemembered<int> lastNbSteps{10};
 
 }  // namespace
 
@@ -50,7 +51,7 @@ void ZAXPanelDimAnimate::BuildRepeatOptions() {
                   {RepeatMode::Repeat, frame->Add<ZAXDlgRadioButton>("Repeat")}};
 }
 
-int ZAXPanelDimAnimate::GetNbSteps() const { return lastNbSteps = _nbSteps->GetIntegerValue(); }
+int ZAXPanelDimAnimate::GetNbSteps() const { return *lastNbSteps = _nbSteps->GetIntegerValue(); }
 
 ZAXPanelDimAnimate::RepeatMode ZAXPanelDimAnimate::GetRepeatMode() const {
   for (const auto& [mode, button] : _repeatModes) {

@@ -13,9 +13,6 @@ bool IsNewerGraph() { return ZAXSkuFLAGS::QOV_NEW_LINE_NORMAL; }
 
 }  // namespace
 
-bool ZAXCom2DLineNormalToCrvAdapter::_SelCurveBeforeOption = true;
-bool ZAXCom2DLineNormalToCrvAdapter::_SymmetricOption = false;
-
 ZAXCom2DLineNormalToCrvAdapter::ZAXCom2DLineNormalToCrvAdapter()
     : Super("ZAXCom2DLineNormalToCurveImpl", Agent::OwnsPalette | Agent::KeepsFeedback | Agent::GlobalUndo) {}
 

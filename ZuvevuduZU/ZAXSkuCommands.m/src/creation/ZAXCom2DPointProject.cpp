@@ -2,6 +2,7 @@
 #include "creation/DerivedPointsCommand.h"
 #include "creation/Normals.h"
 #include "foundation/AssistantElements.h"
+#include "host/frame/Remembered.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ class ZAXCom2DPointProject : public DerivedPointsCommand {
     _switchAgent->InitializeAcquisition();
     if (!IsOtherModeChosen()) return;
     const auto chosen = static_cast<Mode>(_switchAgent->GetCurrentItem());
-    AddToUndoStep([this, former = _projectionMode] { SetMode(former); }, [this, chosen] { SetMode(chosen); });
+    AddToUndoStep([this, former = *_projectionMode] { SetMode(former); }, [this, chosen] { SetMode(chosen); });
     SetMode(chosen);
   }
 
@@ -189,7 +190,7 @@ class ZAXCom2DPointProject : public DerivedPointsCommand {
     if (!isFirst) ConstrainIfEnabled(Cst::Parallel, _directionCurve, line);
   }
 
-  static inline Mode _projectionMode = kOrthogonal;
+  static inline ZAXRemembered<Mode> _projectionMode{kOrthogonal};
 
   Owned<ZAXPathElementAgent> _pointsAgent, _targetAgent;
   Owned<ZAXCmdSwitchAgent> _switchAgent;

@@ -53,7 +53,7 @@ void ZAXComQOVArc1Tgt::BuildGraph() {
 void ZAXComQOVArc1Tgt::MakeRadiusAgents(Which which, const ZAXAgentSetup& dim, const ZAXAgentSetup& check) {
   _radiusAgents[which] = {MakePaletteAgent<ZAX2DDimension>(dim, ZAXQuantity::Length),
                           MakePaletteAgent<ZAXSktCheckAgent>(check)};
-  const std::optional<double> last = _lastRadii[which];
+  const std::optional<double> last = (*_lastRadii)[which];
   _run.radii[which] = {.fixed = last, .isDefault = last.has_value(), .becomesDefault = last.has_value()};
 }
 
@@ -222,7 +222,7 @@ void ZAXComQOVArc1Tgt::Complete(Which which, const ZAXI2DCircle_var& arc) {
   _lastSecCornerNoTrim = _secCornerNoTrimCheck->GetState();
   if (!arc) return;
   _lastTrimChoice = _switchAgent->GetCurrentItem();
-  _lastRadii[which] = _run.radii[which].becomesDefault ? std::optional(arc->GetRadius()) : std::nullopt;
+  (*_lastRadii)[which] = _run.radii[which].becomesDefault ? std::optional(arc->GetRadius()) : std::nullopt;
   ApplyCircleGrip(arc);
   ZAXSktEditorToolbox::PutElemInSO(arc);
 }

@@ -3,6 +3,7 @@
 #include "creation/TangentArcPreview.h"
 #include "foundation/ZAXComQOVRelimitationBase.h"
 #include "host/assistant.h"
+#include "host/frame/Remembered.h"
 
 // An arc that leaves a curve tangentially and, as an option, a second corner: a further arc from the end of the first
 // to a free point or to another curve.
@@ -88,10 +89,10 @@ class ZAXComQOVArc1Tgt : public ZAXComQOVRelimitationBase {
   void Complete(Which which, const ZAXI2DCircle_var& arc);
 
   // From the last run that made an arc.
-  static inline std::array<std::optional<double>, 2> _lastRadii;
-  static inline int _lastTrimChoice = kTrim;
-  static inline bool _lastSecCorner = false;
-  static inline bool _lastSecCornerNoTrim = false;
+  static inline ZAXRemembered<std::array<std::optional<double>, 2>> _lastRadii;
+  static inline ZAXRemembered<int> _lastTrimChoice{kTrim};
+  static inline ZAXRemembered<bool> _lastSecCorner{false};
+  static inline ZAXRemembered<bool> _lastSecCornerNoTrim{false};
 
   Owned<ZAXIndicatePathElement> _curveAgent, _secCurveAgent;
   Owned<ZAXSketchingAssistant> _endPointAgent, _secCurvePointAgent;

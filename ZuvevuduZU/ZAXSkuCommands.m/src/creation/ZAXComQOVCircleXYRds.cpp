@@ -2,6 +2,7 @@
 #include "foundation/Joining.h"
 #include "foundation/ZAXPanel2DCircle.h"
 #include "host/constraint.h"
+#include "host/frame/Remembered.h"
 
 // A circle from a typed centre and radius.
 class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
@@ -34,7 +35,7 @@ class ZAXComQOVCircleXYRds : public ZAXComQOVByCoordinates {
     SelectAlone(circle);
   }
 
-  static inline ZAXPanel2DCircle::Values _lastValues{ZAXMathO2D, 10};
+  static inline ZAXRemembered<ZAXPanel2DCircle::Values> _lastValues{ZAXPanel2DCircle::Values{ZAXMathO2D, 10}};
   Owned<ZAXPanel2DCircle> _panel;
 };
 

@@ -3,6 +3,7 @@
 #include "creation/ConicInputs.h"
 #include "foundation/AssistantElements.h"
 #include "foundation/DrawingCommand.h"
+#include "host/frame/Remembered.h"
 
 // A conic curve from two, four or five points and the tangents that go with them. Its preview is the real curve,
 // through a temporary point that follows the pointer.
@@ -51,9 +52,9 @@ class ZAXComQOVConicCurve : public DrawingCommand {
   void PreviewConic();
   void CreateConic();
 
-  static inline bool _sEndPtOfCrv = true;
-  static inline ConicInputs::Mode _sConicMode = ConicInputs::Mode::TwoPoints;
-  static inline ConicInputs::TangentMode _sTangentMode = ConicInputs::TangentMode::StartEndTgt;
+  static inline ZAXRemembered<bool> _sEndPtOfCrv{true};
+  static inline ZAXRemembered<ConicInputs::Mode> _sConicMode{ConicInputs::Mode::TwoPoints};
+  static inline ZAXRemembered<ConicInputs::TangentMode> _sTangentMode{ConicInputs::TangentMode::StartEndTgt};
 
   Owned<ZAXSktCheckAgent> _endPtOfCrvCheck, _oneTgtCheck;
   Owned<ZAXCmdSwitchAgent> _nbPointsSwitch, _tangentSwitch;

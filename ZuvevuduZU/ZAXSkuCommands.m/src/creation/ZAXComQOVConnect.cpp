@@ -1,6 +1,7 @@
 #include "ZAXSkuCom2DServices.h"
 #include "creation/CurveJoints.h"
 #include "foundation/Joining.h"
+#include "host/frame/Remembered.h"
 #include "host/geometry.h"
 
 namespace {
@@ -163,8 +164,8 @@ class ZAXComQOVConnect : public ZAXComBase {
     GetSketch()->Solve();
   }
 
-  static inline int _sConnectType = kSpline;
-  static inline int _sContinuityItem = kContinuity2;
+  static inline ZAXRemembered<int> _sConnectType{kSpline};
+  static inline ZAXRemembered<int> _sContinuityItem{kContinuity2};
 
   Owned<ZAXIndicatePathElement> _elemAgent;
   Owned<ZAXCmdSwitchAgent> _typeSwitch, _continuitySwitch;

@@ -1,5 +1,6 @@
 #include "ZAXComQOVGenericLine.h"
 #include "creation/WrapperCommand.h"
+#include "host/frame/Remembered.h"
 
 // A line between two points, or symmetric about the first.
 class ZAXComQOVLine : public WrapperCommand {
@@ -27,7 +28,7 @@ class ZAXComQOVLine : public WrapperCommand {
     _genericLine->SetSymmetric(_lastSymmetricState);
   }
 
-  static inline bool _lastSymmetricState = false;
+  static inline ZAXRemembered<bool> _lastSymmetricState{false};
 
   Owned<ZAXSktCheckAgent> _checkAgent;
   Owned<ZAXComQOVGenericLine> _genericLine;

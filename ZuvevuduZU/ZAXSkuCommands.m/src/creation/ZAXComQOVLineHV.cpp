@@ -1,5 +1,6 @@
 #include "ZAXComQOVGenericLine.h"
 #include "creation/WrapperCommand.h"
+#include "host/frame/Remembered.h"
 
 // An unlimited line: horizontal or vertical through one point, or through two.
 class ZAXComQOVLineHV : public WrapperCommand {
@@ -28,7 +29,7 @@ class ZAXComQOVLineHV : public WrapperCommand {
     _genericLine->SetLineType(_lineTypes.at(_lastSwitchItem));
   }
 
-  static inline int _lastSwitchItem = 0;
+  static inline ZAXRemembered<int> _lastSwitchItem{0};
 
   Owned<ZAXCmdSwitchAgent> _switchAgent;
   Owned<ZAXComQOVGenericLine> _genericLine;

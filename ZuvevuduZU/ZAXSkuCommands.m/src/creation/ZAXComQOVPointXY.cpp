@@ -1,5 +1,6 @@
 #include "creation/ZAXComQOVByCoordinates.h"
 #include "foundation/ZAXPanel2DPoint.h"
+#include "host/frame/Remembered.h"
 
 // A point from typed coordinates.
 class ZAXComQOVPointXY : public ZAXComQOVByCoordinates {
@@ -27,7 +28,7 @@ class ZAXComQOVPointXY : public ZAXComQOVByCoordinates {
     SelectAlone(point);
   }
 
-  static inline ZAXMathPoint2D _lastPoint = ZAXMathO2D;
+  static inline ZAXRemembered<ZAXMathPoint2D> _lastPoint{ZAXMathO2D};
   Owned<ZAXPanel2DPoint> _panel;
 };
 

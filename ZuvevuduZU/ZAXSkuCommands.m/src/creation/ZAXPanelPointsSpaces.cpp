@@ -1,4 +1,5 @@
 #include "creation/ZAXPanelPointsSpaces.h"
+#include "host/frame/Remembered.h"
 
 #include "host/sketch/Tolerance.h"
 
@@ -9,7 +10,7 @@ constexpr double kLeastLength = 0.0001 * ZAXZuvevuduZUTolerance::GetReferenceLen
 // Each is a real point at once, so a slip of the finger must not ask for millions.
 constexpr double kMostPoints = 10'000;
 
-int LastNbPoints = 10;
+ZAXRemembered<int> LastNbPoints{10};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "ZAXSkuCom2DServices.h"
 #include "foundation/LoadOptions.h"
 #include "host/frame.h"
+#include "host/frame/Remembered.h"
 #include "host/part/ImportAgents.h"
 #include "host/settings.h"
 #include "operations/ZAXSktAssistantOffsetContour.h"
@@ -16,11 +17,10 @@ const ZAXList<ZAXPropagationMode> kPropagations{ZAXPropagationMode::None, ZAXPro
 constexpr int kMostCopies = 100;
 
 // The user's last choices.
-ZAXPropagationMode lastPropagation = ZAXPropagationMode::None;
-ZAXUseEdgeOptions& LastOptions() {
-  static ZAXUseEdgeOptions options{.extrapolated = GetLoadOptions().extrapolate};
-  return options;
-}
+ZAXRemembered<ZAXPropagationMode> lastPropagation{ZAXPropagationMode::None};
+ZAXRemembered<ZAXUseEdgeOptions> lastOptions{
+    [] { return ZAXUseEdgeOptions{.extrapolated = GetLoadOptions().extrapolate}; }};
+ZAXUseEdgeOptions& LastOptions() { return *lastOptions; }
 
 // The one curve of a projection, an intersection or an offset; null for any other operator.
 ZAXI2DCurve_var SoleCurveOf(const ZAXI2DOperator_var& feature) {
@@ -175,7 +175,7 @@ class ZAXCom2DOffsetContour : public ZAXComBaseSmartGeom {
     } else if (!(_ownCurvesOnly && ZAXSktUILevelManager::QOV16_4VK_PICKING_BACKGROUND_ELT)) {
       ResolveSingleInput(order);
     }
-    order.request.propagation = lastPropagation = kPropagations.At(_propagationSwitch->GetCurrentItem());
+    order.request.propagation = *lastPropagation = kPropagations.At(_propagationSwitch->GetCurrentItem());
     ReadOptions(order.request);
 
     if (Failed(_element->SetInputs(order))) {

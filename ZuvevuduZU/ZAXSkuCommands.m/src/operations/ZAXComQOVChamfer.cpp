@@ -1,5 +1,6 @@
 #include "foundation/Joining.h"
 #include "foundation/LoadOptions.h"
+#include "host/frame/Remembered.h"
 #include "host/geometry/Chamfer.h"
 #include "host/settings.h"
 #include "operations/ZAXComQOVContextual.h"
@@ -87,7 +88,7 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
         MakePaletteAgent<ZAX2DDimension>({"SecondLength", "SecondLength", Agent::NoUndoStep}, ZAXQuantity::Length);
     _keyBar = MakePaletteAgent<ZAXCmdSwitchAgent>({"_KeyBar", "KeyBar", Agent::Option},
                                                   std::vector<ZAXString>{"AngleHyp", "L1L2", "L1Angle"});
-    _keyBar->SetCurrentItem(static_cast<int>(_type));  // The items are numbered like the types.
+    _keyBar->SetCurrentItem(static_cast<int>(*_type));  // The items are numbered like the types.
 
     Agents withAngle{_keyBar, _angleAgent, _valueAgent};
     if (ZAXSkuFLAGS::QOV_INVERT_ANGLE_LENGTH_CHAMFER) std::swap(withAngle[1], withAngle[2]);
@@ -136,7 +137,7 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
 
   void KeyBarChanged() {
     const auto type = static_cast<Type>(_keyBar->GetCurrentItem());
-    if (std::exchange(_type, type) == type) return;
+    if (std::exchange(*_type, type) == type) return;
     _valueAgent->SetResourceID(GetValueResource());
     ResetFields();
   }
@@ -256,10 +257,10 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
     }
   }
 
-  static inline Type _type = TypeOfOption(GetLoadOptions().chamferMode);
-  static inline double _lastFirstLength = kFirstFreeHandValue;
-  static inline double _lastSecondLength = kFirstFreeHandValue;
-  static inline double _lastAngle = 45;  // degrees
+  static inline ZAXRemembered<Type> _type{[] { return TypeOfOption(GetLoadOptions().chamferMode); }};
+  static inline ZAXRemembered<double> _lastFirstLength{kFirstFreeHandValue};
+  static inline ZAXRemembered<double> _lastSecondLength{kFirstFreeHandValue};
+  static inline ZAXRemembered<double> _lastAngle{45};  // degrees
 
   Owned<ZAX2DDimension> _angleAgent, _secondLengthAgent;
   Owned<ZAXCmdSwitchAgent> _keyBar;

@@ -21,7 +21,7 @@ bool ZAXComQOVContextual::BuildAgents(const ZAXString& valueResource, bool offer
   _valueAgent = MakePaletteAgent<ZAX2DDimension>({"Rad", valueResource, Agent::NoUndoStep}, ZAXQuantity::Length);
   if (offersDefaultRadius) {
     _defaultRadiusAgent = MakePaletteAgent<ZAXSktCheckAgent>({"_DefaultRadiusAgt", "DefaultRadius", Agent::NoUndoStep});
-    SetDefaultRadius(_lastDefaultRadius.has_value(), _lastDefaultRadius);
+    SetDefaultRadius(_lastDefaultRadius->has_value(), _lastDefaultRadius);
   }
 
   _switchAgent = MakePaletteAgent<ZAXCmdSwitchAgent>(

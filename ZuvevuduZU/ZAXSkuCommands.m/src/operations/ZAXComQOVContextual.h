@@ -2,6 +2,7 @@
 
 #include "foundation/ZAXComQOVRelimitationBase.h"
 #include "foundation/ZAXSkuIndications.h"
+#include "host/frame/Remembered.h"
 #include "host/geometry/Relimitation.h"
 #include "operations/CornerPoints.h"
 #include "operations/FreeHandStroke.h"
@@ -70,7 +71,7 @@ class ZAXComQOVContextual : public ZAXComQOVRelimitationBase {
   void Rubber();
   bool IsValueTyped();
 
-  static inline std::optional<double> _lastDefaultRadius;
+  static inline ZAXRemembered<std::optional<double>> _lastDefaultRadius;
 
   Owned<ZAX2DDimension> _valueAgent;
   Owned<ZAXSktCheckAgent> _defaultRadiusAgent;  // may be null
@@ -135,9 +136,9 @@ class ZAXComQOVContextual : public ZAXComQOVRelimitationBase {
   void AddFreeHandElement();
   void ValidateFreeHand();
 
-  static inline int _lastItem = kTrimAll;
-  static inline bool _lastFreeHand = false;
-  static inline double _lastValue = 0;
+  static inline ZAXRemembered<int> _lastItem{kTrimAll};
+  static inline ZAXRemembered<bool> _lastFreeHand{false};
+  static inline ZAXRemembered<double> _lastValue{0};
 
   Owned<ZAXIndicatePathElement> _firstAgent, _secondAgent;
   Owned<ZAXPathElementAgent> _pointsAgent;

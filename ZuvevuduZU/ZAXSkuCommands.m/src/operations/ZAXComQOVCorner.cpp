@@ -43,7 +43,7 @@ class ZAXComQOVCorner : public ZAXComQOVContextual {
     AddToCommonFixTogether(first.curve, second.curve, arc);
     ConstrainIfEnabled(Cst::Tangent, arc, first.curve);
     ConstrainIfEnabled(Cst::Tangent, arc, second.curve);
-    _lastDefaultRadius.reset();
+    _lastDefaultRadius->reset();
     if (_defaultRadiusAgent && _defaultRadiusAgent->GetState())
       _lastDefaultRadius = arc.As<ZAXI2DCircle>()->GetRadius();
     return Dimensions{.value = ConstrainIfEnabled(Cst::Radius, arc)};

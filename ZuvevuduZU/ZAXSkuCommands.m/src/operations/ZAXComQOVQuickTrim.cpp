@@ -1,6 +1,7 @@
 #include "foundation/Joining.h"
 #include "foundation/ZAXComQOVRelimitationBase.h"
 #include "foundation/ZAXSkuIndications.h"
+#include "host/frame/Remembered.h"
 #include "host/geometry.h"
 #include "operations/FreeHandStroke.h"
 #include "operations/Picks.h"
@@ -234,8 +235,8 @@ class ZAXComQOVQuickTrim : public ZAXComQOVRelimitationBase {
 
   void DeleteMarkedPieces() { ZAXSkmRestrictedServices::DeleteAll(std::exchange(_marked, {})); }
 
-  static inline int _lastItem = 1;
-  static inline bool _lastFreeHand = false;
+  static inline ZAXRemembered<int> _lastItem{1};
+  static inline ZAXRemembered<bool> _lastFreeHand{false};
 
   Owned<ZAXIndicatePathElement> _firstAgent;
   std::optional<FreeHandStroke> _stroke;

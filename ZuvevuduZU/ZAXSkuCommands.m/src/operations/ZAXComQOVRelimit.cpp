@@ -1,5 +1,6 @@
 #include "foundation/ZAXComQOVRelimitationBase.h"
 #include "host/frame.h"
+#include "host/frame/Remembered.h"
 #include "host/geometry.h"
 #include "host/geometry/UseEdgeArcs.h"
 #include "host/settings.h"
@@ -280,7 +281,7 @@ class ZAXComQOVRelimit : public ZAXComQOVRelimitationBase {
     _lastItem = _switchAgent->GetCurrentItem();
   }
 
-  static inline int _lastItem = kTrimAll;
+  static inline ZAXRemembered<int> _lastItem{kTrimAll};
 
   Owned<ZAXIndicatePathElement> _firstAgent;
   Owned<ZAXPathElementAgent> _limitAgent;

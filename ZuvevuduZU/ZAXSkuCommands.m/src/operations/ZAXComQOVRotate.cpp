@@ -1,4 +1,5 @@
 #include "foundation/LoadOptions.h"
+#include "host/frame/Remembered.h"
 #include "host/settings.h"
 #include "operations/ZAXComQOVTransfoBase.h"
 
@@ -7,7 +8,7 @@ namespace {
 constexpr ZAXSkuPanelTransfoValue::Setup kAngleSetup{.maximum = 360, .coarseStep = 5};
 constexpr double kAngleStep = 15;
 
-TransfoOptions remembered = TransfoOptions::FromBits(GetLoadOptions().rotateOptions);
+ZAXRemembered<TransfoOptions> remembered{[] { return TransfoOptions::FromBits(GetLoadOptions().rotateOptions); }};
 
 // In degrees from 0 to 360. A point on the centre lies along H.
 double AngleAbout(ZAXMathPoint2D centre, ZAXMathPoint2D from, ZAXMathPoint2D to) {
@@ -24,7 +25,7 @@ class ZAXComQOVRotate : public ZAXComQOVTransfoBase {
   ZAX_CLASS(ZAXComQOVRotate, ZAXComQOVTransfoBase)
   ZAX_RESOURCES(ZAXComQOVRotate)
 
-  ZAXComQOVRotate() : Super("Rotate2D", remembered) {}
+  ZAXComQOVRotate() : Super("Rotate2D", *remembered) {}
 
   void BuildGraph() override {
     BuildDuplicationPanel(Mode::ManyCopies, ZAXSkuFLAGS::QOV_SKT_MOD_TRANSFORM_CMD);

@@ -1,4 +1,5 @@
 #include "foundation/LoadOptions.h"
+#include "host/frame/Remembered.h"
 #include "host/settings.h"
 #include "operations/ZAXComQOVTransfoBase.h"
 
@@ -8,7 +9,7 @@ constexpr double kRatioStep = 0.1;
 // How far from the centre the pointer gives the ratio 1.
 constexpr double kUnitDistance = 100;
 
-TransfoOptions remembered = TransfoOptions::FromBits(GetLoadOptions().scaleOptions);
+ZAXRemembered<TransfoOptions> remembered{[] { return TransfoOptions::FromBits(GetLoadOptions().scaleOptions); }};
 
 }  // namespace
 
@@ -17,7 +18,7 @@ class ZAXComQOVScale : public ZAXComQOVTransfoBase {
   ZAX_CLASS(ZAXComQOVScale, ZAXComQOVTransfoBase)
   ZAX_RESOURCES(ZAXComQOVScale)
 
-  ZAXComQOVScale() : Super("Scale2D", remembered) {}
+  ZAXComQOVScale() : Super("Scale2D", *remembered) {}
 
   void BuildGraph() override {
     BuildDuplicationPanel(Mode::OneCopy, ZAXSkuFLAGS::QOV_SKT_MOD_TRANSFORM_CMD);

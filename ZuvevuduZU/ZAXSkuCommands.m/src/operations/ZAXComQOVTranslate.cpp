@@ -1,4 +1,5 @@
 #include "foundation/LoadOptions.h"
+#include "host/frame/Remembered.h"
 #include "operations/ZAXComQOVTransfoBase.h"
 
 namespace {
@@ -9,10 +10,12 @@ constexpr double kLengthStep = 20;
 // Points nearer than this give no direction.
 constexpr double kLeastDistance = 1e-5 * kReference;
 
-TransfoOptions remembered = TransfoOptions::FromBits(
-    GetLoadOptions().translateOptions,
-    {&TransfoOptions::duplicate, &TransfoOptions::internalConstraints, &TransfoOptions::externalConstraints,
-     &TransfoOptions::stepMode, &TransfoOptions::keepConstraintMode});
+ZAXRemembered<TransfoOptions> remembered{[] {
+  return TransfoOptions::FromBits(
+      GetLoadOptions().translateOptions,
+      {&TransfoOptions::duplicate, &TransfoOptions::internalConstraints, &TransfoOptions::externalConstraints,
+       &TransfoOptions::stepMode, &TransfoOptions::keepConstraintMode});
+}};
 
 }  // namespace
 
@@ -21,7 +24,7 @@ class ZAXComQOVTranslate : public ZAXComQOVTransfoBase {
   ZAX_CLASS(ZAXComQOVTranslate, ZAXComQOVTransfoBase)
   ZAX_RESOURCES(ZAXComQOVTranslate)
 
-  ZAXComQOVTranslate() : Super("Translate2D", remembered) {}
+  ZAXComQOVTranslate() : Super("Translate2D", *remembered) {}
 
   void BuildGraph() override {
     BuildDuplicationPanel(Mode::ManyCopies, true);

@@ -2,6 +2,7 @@
 #include "foundation/LoadOptions.h"
 #include "host/assistant/Polygon.h"
 #include "host/constraint.h"
+#include "host/frame/Remembered.h"
 
 // A regular polygon, from its centre, its radius and its number of sides.
 class ZAXComQOVPolygon : public GripCommand {
@@ -24,7 +25,7 @@ class ZAXComQOVPolygon : public GripCommand {
     ApplyPolygonMethod();
     _defaultNbSidesCheck =
         MakePaletteAgent<ZAXSktCheckAgent>({"_DefaultNbSidesAgt", "DefaultNbSides", Agent::NoUndoStep});
-    _defaultNbSidesCheck->SetState(Assistant::_DefaultNbSides.has_value());
+    _defaultNbSidesCheck->SetState(Assistant::_DefaultNbSides->has_value());
     _assistant->PresetNbSides(Assistant::_DefaultNbSides);
 
     const ZAXBehavior feedback = GetLoadOptions().visualFeedback;
@@ -72,7 +73,7 @@ class ZAXComQOVPolygon : public GripCommand {
     QOV_CreateAutoDimCstOnElts(IsByInCircle() ? circles.back() : circles.front(), nullptr, Cst::Radius);
   }
 
-  static inline int _lastPolygonMethod = kInCircle;
+  static inline ZAXRemembered<int> _lastPolygonMethod{kInCircle};
 
   const Handle<Assistant> _assistant = Make<Assistant>();
   Owned<ZAXCmdSwitchAgent> _switchAgent;

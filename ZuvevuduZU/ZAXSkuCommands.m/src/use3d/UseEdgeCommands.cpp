@@ -1,4 +1,5 @@
 #include "use3d/UseEdgeCommands.h"
+#include "host/frame/Remembered.h"
 
 #include "ZAXSkuCmdServices.h"
 #include "foundation/LoadOptions.h"
@@ -11,6 +12,8 @@ bool AcceptForProjection(const ZAXBaseUnknown_var& element, const ZAXISketch_var
   const auto face = element.As<ZAXIRSur>();
   return face ? !face->IsInfinite() : !element.Is<ZAXIMfPlane>();
 }
+
+ZAXUseEdgeOptions InitialOptions() { return {.extrapolated = GetLoadOptions().extrapolate}; }
 
 }  // namespace
 
@@ -38,8 +41,8 @@ bool ZAXComQOVUseEdgeIntersection::IsElementAccepted(const ZAXBaseUnknown_var& e
 }
 
 ZAXUseEdgeOptions* ZAXComQOVUseEdgeIntersection::GetOptionStore() const {
-  static ZAXUseEdgeOptions options{.extrapolated = GetLoadOptions().extrapolate};
-  return &options;
+  static ZAXRemembered<ZAXUseEdgeOptions> options{InitialOptions};
+  return &*options;
 }
 
 ZAXUseEdgeResult ZAXComQOVUseEdgeIntersection::CreateFromElement(const ZAXBaseUnknown_var& element) {
@@ -74,8 +77,8 @@ bool ZAXComQOVUseEdgeProjection::IsElementAccepted(const ZAXBaseUnknown_var& ele
 }
 
 ZAXUseEdgeOptions* ZAXComQOVUseEdgeProjection::GetOptionStore() const {
-  static ZAXUseEdgeOptions options{.extrapolated = GetLoadOptions().extrapolate};
-  return &options;
+  static ZAXRemembered<ZAXUseEdgeOptions> options{InitialOptions};
+  return &*options;
 }
 
 ZAXUseEdgeResult ZAXComQOVUseEdgeProjection::CreateFromElement(const ZAXBaseUnknown_var& element) {

@@ -1,4 +1,5 @@
 #include "host/frame.h"
+#include "host/frame/Remembered.h"
 #include "host/geometry/TopologicalAnalysis.h"
 #include "use3d/Publishing.h"
 
@@ -48,7 +49,7 @@ class ZAXComQOVMultiOutputProfile : public ZAXComBase {
   void ShowChoice();
   void CreateProfiles();
 
-  static inline ZAXColor _rememberedColor = publishing::kWhite;
+  static inline ZAXRemembered<ZAXColor> _rememberedColor{publishing::kWhite};
 
   const ZAXSkmTopologicalAnalysis _analysis{GetSketch()};
   ZAXRawCollint _chosenDomains;  // in the order of their choosing

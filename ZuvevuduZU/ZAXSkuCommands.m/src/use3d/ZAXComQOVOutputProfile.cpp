@@ -1,4 +1,5 @@
 #include "host/frame.h"
+#include "host/frame/Remembered.h"
 #include "use3d/ZAXComEdit2DOutputProfile.h"
 
 // Makes a profile of the selection, and has the user complete it in the profile's edition.
@@ -30,25 +31,26 @@ class ZAXComQOVOutputProfile : public ZAXComBase {
   // The kind of element that the last profile had goes first; without any, the remembered mode changes sides.
   static publishing::Geometries CollectSelection() {
     const auto selected = CurrentSelection().GetLeaves();
-    const bool prefersPoints = _remembered && _remembered->mode == ZAXProfileMode::Points;
+    auto& remembered = *_remembered;
+    const bool prefersPoints = remembered && remembered->mode == ZAXProfileMode::Points;
     const auto points = publishing::Fitting(selected, ZAXProfileMode::Points);
     const auto curves = publishing::Fitting(selected, ZAXProfileMode::Explicit);
     if (const auto& preferred = prefersPoints ? points : curves; !preferred.empty()) return preferred;
-    if (_remembered) _remembered->mode = prefersPoints ? ZAXProfileMode::Propagated : ZAXProfileMode::Points;
+    if (remembered) remembered->mode = prefersPoints ? ZAXProfileMode::Propagated : ZAXProfileMode::Points;
     return prefersPoints ? curves : points;
   }
 
   void CreateOutputProfile() {
     _profile = ZAXSkmOutputs::CreateOutputProfile(GetSketch(), CollectSelection());
     _edition->SetOutputProfile(_profile);
-    if (_remembered) _edition->SetDefaultValues(*_remembered);
+    if (const auto& remembered = *_remembered) _edition->SetDefaultValues(*remembered);
   }
 
   void StoreProfileSettings() {
-    _remembered = {_profile->GetMode(), _profile->GetColor().value_or(publishing::kWhite), _profile->GetChecks()};
+    *_remembered = {_profile->GetMode(), _profile->GetColor().value_or(publishing::kWhite), _profile->GetChecks()};
   }
 
-  static inline std::optional<ZAXComEdit2DOutputProfile::Settings> _remembered;
+  static inline ZAXRemembered<std::optional<ZAXComEdit2DOutputProfile::Settings>> _remembered;
 
   Owned<ZAXComEdit2DOutputProfile> _edition;
   ZAXI2DProfileDefinition_var _profile;
