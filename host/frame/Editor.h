@@ -22,7 +22,7 @@ class ZAXPathSet {
   Handle<T> FindLeaf(Accept accepts) const {
     for (const Entry& entry : _entries) {
       if (entry.leaf->IsNull()) continue;
-      if (auto leaf = entry.path->GetLeaf<T>(); leaf && accepts(*leaf)) return leaf;
+      if (auto leaf = entry.path->GetLeaf<T>(); leaf && accepts(std::as_const(leaf))) return leaf;
     }
     return nullptr;
   }

@@ -71,7 +71,7 @@ void ZAXSwitchHeaderInSelect::OnCSOChange() {
 
 std::optional<EltType> ZAXSwitchHeaderInSelect::GetSelectionEltType() const {
   const auto element = _selection->FindLeaf<ZAXI2DProperties>(
-      [](const ZAXI2DProperties& properties) { return properties.IsStandardOrConstruction(); });
+      [](const auto& properties) { return properties->IsStandardOrConstruction(); });
   return element ? std::optional(element->GetEltType()) : std::nullopt;
 }
 
