@@ -16,6 +16,16 @@ class ZAXPathSet {
   ZAXList<Handle<T>> GetLeaves() const {
     return LeavesOf<T>(GetElements());
   }
+  // The first leaf that answers T and passes `accepts`, without a copy of the set; null when there is none. `accepts`
+  // must change neither the set nor the model.
+  template <class T, class Accept>
+  Handle<T> FindLeaf(Accept accepts) const {
+    for (const Entry& entry : _entries) {
+      if (entry.leaf->IsNull()) continue;
+      if (auto leaf = entry.path->GetLeaf<T>(); leaf && accepts(std::as_const(leaf))) return leaf;
+    }
+    return nullptr;
+  }
   int GetSize() const;
   bool IsEmpty() const;
   // From 1; null outside the set.

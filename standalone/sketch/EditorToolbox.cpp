@@ -23,12 +23,16 @@ bool ZAXSktEditorToolbox::IsInActiveSketch(const ZAXBaseUnknown_var& element) {
 
 ZAXPathElement_var ZAXSktEditorToolbox::BuildPath(const ZAXBaseUnknown_var& object) {
   if (object.IsNull()) return nullptr;
-  ZAXListValZAXBaseUnknown_var objects{object};
   const auto feature = object.As<ZAXISpecObject>();
   const auto cell = object.As<ZAXIBRepAccess>();
-  ZAXISpecObject_var father = feature ? feature->GetFather() : cell ? cell->GetFeature() : nullptr;
-  for (; father; father = father->GetFather()) objects.push_back(father);
-  std::ranges::reverse(objects);
+  const ZAXISpecObject_var first = feature ? feature->GetFather() : cell ? cell->GetFeature() : nullptr;
+  // A selection may hold millions of paths: each takes no more room than its objects need.
+  std::size_t depth = 1;
+  for (auto father = first; father; father = father->GetFather()) ++depth;
+  ZAXListValZAXBaseUnknown_var objects(depth);
+  objects.back() = object;
+  auto place = objects.rbegin();
+  for (auto father = first; father; father = father->GetFather()) *++place = father;
   return Make<ZAXPathElement>(std::move(objects));
 }
 

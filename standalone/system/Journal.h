@@ -10,6 +10,12 @@ class JournalOwner : public virtual ZAXBaseUnknown {
  public:
   virtual void BeforeRestore() {}
   virtual void AfterRestore() {}
+
+ private:
+  template <class State>
+  friend class Journaled;
+
+  std::uint64_t _bornIn = 0;  // The epoch in which it came into being.
 };
 
 // The former states of the records that changed since the last finished undo step.
@@ -64,7 +70,8 @@ class Journal {
 
 // A value that takes part in undo. State is copyable and has operator==. If it has a member `exists`, an owner that
 // neither existed before a step nor does after it counts as unchanged in all its records: construct it as absent, then
-// Edit it into being.
+// Edit it into being. Undo only takes such a newborn away, so the journal keeps no more of it than that it was absent,
+// and nothing of what its other records are given in the same epoch.
 template <class State>
 class Journaled {
  public:
@@ -77,10 +84,17 @@ class Journaled {
 
   State& Edit(JournalOwner& owner) {
     Journal& journal = Journal::Get();
-    if (_epoch != journal._epoch && !journal._restoring) {
-      _epoch = journal._epoch;
-      journal._changes.push_back(std::make_unique<Kept>(owner, _state));
+    if (_epoch == journal._epoch || journal._restoring) return _state;
+    _epoch = journal._epoch;
+    if (owner._bornIn == _epoch) return _state;
+    if constexpr (requires { _state.exists; }) {
+      if (!_state.exists) {
+        owner._bornIn = _epoch;
+        journal._changes.push_back(std::make_unique<Birth>(owner, _state));
+        return _state;
+      }
     }
+    journal._changes.push_back(std::make_unique<Kept>(owner, _state));
     return _state;
   }
 
@@ -98,6 +112,19 @@ class Journaled {
    private:
     State& _live;
     State _kept;
+  };
+
+  // Of a record that comes into being: only whether it exists changes hands, the rest stays as it was last.
+  class Birth : public Journal::Change {
+   public:
+    Birth(JournalOwner& owner, State& live) : Change(owner, &live), _live(live) {}
+    void Exchange() override { std::swap(_live.exists, _keptExists); }
+    bool IsVoid() const override { return _live.exists == _keptExists; }
+    bool IsOfAbsentOwner() const override { return !_live.exists && !_keptExists; }
+
+   private:
+    State& _live;
+    bool _keptExists = false;
   };
 
   State _state{};

@@ -143,6 +143,24 @@ TEST_F(Undo, PreviewsLeaveNothingBehind) {
   EXPECT_EQ(_sketch->CreateLine({0, 0}, {1, 1})->GetName(), "Line.2");
 }
 
+// Undo only takes a new feature away, so what it is given in the step that makes it needs no keeping.
+TEST_F(Undo, ANewFeatureCostsTheJournalOnlyItsBirth) {
+  const std::string before = Snapshot();
+  const Journal::Mark mark = _journal.SetMark();
+  const auto line = _sketch->CreateLine({0, 0}, {5, 5});
+  const Journal::Mark made = _journal.Size();
+  line->GetStartPoint()->SetPosition({-3, 2});
+  line->GetEndPoint()->SetPosition({7, 1});
+  EXPECT_EQ(_journal.Size(), made);
+  const std::string after = Snapshot();
+  const Journal::Changes step = _journal.Take(mark);
+  EXPECT_EQ(step.size(), made - mark);
+  _journal.Exchange(step);
+  EXPECT_EQ(Snapshot(), before);
+  _journal.Exchange(step);
+  EXPECT_EQ(Snapshot(), after);
+}
+
 TEST_F(Undo, ListenersHearOfWhatUndoChangesIndirectly) {
   const auto line = _sketch->CreateLine({0, 0}, {5, 5});
   _journal.Take(0);

@@ -70,10 +70,9 @@ void ZAXSwitchHeaderInSelect::OnCSOChange() {
 }
 
 std::optional<EltType> ZAXSwitchHeaderInSelect::GetSelectionEltType() const {
-  for (const auto& element : _selection->GetLeaves<ZAXI2DProperties>()) {
-    if (element->IsStandardOrConstruction()) return element->GetEltType();
-  }
-  return std::nullopt;
+  const auto element = _selection->FindLeaf<ZAXI2DProperties>(
+      [](const auto& properties) { return properties->IsStandardOrConstruction(); });
+  return element ? std::optional(element->GetEltType()) : std::nullopt;
 }
 
 // Construction geometry may drop out of a published profile, so the user is asked about that.

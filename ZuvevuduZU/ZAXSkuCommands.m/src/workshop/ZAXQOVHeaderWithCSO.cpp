@@ -15,7 +15,7 @@ ZAXString ZAXQOVHeaderWithCSO::GetResourceFile(int level) const {
 }
 
 void ZAXQOVHeaderWithCSO::OnSelectionChange(const ZAXCSO& selection) {
-  if (std::ranges::any_of(selection.GetLeaves(), [this](const auto& object) { return Suits(object); })) {
+  if (selection.FindLeaf<ZAXBaseUnknown>([this](const auto& object) { return Suits(object); })) {
     BecomeAvailable();
   } else {
     BecomeUnavailable();
