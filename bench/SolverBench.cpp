@@ -308,9 +308,9 @@ COMPARE(JoinDistances, (Scale{"points", 1'000, 10'000, 40}));
 // Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
 COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
 COMPARE(MoveOffsetRun, InProportion("offsets", 4));
-// The derivatives by each coordinate come from a pass over the whole spline, so the cost grows with the square of the
-// points.
-COMPARE(MoveSplinePoint, (Scale{"points", 20, 200, 150}));
+// The derivatives by each coordinate take one solve of the spline's equations, so a part of the cost still grows with
+// the square of the points; rebuilding the spline for each coordinate made the ratio 74.
+COMPARE(MoveSplinePoint, (Scale{"points", 20, 200, 40}));
 COMPARE(EditCutOffsets, (Scale{"offsets", 4, 16, 40}));
 
 }  // namespace

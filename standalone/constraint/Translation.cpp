@@ -105,12 +105,11 @@ std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation&
   }
   return [&translation, &spline, inputs = std::make_shared<const decltype(inputs)>(std::move(inputs))](
              Numbers numbers) -> solver::FreeForm::Slopes {
-    auto points = std::make_shared<const std::vector<geometry::SplinePoint>>(
-        spline.SplinePoints(TrialValues(translation, numbers)));
-    return [inputs, points, closed = spline.IsPeriodic()](Variable variable) -> solver::FreeForm::Sampler {
+    geometry::SplineMotions motions(spline.SplinePoints(TrialValues(translation, numbers)), spline.IsPeriodic());
+    return [inputs, motions = std::move(motions)](Variable variable) -> solver::FreeForm::Sampler {
       const auto found = inputs->find(variable);
       if (found == inputs->end() || !found->second) return nullptr;
-      auto motion = geometry::SplineMotion(*points, closed, found->second->first, found->second->second);
+      auto motion = motions.By(found->second->first, found->second->second);
       if (!motion) return nullptr;
       return [motion = std::move(motion)](double share) {
         const auto [point, d1, d2] = motion(share);

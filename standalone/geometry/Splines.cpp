@@ -227,37 +227,48 @@ std::vector<Value> SolveTridiagonal(std::span<const Number> a, std::span<const N
   return r;
 }
 
-// The first derivatives of the cubic spline with free ends. Its equations weigh each unknown twice as much as both its
-// neighbours, so elimination needs no pivoting, open or closed.
+// The equations of the slopes: row i ties the slope at node i to those at the nodes before and after it, which wrap
+// round on a closed spline.
 template <class Number>
-std::vector<typename Plane<Number>::Jet> CubicSlopes(std::span<const Node<Number>> nodes) {
+struct SlopeEquations {
   using Vector = typename Plane<Number>::Vector;
-  const std::size_t count = nodes.size();
-  // Row i ties the slope at node i to those at the nodes before and after it, which wrap round on a closed spline.
-  std::vector<Number> before(count), diagonal(count), after(count);
-  std::vector<Vector> given(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Node<Number>& node = nodes[i];
-    if (node.HasTangent()) {
-      diagonal[i] = 1;
-      given[i] = Unit(*node.given.tangent);
-      continue;
-    }
-    before[i] = node.weightBefore;
-    after[i] = node.weightAfter;
-    diagonal[i] = 2 * (node.weightBefore + node.weightAfter);
-    given[i] = 3 * (node.chordBefore * node.weightBefore + node.chordAfter * node.weightAfter);
+
+  // The row of a node, with the neighbours' slopes' factors and the right-hand side.
+  struct Row {
+    Number before = 0, diagonal = 1, after = 0;
+    Vector given;
+  };
+  static Row RowOf(const Node<Number>& node) {
+    if (node.HasTangent()) return {0, 1, 0, Unit(*node.given.tangent)};
+    return {node.weightBefore, 2 * (node.weightBefore + node.weightAfter), node.weightAfter,
+            3 * (node.chordBefore * node.weightBefore + node.chordAfter * node.weightAfter)};
   }
 
-  std::vector<Vector> slopes;
-  if (count == 2) {
-    // The node before is the node after.
-    const Number b0 = diagonal[0], c0 = before[0] + after[0], a1 = before[1] + after[1], b1 = diagonal[1];
-    const Number determinant = b0 * b1 - c0 * a1;
-    slopes = {(given[0] * b1 - given[1] * c0) / determinant, (given[1] * b0 - given[0] * a1) / determinant};
-  } else if (ValueOf(before[0]) == 0 && ValueOf(after[count - 1]) == 0) {
-    slopes = SolveTridiagonal<Vector, Number>(before, diagonal, after, std::move(given));
-  } else {
+  explicit SlopeEquations(std::span<const Node<Number>> nodes) {
+    const std::size_t count = nodes.size();
+    before.resize(count), diagonal.resize(count), after.resize(count);
+    given.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Row row = RowOf(nodes[i]);
+      before[i] = row.before, diagonal[i] = row.diagonal, after[i] = row.after;
+      given[i] = row.given;
+    }
+  }
+
+  // Their equations weigh each unknown twice as much as both its neighbours, so elimination needs no pivoting, open or
+  // closed.
+  template <class Value>
+  std::vector<Value> Solve(std::vector<Value> right) const {
+    const std::size_t count = diagonal.size();
+    if (count == 2) {
+      // The node before is the node after.
+      const Number b0 = diagonal[0], c0 = before[0] + after[0], a1 = before[1] + after[1], b1 = diagonal[1];
+      const Number determinant = b0 * b1 - c0 * a1;
+      return {(right[0] * b1 - right[1] * c0) / determinant, (right[1] * b0 - right[0] * a1) / determinant};
+    }
+    if (ValueOf(before[0]) == 0 && ValueOf(after[count - 1]) == 0) {
+      return SolveTridiagonal<Value, Number>(before, diagonal, after, std::move(right));
+    }
     // The two corners make the matrix cyclic. It is a tridiagonal one changed by a product of two vectors, whose effect
     // a second solve takes out again.
     const Number gamma = -diagonal[0];
@@ -266,34 +277,46 @@ std::vector<typename Plane<Number>::Jet> CubicSlopes(std::span<const Node<Number
     std::vector<Number> changed = diagonal;
     changed[0] = changed[0] - gamma;
     changed[count - 1] = changed[count - 1] - corner * other / gamma;
-    slopes = SolveTridiagonal<Vector, Number>(before, changed, after, std::move(given));
+    std::vector<Value> result = SolveTridiagonal<Value, Number>(before, changed, after, std::move(right));
     std::vector<Number> unit(count);
     unit[0] = gamma;
     unit[count - 1] = corner;
     const std::vector<Number> z = SolveTridiagonal<Number, Number>(before, changed, after, std::move(unit));
     const Number ratio = other / gamma;
-    const Vector share = (slopes[0] + slopes[count - 1] * ratio) / (1 + z[0] + z[count - 1] * ratio);
-    for (std::size_t i = 0; i < count; ++i) slopes[i] = slopes[i] - share * z[i];
+    const Value share = (result[0] + result[count - 1] * ratio) / (1 + z[0] + z[count - 1] * ratio);
+    for (std::size_t i = 0; i < count; ++i) result[i] = result[i] - share * z[i];
+    return result;
   }
 
+  std::vector<Number> before, diagonal, after;
+  std::vector<Vector> given;
+};
+
+// The first derivatives of the cubic spline with free ends.
+template <class Number>
+std::vector<typename Plane<Number>::Jet> CubicSlopes(std::span<const Node<Number>> nodes) {
+  const SlopeEquations<Number> equations(nodes);
+  const auto slopes = equations.Solve(equations.given);
   std::vector<typename Plane<Number>::Jet> jets;
-  jets.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) jets.push_back({nodes[i].given.point, slopes[i]});
+  jets.reserve(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) jets.push_back({nodes[i].given.point, slopes[i]});
   return jets;
 }
 
 // The cubics on the two sides of an imposed tangent bend differently; their mean makes the curvature continuous.
+template <class Number, class Jet, class Vector>
+void SetSecondDerivative(const Node<Number>& node, const Vector& slopeBefore, Jet& jet, const Vector& slopeAfter) {
+  const auto before = (2 * slopeBefore + 4 * jet.d1 - 6 * node.chordBefore) * node.weightBefore;
+  const auto after = (6 * node.chordAfter - 4 * jet.d1 - 2 * slopeAfter) * node.weightAfter;
+  jet.d2 = (before + after) / (node.weightBefore > 0 && node.weightAfter > 0 ? 2 : 1);
+  if (node.given.curvature) jet.d2 += jet.Normal() * ((*node.given.curvature - jet.Curvature()) * jet.d1.SquareNorm());
+}
+
 template <class Number>
 void SetSecondDerivatives(std::span<const Node<Number>> nodes, std::span<typename Plane<Number>::Jet> jets) {
   const std::size_t count = nodes.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const Node<Number>& node = nodes[i];
-    auto& jet = jets[i];
-    const auto before = (2 * jets[(i + count - 1) % count].d1 + 4 * jet.d1 - 6 * node.chordBefore) * node.weightBefore;
-    const auto after = (6 * node.chordAfter - 4 * jet.d1 - 2 * jets[(i + 1) % count].d1) * node.weightAfter;
-    jet.d2 = (before + after) / (node.weightBefore > 0 && node.weightAfter > 0 ? 2 : 1);
-    if (node.given.curvature)
-      jet.d2 += jet.Normal() * ((*node.given.curvature - jet.Curvature()) * jet.d1.SquareNorm());
+    SetSecondDerivative(nodes[i], jets[(i + count - 1) % count].d1, jets[i], jets[(i + 1) % count].d1);
   }
 }
 
@@ -334,6 +357,27 @@ Jet StartJet(std::span<const Point> control) {
   return {control[0], first * degree, second * (degree * (degree - 1))};
 }
 
+DualVector DualOf(Vector v, Vector slope = {}) { return {{v.x, slope.x}, {v.y, slope.y}}; }
+Vector SlopeOf(const DualVector& v) { return {v.x.slope, v.y.slope}; }
+
+// The derivative of a spline's jet at a share of its parameter's range, from its knots and jets with their derivatives.
+// `knots` are the knots' values.
+template <class KnotAt, class JetAt>
+Jet MotionAt(std::span<const double> knots, bool closed, double share, KnotAt knotAt, JetAt jetAt) {
+  const std::size_t last = knots.size() - 1;
+  const Dual span = knotAt(last) - knotAt(0);
+  if (closed && (share < 0 || share > 1)) share -= std::floor(share);
+  const Dual t = knotAt(0) + share * span;
+  // Past an open end the curve goes straight on.
+  const Dual at = t.value < knots.front() ? knotAt(0) : t.value > knots.back() ? knotAt(last) : t;
+  const std::size_t index = std::upper_bound(knots.begin() + 1, knots.end() - 1, at.value) - knots.begin() - 1;
+  const Dual start = knotAt(index), width = knotAt(index + 1) - start;
+  const BasicQuintic<Dual> quintic(Stretched(jetAt(index), width), Stretched(jetAt(index + 1), width));
+  DualJet jet = Stretched(quintic.Evaluate((at - start) / width), 1 / width);
+  if (at.value != t.value) jet = {jet.point + jet.d1 * (t - at), jet.d1, {}};
+  return {ZAXMathO2D + SlopeOf(jet.point), SlopeOf(jet.d1 * span), SlopeOf(jet.d2 * (span * span))};
+}
+
 }  // namespace
 
 std::vector<double> SplineParameters(std::span<const SplinePoint> points) { return Parameters<double>(points); }
@@ -348,42 +392,122 @@ Curve Spline(std::span<const SplinePoint> points, bool closed) {
   return Curve(std::make_shared<HermiteForm>(std::move(knots), jets, closed));
 }
 
-std::function<Jet(double share)> SplineMotion(std::span<const SplinePoint> points, bool closed, std::size_t point,
-                                              SplineInput input) {
-  const auto dual = [](Vector v, Vector slope = {}) { return DualVector{{v.x, slope.x}, {v.y, slope.y}}; };
-  std::vector<DualSplinePoint> given;
-  given.reserve(points.size());
-  for (const SplinePoint& each : points) {
-    given.push_back({dual(each.point - ZAXMathO2D), std::nullopt, each.curvature});
-    if (each.tangent) given.back().tangent = dual(*each.tangent);
+struct SplineMotions::Base {
+  Base(std::vector<SplinePoint> given, bool closed)
+      : points(std::move(given)), closed(closed), nodes(DistinctNodes<double>(points, closed)) {
+    if (nodes.size() < 2) return;
+    std::tie(knots, jets) = SplineJets(nodes, closed);
+    if (nodes.size() > 2 && nodes.size() == points.size()) equations.emplace(nodes);
   }
-  DualSplinePoint& moving = given[point];
-  if (input == SplineInput::X) moving.point.x.slope = 1;
-  if (input == SplineInput::Y) moving.point.y.slope = 1;
-  if (input == SplineInput::TangentAngle) {
-    if (!moving.tangent) return {};
-    moving.tangent = dual(*points[point].tangent, Perpendicular(*points[point].tangent));
-  }
-  std::vector<Node<Dual>> nodes = DistinctNodes<Dual>(given, closed);
-  if (nodes.size() < 2) return {};
-  auto [knots, jets] = SplineJets(nodes, closed);
 
-  const auto slopeOf = [](const DualVector& v) { return Vector{v.x.slope, v.y.slope}; };
-  return [knots = std::move(knots), jets = std::move(jets), closed, slopeOf](double share) {
-    const Dual span = knots.back() - knots.front();
-    if (closed && (share < 0 || share > 1)) share -= std::floor(share);
-    const Dual t = knots.front() + share * span;
-    // Past an open end the curve goes straight on.
-    const Dual at = t.value < knots.front().value ? knots.front() : t.value > knots.back().value ? knots.back() : t;
-    const auto next = std::upper_bound(knots.begin() + 1, knots.end() - 1, at.value,
-                                       [](double value, const Dual& knot) { return value < knot.value; });
-    const std::size_t index = next - knots.begin() - 1;
-    const Dual width = *next - next[-1];
-    const BasicQuintic<Dual> quintic(Stretched(jets[index], width), Stretched(jets[(index + 1) % jets.size()], width));
-    DualJet jet = Stretched(quintic.Evaluate((at - next[-1]) / width), 1 / width);
-    if (at.value != t.value) jet = {jet.point + jet.d1 * (t - at), jet.d1, {}};
-    return Jet{ZAXMathO2D + slopeOf(jet.point), slopeOf(jet.d1 * span), slopeOf(jet.d2 * (span * span))};
-  };
+  // The point's place, moving with the input if it is the one that moves.
+  DualVector Seeded(std::size_t point, std::size_t moving, SplineInput input) const {
+    DualVector place = DualOf(nodes[point].given.point - ZAXMathO2D);
+    if (point == moving && input == SplineInput::X) place.x.slope = 1;
+    if (point == moving && input == SplineInput::Y) place.y.slope = 1;
+    return place;
+  }
+  // Linked to its neighbours, of which only the moving one moves.
+  Node<Dual> DualNode(std::size_t point, std::size_t moving, SplineInput input) const {
+    const Node<double>& base = nodes[point];
+    Node<Dual> node{{Seeded(point, moving, input), std::nullopt, base.given.curvature}};
+    if (base.given.tangent) {
+      const bool turns = point == moving && input == SplineInput::TangentAngle;
+      node.given.tangent = DualOf(*base.given.tangent, turns ? Perpendicular(*base.given.tangent) : Vector{});
+    }
+    const std::size_t count = nodes.size();
+    if (closed || point > 0) {
+      Node<Dual> before{{Seeded((point + count - 1) % count, moving, input)}};
+      Link(before, node);
+    }
+    if (closed || point + 1 < count) {
+      Node<Dual> after{{Seeded((point + 1) % count, moving, input)}};
+      Link(node, after);
+    }
+    return node;
+  }
+
+  // Only the equations of the point and of its neighbours change, so the change of the slopes takes one solve of the
+  // equations as they stand.
+  std::function<Jet(double)> Following(std::shared_ptr<const Base> self, std::size_t point, SplineInput input) const {
+    const std::size_t count = nodes.size();
+    std::vector<Vector> right(count);
+    for (const std::size_t near : {point + count - 1, point, point + 1}) {
+      const std::size_t row = near % count;
+      if (!closed && (near == point + count - 1 ? point == 0 : near >= count)) continue;
+      const auto [before, diagonal, after, given] = SlopeEquations<Dual>::RowOf(DualNode(row, point, input));
+      const DualVector residual = before * DualOf(jets[(row + count - 1) % count].d1) + diagonal * DualOf(jets[row].d1) +
+                                  after * DualOf(jets[(row + 1) % count].d1) - given;
+      right[row] = -SlopeOf(residual);
+    }
+    std::vector<Vector> slopes = equations->Solve(std::move(right));
+    // Only the chords on the two sides of the point change length, and with them the knots after them.
+    std::array<std::pair<std::size_t, double>, 2> chords{};
+    for (const std::size_t chord : {point + count - 1, point}) {
+      if (!closed && (chord == point + count - 1 ? point == 0 : chord + 1 >= count)) continue;
+      const std::size_t from = chord % count;
+      chords[chord == point] = {from + 1,
+                                Distance(Seeded(from, point, input), Seeded((from + 1) % count, point, input)).slope};
+    }
+    // The jets last asked for, as the samples of a length along the curve come span by span.
+    std::array<std::pair<std::size_t, DualJet>, 4> known;
+    known.fill({SIZE_MAX, {}});
+    return [self = std::move(self), slopes = std::move(slopes), known, chords, point, input](double share) mutable {
+      const std::size_t count = self->nodes.size();
+      const auto knotAt = [&](std::size_t knot) {
+        double slope = 0;
+        for (const auto& [after, change] : chords) slope += knot >= after && after > 0 ? change : 0;
+        return Dual(self->knots[knot], slope);
+      };
+      const auto jetAt = [&](std::size_t index) {
+        const std::size_t node = index % count;
+        auto& [at, jet] = known[node % known.size()];
+        if (at == node) return jet;
+        const auto slopeAt = [&](std::size_t node) { return DualOf(self->jets[node].d1, slopes[node]); };
+        at = node;
+        jet = {self->Seeded(node, point, input), slopeAt(node)};
+        SetSecondDerivative(self->DualNode(node, point, input), slopeAt((node + count - 1) % count), jet,
+                            slopeAt((node + 1) % count));
+        return jet;
+      };
+      return MotionAt(self->knots, self->closed, share, knotAt, jetAt);
+    };
+  }
+
+  // Where points coincide, or there are only two, the whole spline follows the input.
+  std::function<Jet(double)> Rebuilt(std::size_t point, SplineInput input) const {
+    std::vector<DualSplinePoint> given;
+    given.reserve(points.size());
+    for (const SplinePoint& each : points) {
+      given.push_back({DualOf(each.point - ZAXMathO2D), std::nullopt, each.curvature});
+      if (each.tangent) given.back().tangent = DualOf(*each.tangent);
+    }
+    DualSplinePoint& moving = given[point];
+    if (input == SplineInput::X) moving.point.x.slope = 1;
+    if (input == SplineInput::Y) moving.point.y.slope = 1;
+    if (input == SplineInput::TangentAngle) moving.tangent = DualOf(*points[point].tangent, Perpendicular(*points[point].tangent));
+    std::vector<Node<Dual>> moved = DistinctNodes<Dual>(given, closed);
+    auto [dualKnots, dualJets] = SplineJets(moved, closed);
+    return [knots = knots, dualKnots = std::move(dualKnots), dualJets = std::move(dualJets), closed = closed](double share) {
+      return MotionAt(knots, closed, share, [&](std::size_t knot) { return dualKnots[knot]; },
+                      [&](std::size_t index) { return dualJets[index % dualJets.size()]; });
+    };
+  }
+
+  std::vector<SplinePoint> points;
+  bool closed;
+  std::vector<Node<double>> nodes;
+  std::vector<double> knots;
+  std::vector<Jet> jets;
+  std::optional<SlopeEquations<double>> equations;
+};
+
+SplineMotions::SplineMotions(std::vector<SplinePoint> points, bool closed)
+    : _base(std::make_shared<const Base>(std::move(points), closed)) {}
+
+std::function<Jet(double share)> SplineMotions::By(std::size_t point, SplineInput input) const {
+  if (_base->nodes.size() < 2 || (input == SplineInput::TangentAngle && !_base->points[point].tangent)) return {};
+  return _base->equations ? _base->Following(_base, point, input) : _base->Rebuilt(point, input);
 }
 
 Curve Blend(const BlendEnd& start, const BlendEnd& end) {
