@@ -283,8 +283,7 @@ void Translation::ShapeFreeForm(Body& body) {
       system, body.SupportVariables(), size, [&body, slopes = SplineSlopes(*this, body)](Numbers numbers) {
         const geometry::Curve support = body.Support(numbers);
         auto identity = std::make_shared<SupportIdentity>(support);
-        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity),
-                                          slopes ? slopes(numbers) : nullptr);
+        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr);
       });
 }
 

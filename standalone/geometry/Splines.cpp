@@ -18,7 +18,9 @@ Dual operator+(Dual a, Dual b) { return {a.value + b.value, a.slope + b.slope}; 
 Dual operator-(Dual a, Dual b) { return {a.value - b.value, a.slope - b.slope}; }
 Dual operator-(Dual a) { return {-a.value, -a.slope}; }
 Dual operator*(Dual a, Dual b) { return {a.value * b.value, a.slope * b.value + a.value * b.slope}; }
-Dual operator/(Dual a, Dual b) { return {a.value / b.value, (a.slope * b.value - a.value * b.slope) / (b.value * b.value)}; }
+Dual operator/(Dual a, Dual b) {
+  return {a.value / b.value, (a.slope * b.value - a.value * b.slope) / (b.value * b.value)};
+}
 Dual Sqrt(Dual a) {
   const double root = std::sqrt(a.value);
   return {root, root > 0 ? a.slope / (2 * root) : 0};
@@ -322,8 +324,8 @@ void SetSecondDerivatives(std::span<const Node<Number>> nodes, std::span<typenam
 
 // The knots and the jets at them of the spline through at least two distinct points, with the knot that closes it.
 template <class Number>
-std::pair<std::vector<Number>, std::vector<typename Plane<Number>::Jet>> SplineJets(
-    std::vector<Node<Number>>& nodes, bool closed) {
+std::pair<std::vector<Number>, std::vector<typename Plane<Number>::Jet>> SplineJets(std::vector<Node<Number>>& nodes,
+                                                                                    bool closed) {
   for (std::size_t i = 1; i < nodes.size(); ++i) Link(nodes[i - 1], nodes[i]);
   if (closed) Link(nodes.back(), nodes.front());
   auto jets = CubicSlopes<Number>(nodes);
@@ -436,8 +438,8 @@ struct SplineMotions::Base {
       const std::size_t row = near % count;
       if (!closed && (near == point + count - 1 ? point == 0 : near >= count)) continue;
       const auto [before, diagonal, after, given] = SlopeEquations<Dual>::RowOf(DualNode(row, point, input));
-      const DualVector residual = before * DualOf(jets[(row + count - 1) % count].d1) + diagonal * DualOf(jets[row].d1) +
-                                  after * DualOf(jets[(row + 1) % count].d1) - given;
+      const DualVector residual = before * DualOf(jets[(row + count - 1) % count].d1) +
+                                  diagonal * DualOf(jets[row].d1) + after * DualOf(jets[(row + 1) % count].d1) - given;
       right[row] = -SlopeOf(residual);
     }
     std::vector<Vector> slopes = equations->Solve(std::move(right));
@@ -485,12 +487,15 @@ struct SplineMotions::Base {
     DualSplinePoint& moving = given[point];
     if (input == SplineInput::X) moving.point.x.slope = 1;
     if (input == SplineInput::Y) moving.point.y.slope = 1;
-    if (input == SplineInput::TangentAngle) moving.tangent = DualOf(*points[point].tangent, Perpendicular(*points[point].tangent));
+    if (input == SplineInput::TangentAngle)
+      moving.tangent = DualOf(*points[point].tangent, Perpendicular(*points[point].tangent));
     std::vector<Node<Dual>> moved = DistinctNodes<Dual>(given, closed);
     auto [dualKnots, dualJets] = SplineJets(moved, closed);
-    return [knots = knots, dualKnots = std::move(dualKnots), dualJets = std::move(dualJets), closed = closed](double share) {
-      return MotionAt(knots, closed, share, [&](std::size_t knot) { return dualKnots[knot]; },
-                      [&](std::size_t index) { return dualJets[index % dualJets.size()]; });
+    return [knots = knots, dualKnots = std::move(dualKnots), dualJets = std::move(dualJets),
+            closed = closed](double share) {
+      return MotionAt(
+          knots, closed, share, [&](std::size_t knot) { return dualKnots[knot]; },
+          [&](std::size_t index) { return dualJets[index % dualJets.size()]; });
     };
   }
 

@@ -104,7 +104,9 @@ std::vector<geometry::SplinePoint> Spline::SplinePoints(const Values& values) co
   return points;
 }
 
-geometry::Curve Spline::BuildSupport(const Values& values) const { return geometry::Spline(SplinePoints(values), *_periodic); }
+geometry::Curve Spline::BuildSupport(const Values& values) const {
+  return geometry::Spline(SplinePoints(values), *_periodic);
+}
 
 Point* Spline::NaturalEnd(Side side) const {
   return *_periodic ? nullptr : Input<Point>(side == Side::Start ? kFirstOwnSlot : Inputs().size() - 1);

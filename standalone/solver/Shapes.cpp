@@ -212,10 +212,14 @@ Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& t
   if (!values.tape) return result;
   for (const Handle& handle : _handles) {
     if (!IsWanted(values, handle.variable) || handle.isInert) continue;
-    const double slope =
-        !handle.slope ? (along(handle.after).value - along(handle.before).value) / (2 * handle.step)
-        : isWithin    ? _shape.SlopeUpTo(handle.slope, to.value) - _shape.SlopeUpTo(handle.slope, from.value)
-                      : _shape.SlopeAlong(handle.slope, from.value, to.value);
+    double slope = 0;
+    if (!handle.slope) {
+      slope = (along(handle.after).value - along(handle.before).value) / (2 * handle.step);
+    } else if (isWithin) {
+      slope = _shape.SlopeUpTo(handle.slope, to.value) - _shape.SlopeUpTo(handle.slope, from.value);
+    } else {
+      slope = _shape.SlopeAlong(handle.slope, from.value, to.value);
+    }
     result = Chain(length.value, result, 1, values[handle.variable], slope);
   }
   return result;

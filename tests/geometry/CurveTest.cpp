@@ -164,8 +164,8 @@ TEST(Spline, HonoursWhatIsImposedAndBendsContinuously) {
 // central difference of two rebuilds, whose error is some 1e-8 here, is the reference. Two points have all inputs, so
 // that the tangent and the curvature take part; where two points are twins, the whole spline follows each input.
 TEST(Spline, MotionByAPointIsTheDifferenceOfRebuilds) {
-  const std::vector<SplinePoint> distinct{{{0, 0}},   {{10, 8}, Vector{3, 0}, -0.2}, {{25, 0}}, {{30, -20}, Vector{-1, -1}},
-                                          {{5, -15}}, {{-5, -4}}};
+  const std::vector<SplinePoint> distinct{
+      {{0, 0}}, {{10, 8}, Vector{3, 0}, -0.2}, {{25, 0}}, {{30, -20}, Vector{-1, -1}}, {{5, -15}}, {{-5, -4}}};
   std::vector<SplinePoint> twins = distinct;
   twins.insert(twins.begin() + 2, twins[2]);
   constexpr double kStep = 1e-5;

@@ -82,13 +82,12 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
   };
   // The same wave, which tells the derivatives by `a` and `p.x` itself and leaves that by `b` to its neighbours.
   const auto told = [=](std::span<const double> numbers) {
-    FreeForm::Slopes slopes = [=, numbers = std::vector(numbers.begin(), numbers.end())](Variable by) {
-      const double share = numbers[b];
-      return by == a     ? FreeForm::Sampler([=](double u) {
-        return FreeForm::Sample{{0, share * std::sin(u), 0, share * std::cos(u)}, {0, -share * std::sin(u)}};
-      })
-             : by == p.x ? FreeForm::Sampler([](double) { return FreeForm::Sample{{1, 0, 0, 0}, {0, 0}}; })
-                         : nullptr;
+    FreeForm::Slopes slopes = [=, k = numbers[b]](Variable by) -> FreeForm::Sampler {
+      if (by == p.x) return [](double) { return FreeForm::Sample{{1, 0, 0, 0}, {0, 0}}; };
+      if (by != a) return nullptr;
+      return [=](double u) {
+        return FreeForm::Sample{{0, k * std::sin(u), 0, k * std::cos(u)}, {0, -k * std::sin(u)}};
+      };
     };
     return FreeForm::Sampling(wave(numbers), nullptr, std::move(slopes));
   };
