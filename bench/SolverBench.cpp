@@ -67,16 +67,18 @@ class LengthDriven : public Sketcher {
 class Strip : public LengthDriven {
  public:
   explicit Strip(std::int64_t triangles) {
-    std::vector<ZAXI2DPoint_var> points;
     for (int i = 0; i < triangles + 2; ++i) {
-      points.push_back(sketch.CreatePoint({5.0 * i, i % 2 * std::sqrt(75)}));
+      _points.push_back(sketch.CreatePoint({5.0 * i, i % 2 * std::sqrt(75)}));
       for (int from = std::max(i - 2, 0); from < i; ++from) {
-        const auto length = Constrain(Cst::Length, sketch.CreateLineBetween(points[from], points[i]));
+        const auto length = Constrain(Cst::Length, sketch.CreateLineBetween(_points[from], _points[i]));
         if (from == triangles / 2) _length = length;
       }
     }
     sketch.Solve();
   }
+
+ protected:
+  std::vector<ZAXI2DPoint_var> _points;
 };
 
 void SolveStrip(benchmark::State& state) {
@@ -98,6 +100,40 @@ void DiagnoseStrip(benchmark::State& state) {
   Strip strip(state.range());
   DiagnoseAfter(
       state, strip, [&] { return strip.ChangeLength(); }, 3);
+}
+
+// The same strip held at both ends, with lines hanging from its first points, once a bar has changed so that no
+// solve can place it. A command that completes a shape asks for a dimension on each line and keeps those that are well
+// defined, which none can be here.
+class Stuck : public Strip {
+ public:
+  static constexpr int kHanging = 8;
+
+  explicit Stuck(std::int64_t triangles) : Strip(triangles) {
+    for (int i = 0; i < kHanging; ++i) {
+      _hanging.push_back(sketch.CreateLineBetween(_points[i], sketch.CreatePoint({5.0 * i, -10})));
+    }
+    for (const auto* end : {&_points.front(), &_points.back()})
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, *end);
+    _isStuck = !ChangeLength();
+  }
+
+  // Answers whether no dimension was kept.
+  bool DimensionHanging() {
+    const auto kept = std::ranges::count_if(_hanging, [](const ZAXI2DCurve_var& line) {
+      return bool(QOV_CreateAutoDimCstOnElts(line, nullptr, Cst::Length));
+    });
+    return _isStuck && kept == 0 && sketch.GetStatus() == ZAXSolvingStatus::Inconsistent;
+  }
+
+ private:
+  std::vector<ZAXI2DCurve_var> _hanging;
+  bool _isStuck = false;
+};
+
+void DimensionStuckStrip(benchmark::State& state) {
+  Stuck strip(state.range());
+  for (auto _ : state) Check(state, strip.DimensionHanging(), "a dimension kept, or the strip solved");
 }
 
 // Points round a movable circle at equal distances along it, as the equidistant points command makes them, before it
@@ -300,6 +336,7 @@ COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
+COMPARE(DimensionStuckStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
 // Each distance that joins costs the same, as instruction counts show, but ten thousand of them no longer stay in the

@@ -41,7 +41,48 @@ std::optional<ZAXElementStatus> FaultOf(const model::Element& element) {
   }
 }
 
+// All that the solver is given but the formulas, which the members decide.
+std::vector<double> Footprint(const solver::System& system) {
+  std::vector<double> footprint;
+  const auto add = [&](auto... values) { (footprint.push_back(static_cast<double>(values)), ...); };
+  add(system.numbers.size(), system.equations.size(), system.preferences.size(), system.held.size(),
+      system.positives.size(), system.fractions.size(), system.spans.size(), system.isDragged);
+  footprint.insert(footprint.end(), system.numbers.begin(), system.numbers.end());
+  footprint.insert(footprint.end(), system.units.begin(), system.units.end());
+  for (const auto* equations : {&system.equations, &system.preferences}) {
+    for (const solver::Equation& e : *equations) add(e.target, e.period, e.scale, e.source, e.isDimension);
+  }
+  for (const auto& [variable, source] : system.held) add(variable, source);
+  for (const solver::Variable variable : system.positives) add(variable);
+  for (const solver::Variable variable : system.fractions) add(variable);
+  for (const auto& [a, b] : system.spans) add(a.x, a.y, b.x, b.y);
+  return footprint;
+}
+
 }  // namespace
+
+const Report* Failures::Find(const Component& component, const solver::System& system) const {
+  const auto members = component.Listed();
+  const auto found = std::ranges::find(_failures, members, &Failure::members);
+  return found != _failures.end() && found->footprint == Footprint(system) ? &found->report : nullptr;
+}
+
+const Report& Failures::Add(const Component& component, const solver::System& system, Report report) {
+  constexpr std::size_t kKept = 4;
+  auto members = component.Listed();
+  std::erase_if(_failures, [&](const Failure& failure) { return failure.members == members; });
+  if (_failures.size() >= kKept) _failures.erase(_failures.begin());
+  std::unordered_set<const Feature*> lookup(members.begin(), members.end());
+  return _failures.emplace_back(std::move(members), std::move(lookup), Footprint(system), std::move(report)).report;
+}
+
+bool Failures::Involve(const Feature& feature) const {
+  return std::ranges::any_of(_failures, [&](const Failure& failure) { return failure.lookup.contains(&feature); });
+}
+
+void Failures::Forget(const Feature& feature) {
+  std::erase_if(_failures, [&](const Failure& failure) { return failure.lookup.contains(&feature); });
+}
 
 bool Component::TakesPart(Feature& feature) {
   if (feature.IsNull()) return false;
@@ -92,13 +133,20 @@ void Component::Commit(const Translation& translation, Numbers before) {
   for (Restraint* onlooker : _onlookers) onlooker->OnSolved();
 }
 
-std::optional<Report> Component::Solve() {
+std::vector<const Feature*> Component::Listed() const {
+  std::vector<const Feature*> listed(_elements.begin(), _elements.end());
+  listed.insert(listed.end(), _restraints.begin(), _restraints.end());
+  return listed;
+}
+
+std::optional<Report> Component::Solve(Failures& failures) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
   Translation translation;
   Translate(translation);
+  if (const Report* known = failures.Find(*this, translation.system)) return *known;
   const std::vector<double> before = translation.system.numbers;
   const solver::Outcome outcome = solver::Solve(translation.system);
-  if (!outcome.solved) return Describe(translation, outcome);
+  if (!outcome.solved) return failures.Add(*this, translation.system, Describe(translation, outcome));
   Commit(translation, before);
   return std::nullopt;
 }
@@ -113,15 +161,22 @@ bool Component::Move(const std::vector<ZAXElementMove>& moves) {
   return true;
 }
 
-Report Component::Diagnose() const {
+Report Component::Diagnose(Failures& failures) const {
   Translation translation;
   Translate(translation);
-  return Describe(translation, solver::Solve(translation.system));
+  if (const Report* known = failures.Find(*this, translation.system)) return *known;
+  // A failing solve leaves the values as they were.
+  const solver::Outcome outcome = solver::Solve(translation.system);
+  Report report = Describe(translation, outcome);
+  return outcome.solved ? report : failures.Add(*this, translation.system, std::move(report));
 }
 
 Report Component::Describe(const Translation& translation, const solver::Outcome& outcome) const {
   const solver::Diagnosis diagnosis = solver::Diagnose(translation.system);
-  Report report{diagnosis.freedoms, outcome.solved && !diagnosis.overDefining.empty(), !outcome.solved};
+  Report report{.freedoms = diagnosis.freedoms,
+                .isOverDefined = outcome.solved && !diagnosis.overDefining.empty(),
+                .isInconsistent = !outcome.solved,
+                .isUnsolved = !outcome.solved};
 
   std::unordered_set<const Feature*> blamed;
   for (const solver::Source source : outcome.solved ? diagnosis.overDefining : outcome.conflicts) {

@@ -19,8 +19,11 @@ struct Report {
   int freedoms = 0;
   bool isOverDefined = false;
   bool isInconsistent = false;
+  bool isUnsolved = false;  // no solve could place the geometry
   std::vector<std::pair<model::Feature*, Verdict>> verdicts;
 };
+
+class Failures;
 
 // Geometry that can only be solved together, and what restrains it. What cannot move connects nothing.
 class Component {
@@ -31,12 +34,14 @@ class Component {
   explicit Component(std::span<model::Feature* const> seeds);
 
   const std::unordered_set<model::Feature*>& Members() const { return _members; }
+  // The elements, then the restraints.
+  std::vector<const model::Feature*> Listed() const;
 
   // These two change the model if they succeed. The first answers the report of a failure.
-  std::optional<Report> Solve();
+  std::optional<Report> Solve(Failures& failures);
   bool Move(const std::vector<ZAXElementMove>& moves);
   // Of the geometry as a solve would leave it.
-  Report Diagnose() const;
+  Report Diagnose(Failures& failures) const;
   void Translate(Translation& translation) const;
 
  private:
@@ -49,6 +54,29 @@ class Component {
   std::vector<model::Element*> _elements;
   std::vector<Restraint*> _restraints;
   std::vector<Restraint*> _onlookers;  // those that bind nothing
+};
+
+// The last components that no solve could place, with their reports. A failing solve of a large component takes
+// seconds, and commands ask again and again about one that they leave as it was, or return to it. One is known as long
+// as none of its members has changed and it translates to the very same equations and values.
+class Failures {
+ public:
+  const Report* Find(const Component& component, const solver::System& system) const;
+  const Report& Add(const Component& component, const solver::System& system, Report report);
+  // Whether a failure that is known has the feature among its members. Its component may have gained members since.
+  bool Involve(const model::Feature& feature) const;
+  // The feature has changed.
+  void Forget(const model::Feature& feature);
+
+ private:
+  struct Failure {
+    std::vector<const model::Feature*> members;  // as the component lists them
+    std::unordered_set<const model::Feature*> lookup;
+    std::vector<double> footprint;
+    Report report;
+  };
+
+  std::vector<Failure> _failures;  // the latest last
 };
 
 }  // namespace constraint

@@ -1,6 +1,7 @@
 #include "host/settings.h"
 #include "host/sketch/Services.h"
 #include "standalone/constraint/Constraint.h"
+#include "standalone/constraint/Solving.h"
 
 using constraint::Constraint;
 using constraint::Geometry;
@@ -15,6 +16,12 @@ bool TouchesAtEnd(const model::Curve& curve, const model::Curve& other) {
     return foot.distance <= geometry::kResolution &&
            shape.TangentAt(end).IsParallel(other.Shape().TangentAt(foot.parameter), geometry::kResolution);
   });
+}
+
+// Whether no solve can place what the object belongs to. Geometry with one more dimension cannot be placed either.
+bool IsUnsolved(const ZAXBaseUnknown_var& object) {
+  const auto feature = object.As<model::Feature>();
+  return feature && constraint::Solving::Of(feature->Owner()).IsUnsolved(*feature);
 }
 
 }  // namespace
@@ -40,6 +47,8 @@ ZAXI2DConstraint_var QOV_CreateAutoDimCstOnElts(const ZAXBaseUnknown_var& first,
   const auto analysis = ZAXSketchDataToolbox::GetSketchOnGeometry(first).As<ZAXI2DConstraintAnalysis>();
   if (!analysis || !constraint::IsDimension(type) || !analysis->GetPossibleTypes({first, second}).Contains(type))
     return nullptr;
+  // It could not be well defined, and to find that out would take a failing solve for each dimension.
+  if (IsUnsolved(first) || IsUnsolved(second)) return nullptr;
   const auto dimension = ZAXSketchFactoryToolbox::CreateConstraint(type, first, second).As<constraint::Dimension>();
   if (dimension->GetDiagnostic() != ZAXElementStatus::WellDefined) {
     dimension->Delete();

@@ -14,7 +14,11 @@ Solving::Solving(model::Sketch& sketch)
 
 void Solving::OnChanged(Feature& feature, model::Change change) {
   if (change == model::Change::Appearance) return;
-  if (change != model::Change::Users || Journal::Get().IsRestoring()) _failures.erase(&feature);
+  // A new user changes the members of a component, which the failures are known by.
+  if (change != model::Change::Users || Journal::Get().IsRestoring()) {
+    _failures.erase(&feature);
+    _unsolvable.Forget(feature);
+  }
   Touch(feature);
   // A restraint that binds nothing is in no component, but may have been, or may hold a value for one that is.
   if (_isSolving || feature.AsElement() || change != model::Change::Modified || Component::TakesPart(feature)) return;
@@ -45,7 +49,7 @@ bool Solving::Solve() {
     if (!Component::TakesPart(*seed)) continue;
     Component component({&seed, 1});
     for (Feature* member : component.Members()) _unsolved.Erase(*member);
-    auto failure = component.Solve();
+    auto failure = component.Solve(_unsolvable);
     if (!failure) continue;
     solved = false;
     for (const auto& [feature, verdict] : failure->verdicts) {
@@ -99,7 +103,7 @@ void Solving::DropReport(const Feature& feature) {
 void Solving::DiagnoseAround(Feature& feature) {
   Feature* const seed = &feature;
   _undiagnosed.Erase(feature);
-  if (Component::TakesPart(feature)) Enter(Component({&seed, 1}).Diagnose());
+  if (Component::TakesPart(feature)) Enter(Component({&seed, 1}).Diagnose(_unsolvable));
 }
 
 void Solving::DiagnoseAll() {
@@ -125,6 +129,11 @@ Verdict Solving::VerdictOn(const Feature& feature) {
   if (!_entries.contains(&feature)) DiagnoseAround(subject);
   const auto found = _entries.find(&feature);
   return found == _entries.end() ? Verdict{ZAXElementStatus::WellDefined} : found->second.verdict;
+}
+
+bool Solving::IsUnsolved(const Feature& feature) const {
+  const auto found = _entries.find(&feature);
+  return found != _entries.end() ? found->second.report->isUnsolved : _unsolvable.Involve(feature);
 }
 
 }  // namespace constraint

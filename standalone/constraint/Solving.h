@@ -19,6 +19,9 @@ class Solving : public model::SketchSolver {
   ZAXSolvingStatus GetStatus() override;
   int GetFreedoms() override;
   Verdict VerdictOn(const model::Feature& feature);
+  // Whether a diagnosis or a failing solve that still holds found that nothing places the feature's component. It
+  // diagnoses nothing itself.
+  bool IsUnsolved(const model::Feature& feature) const;
 
   // The verdict on the feature may be another from now on, though the feature has not changed. Listeners only take
   // note.
@@ -45,6 +48,7 @@ class Solving : public model::SketchSolver {
   std::unordered_map<const model::Feature*, Entry> _entries;
   // The elements that the last solve could not place.
   std::unordered_map<model::Feature*, Verdict> _failures;
+  Failures _unsolvable;
   // Over all reports.
   int _freedoms = 0;
   int _overDefined = 0;

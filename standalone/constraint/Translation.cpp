@@ -34,7 +34,9 @@ model::Numbers AnalyticNumbers(const Body& body, Numbers numbers) {
 // Lets the model build its curves from trial values.
 class TrialValues : public model::Values {
  public:
-  TrialValues(const Translation& translation, Numbers numbers) : _translation(translation), _numbers(numbers) {}
+  // `near` as for a free form's shaper.
+  TrialValues(const Translation& translation, Numbers numbers, Numbers near = {})
+      : _translation(translation), _numbers(numbers), _near(near) {}
 
   geometry::Point PositionOf(const model::Point& point) const override {
     return constraint::PositionOf(_translation.Find(point)->AsPoint(), _numbers);
@@ -48,15 +50,28 @@ class TrialValues : public model::Values {
   geometry::Curve ShapeOf(const model::Curve& curve) const override {
     const Body& body = *_translation.Find(curve);
     if (body.kind == Kind::Line && body.AsLine().HasEnds()) return curve.BuildShape(*this);
-    const geometry::Curve support = body.Support(_numbers);
+    const geometry::Curve support = body.Support(_numbers, _near);
     if (body.ends.size() < 2) return body.kind == Kind::FreeForm && !body.motion ? curve.BuildShape(*this) : support;
-    return _translation.Supports().Between(support, constraint::PositionOf(body.ends[0], _numbers),
-                                           constraint::PositionOf(body.ends[1], _numbers));
+    const auto ends = [&](Numbers numbers) {
+      return std::pair{constraint::PositionOf(body.ends[0], numbers), constraint::PositionOf(body.ends[1], numbers)};
+    };
+    const auto [start, end] = ends(_numbers);
+    if (_near.empty()) return _translation.Supports().Between(support, start, end);
+    const auto [nearStart, nearEnd] = ends(_near);
+    return _translation.Supports().BetweenLike(support, start, end, {body.Support(_near), nearStart, nearEnd});
+  }
+
+  const Values* Near() const override {
+    if (_near.empty()) return nullptr;
+    if (!_nearValues) _nearValues = std::make_unique<TrialValues>(_translation, _near);
+    return _nearValues.get();
   }
 
  private:
   const Translation& _translation;
   Numbers _numbers;
+  Numbers _near;
+  mutable std::unique_ptr<TrialValues> _nearValues;
 };
 
 // The parameter runs from 0 to 1, however the kernel's changes with the shape.
@@ -163,7 +178,7 @@ std::size_t NumbersHash::operator()(const std::vector<double>& numbers) const {
   return hash;
 }
 
-geometry::Curve Body::Support(Numbers numbers) const {
+geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
   if (kind == Kind::FreeForm && shapeVariables) {
     std::vector<double> key;
     key.reserve(shapeVariables->size());
@@ -171,9 +186,9 @@ geometry::Curve Body::Support(Numbers numbers) const {
     if (const auto found = built.find(key); found != built.end()) return found->second;
     // Enough for a curve and all its neighbours, with room for those of the curves built on it.
     if (built.size() > 4 * key.size() + 16) built.clear();
-    return built.emplace(std::move(key), buildSupport(numbers).Support()).first->second;
+    return built.emplace(std::move(key), buildSupport(numbers, near).Support()).first->second;
   }
-  if (kind == Kind::FreeForm) return buildSupport(numbers).Support();
+  if (kind == Kind::FreeForm) return buildSupport(numbers, near).Support();
   if (kind != Kind::Line) return model::SupportOf(element->GetKind(), AnalyticNumbers(*this, numbers));
   return geometry::Curve(
       geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});
@@ -279,11 +294,14 @@ void Translation::ShapeFreeForm(Body& body) {
   body.shapeVariables = body.SupportVariables();
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
+  // The derivatives are asked for only of the shape itself, never of its neighbours.
   body.curve = std::make_shared<solver::FreeForm>(
-      system, body.SupportVariables(), size, [&body, slopes = SplineSlopes(*this, body)](Numbers numbers) {
-        const geometry::Curve support = body.Support(numbers);
+      system, body.SupportVariables(), size,
+      [&body, slopes = SplineSlopes(*this, body)](Numbers numbers, Numbers near) {
+        const geometry::Curve support = body.Support(numbers, near);
         auto identity = std::make_shared<SupportIdentity>(support);
-        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr);
+        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity),
+                                          slopes && near.empty() ? slopes(numbers) : nullptr);
       });
 }
 
@@ -298,7 +316,9 @@ void Translation::ShapeFromInputs(Body& body) {
     body.anchors.push_back(input.AsPoint());
     if (curve.GetKind() == model::Kind::Spline) std::ranges::copy(input.angles, std::back_inserter(body.angles));
   }
-  body.buildSupport = [this, &curve](Numbers numbers) { return curve.BuildSupport(TrialValues(*this, numbers)); };
+  body.buildSupport = [this, &curve](Numbers numbers, Numbers near) {
+    return curve.BuildSupport(TrialValues(*this, numbers, near));
+  };
 }
 
 // A shape that is built on nothing can only be carried about.
@@ -310,7 +330,7 @@ void Translation::ShapeRigid(Body& body) {
     return ZAXMathTransformation2D::Translation(PositionOf(body.AsPoint(), numbers) - center) *
            ZAXMathTransformation2D::Rotation(center, numbers[body.angles[0]]);
   };
-  body.buildSupport = [&body, shape = body.AsCurve().BuildSupport({})](Numbers numbers) {
+  body.buildSupport = [&body, shape = body.AsCurve().BuildSupport({})](Numbers numbers, Numbers) {
     return shape.Transformed(body.motion(numbers));
   };
 }

@@ -34,7 +34,8 @@ struct Body {
   std::vector<solver::Variable> SupportVariables() const;
   // Those of its ends too.
   std::vector<solver::Variable> Variables() const;
-  geometry::Curve Support(Numbers numbers) const;
+  // `near` as for a free form's shaper.
+  geometry::Curve Support(Numbers numbers, Numbers near = {}) const;
 
   Geometry element;
   Kind kind = Kind::Point;
@@ -50,7 +51,7 @@ struct Body {
   std::vector<solver::Point> ends;
   std::vector<Passage> passages;
   // Of a free form: its support, and where one that follows nothing has been carried.
-  std::function<geometry::Curve(Numbers)> buildSupport;
+  std::function<geometry::Curve(Numbers, Numbers near)> buildSupport;
   std::function<ZAXMathTransformation2D(Numbers)> motion;
   // Of a free form, once they are known: the variables of its support, and the supports last built, by their values.
   // Curves built on other curves ask for the same ones again and again.

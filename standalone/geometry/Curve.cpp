@@ -170,16 +170,33 @@ Curve Curve::Trimmed(double first, double last) const {
 
 Curve Curve::Between(Point start, Point end) const { return SampledSupports().Between(*this, start, end); }
 
-Curve SampledSupports::Between(const Curve& curve, Point start, Point end) {
+Interval SampledSupports::EndParameters(const Curve& curve, Point start, Point end, const Interval* near) {
   const Curve whole(curve.GetShape());
   // The two ends of an open free form may be at one place, where a projection cannot tell them apart.
-  const auto parameterOf = [&](Point p, double likely) {
-    return curve.GetFreeForm() && Distance(curve.PointAt(likely), p) <= kTouch ? likely
-                                                                               : ProjectOnSupport(whole, p).parameter;
+  const auto parameterOf = [&](Point p, double likely, const double* was) {
+    if (curve.GetFreeForm() && Distance(curve.PointAt(likely), p) <= kTouch) return likely;
+    return was ? curve.Unwrap(whole.Support().ProjectFrom(p, *was).parameter) : ProjectOnSupport(whole, p).parameter;
   };
-  const double first = parameterOf(start, whole.Limits().first);
-  const double last = parameterOf(end, whole.Limits().last);
+  return {parameterOf(start, whole.Limits().first, near ? &near->first : nullptr),
+          parameterOf(end, whole.Limits().last, near ? &near->last : nullptr)};
+}
+
+namespace {
+
+Curve TrimmedTo(const Curve& curve, Interval ends) {
+  const auto [first, last] = ends;
   return first <= last || curve.IsPeriodic() ? curve.Trimmed(first, last) : curve.Trimmed(last, first).Reversed();
+}
+
+}  // namespace
+
+Curve SampledSupports::Between(const Curve& curve, Point start, Point end) {
+  return TrimmedTo(curve, EndParameters(curve, start, end));
+}
+
+Curve SampledSupports::BetweenLike(const Curve& curve, Point start, Point end, const Cut& near) {
+  const Interval was = EndParameters(near.curve, near.start, near.end);
+  return TrimmedTo(curve, EndParameters(curve, start, end, &was));
 }
 
 Curve Curve::Reversed() const {

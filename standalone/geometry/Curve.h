@@ -231,7 +231,18 @@ class SampledSupports {
   Projection ProjectOnSupport(const Curve& curve, Point p);
   Curve Between(const Curve& curve, Point start, Point end);
 
+  struct Cut {
+    Curve curve;
+    Point start;
+    Point end;
+  };
+  // As Between, for a curve and ends that differ by a little from those of a cut made before: each end is followed
+  // from where it was, which costs far less than a projection on a curve sampled anew.
+  Curve BetweenLike(const Curve& curve, Point start, Point end, const Cut& near);
+
  private:
+  // Of the ends on the whole support; `near` gives where they were.
+  Interval EndParameters(const Curve& curve, Point start, Point end, const Interval* near = nullptr);
   const SampledCurve& Sampled(const Curve& curve);
 
   std::size_t _capacity;

@@ -12,7 +12,74 @@ namespace {
 // How far a curve that is no line or circle is followed beyond its end to close a corner, in gaps.
 constexpr double kFreeReach = 4;
 
+// How far a crossing may move between two offsets built the same way, in shares of the span of its curve; and how
+// close Newton's method must bring the two branches there.
+constexpr double kMostDrift = 0.01;
+constexpr double kCloseEnough = 1e-10;
+
 bool IsLineOrCircle(const Curve& curve) { return curve.As<Line>() || curve.As<Circle>(); }
+
+}  // namespace
+
+struct OffsetLayout {
+  enum class Kind { Parallel, Cut, Chain };
+  // How the end of a strand meets the start of the next.
+  enum class Join { None, Crossing, Tangents, Round };
+  struct Strand {
+    std::size_t source;
+    std::shared_ptr<const OffsetLayout> own;
+    Interval kept;
+    Join join;
+  };
+
+  // Where a closed curve was opened: a share of one of the spans between its breaks, as its samples are.
+  struct Opening {
+    std::size_t span;
+    double share;
+  };
+
+  Kind kind = Kind::Parallel;
+  // Of a smooth curve whose loops were cut out: where a closed one was opened, and the crossings on its parallel.
+  std::optional<Opening> opening;
+  std::vector<Crossing> knots;
+  // Of a curve with corners: how many smooth parts it has, and the strands that were kept.
+  std::size_t parts = 0;
+  std::vector<Strand> strands;
+};
+
+namespace {
+
+using Join = OffsetLayout::Join;
+
+// Newton's way to where two curves cross, from two parameters near there; the same curve twice for where one crosses
+// itself.
+std::optional<Crossing> CrossingNear(const Curve& a, double first, Interval ofFirst, const Curve& b, double second,
+                                     Interval ofSecond, double tolerance = kTouch) {
+  constexpr int kMostSteps = 20;
+  constexpr double kNegligible = 1e-13;
+  for (int step = 0; step < kMostSteps; ++step) {
+    const Jet one = a.Evaluate(first), other = b.Evaluate(second);
+    const Vector gap = other.point - one.point;
+    const double area = Cross(one.d1, other.d1);
+    if (area == 0 || gap.Norm() <= kNegligible * (1 + Distance(one.point, ZAXMathO2D))) break;
+    first = std::clamp(first + Cross(gap, other.d1) / area, ofFirst.first, ofFirst.last);
+    second = std::clamp(second + Cross(gap, one.d1) / area, ofSecond.first, ofSecond.last);
+  }
+  const Point at = a.PointAt(first);
+  const bool isMet = Distance(at, b.PointAt(second)) <= tolerance;
+  return isMet ? std::optional(Crossing{at, first, second}) : std::nullopt;
+}
+
+// The same crossing after the curves have moved a little: near where it was, and found with the precision that
+// differences by those moves need.
+std::optional<Crossing> CrossingLike(const Curve& a, const Curve& b, const Crossing& known) {
+  const auto around = [](const Curve& curve, double t) {
+    const double reach = kMostDrift * curve.Limits().Span();
+    return Interval{t - reach, t + reach};
+  };
+  const double tolerance = kCloseEnough * (1 + Distance(known.point, ZAXMathO2D));
+  return CrossingNear(a, known.first, around(a, known.first), b, known.second, around(b, known.second), tolerance);
+}
 
 std::vector<Crossing> CrossingsOf(const Curve& a, const Curve& b) {
   const Line* first = a.As<Line>();
@@ -54,9 +121,11 @@ struct Strand {
 
   std::size_t source;
   Curve whole;
+  std::shared_ptr<const OffsetLayout> layout = nullptr;
   Interval kept = whole.Limits();
   // From its end to the start of the next strand.
   std::vector<Curve> bridge = {};
+  Join join = Join::None;
   bool reachesNext = true;
 };
 
@@ -67,7 +136,8 @@ class ChainOffset {
 
   std::optional<std::vector<OffsetPiece>> Compute() {
     for (std::size_t i = 0; i < _chain.curves.size(); ++i) {
-      if (const auto whole = OffsetOf(_chain.curves[i], _distance, _corners)) _strands.push_back({i, *whole});
+      auto [whole, layout] = LaidOffsetOf(_chain.curves[i], _distance, _corners);
+      if (whole) _strands.push_back({i, *std::move(whole), std::move(layout)});
     }
     for (std::size_t i = 0; i < _strands.size(); ++i) JoinAfter(i);
     while (const auto lost = FindLost()) {
@@ -76,7 +146,36 @@ class ChainOffset {
       if (*lost > 0 || _chain.closed) JoinAfter((*lost + _strands.size() - 1) % _strands.size());
     }
     if (_strands.size() < (_chain.closed ? 2 : 1)) return std::nullopt;
+    std::vector<OffsetPiece> pieces = Pieces();
+    return IsSound(pieces) ? std::optional(std::move(pieces)) : std::nullopt;
+  }
 
+  // The strands that were kept, and how they meet.
+  std::vector<OffsetLayout::Strand> Layout() const {
+    std::vector<OffsetLayout::Strand> strands;
+    for (const Strand& strand : _strands) strands.push_back({strand.source, strand.layout, strand.kept, strand.join});
+    return strands;
+  }
+
+  // The same strands as those noted, each offset as it was and meeting the next as it did.
+  std::optional<std::vector<OffsetPiece>> ComputeLike(std::span<const OffsetLayout::Strand> noted) {
+    for (const OffsetLayout::Strand& strand : noted) {
+      if (strand.source >= _chain.curves.size() || !strand.own) return std::nullopt;
+      auto whole = OffsetLike(_chain.curves[strand.source], _distance, _corners, *strand.own);
+      if (!whole) return std::nullopt;
+      _strands.push_back({strand.source, *std::move(whole), strand.own});
+    }
+    for (std::size_t i = 0; i < _strands.size(); ++i) {
+      if (!JoinLike(i, noted[i], noted[(i + 1) % noted.size()])) return std::nullopt;
+    }
+    return Pieces();
+  }
+
+ private:
+  // Which way a corner moves the ends of its two strands.
+  enum class Move { Back, On, Either };
+
+  std::vector<OffsetPiece> Pieces() const {
     std::vector<OffsetPiece> pieces;
     for (const Strand& strand : _strands) {
       const bool isWhole = !HasEnds(strand.whole);
@@ -84,12 +183,11 @@ class ChainOffset {
           {isWhole ? strand.whole : strand.whole.Trimmed(strand.kept.first, strand.kept.last), strand.source});
       for (const Curve& curve : strand.bridge) pieces.push_back({curve, std::nullopt});
     }
-    return IsSound(pieces) ? std::optional(std::move(pieces)) : std::nullopt;
+    return pieces;
   }
 
- private:
-  // Which way a corner moves the ends of its two strands.
-  enum class Move { Back, On, Either };
+  // Whether the strand has no next one to meet.
+  bool IsLast(std::size_t i) const { return _strands.size() == 1 || (i + 1 == _strands.size() && !_chain.closed); }
 
   // The strand that is used up the most, or else the shorter of two that miss each other.
   std::optional<std::size_t> FindLost() const {
@@ -104,29 +202,75 @@ class ChainOffset {
     return std::nullopt;
   }
 
-  void JoinAfter(std::size_t i) {
+  // Undoes what a join did. False where there is no next strand.
+  bool Unjoin(std::size_t i) {
     Strand& a = _strands[i];
     a.bridge.clear();
+    a.join = Join::None;
     a.reachesNext = true;
-    if (_strands.size() == 1 || (i + 1 == _strands.size() && !_chain.closed)) return;
+    if (IsLast(i)) return false;
     Strand& b = _strands[(i + 1) % _strands.size()];
     a.kept.last = a.whole.Limits().last;
     b.kept.first = b.whole.Limits().first;
+    return true;
+  }
+
+  void JoinAfter(std::size_t i) {
+    if (!Unjoin(i)) return;
+    Strand& a = _strands[i];
+    Strand& b = _strands[(i + 1) % _strands.size()];
     if (Distance(a.Arrival().point, b.Departure().point) <= kResolution) return;
 
+    const auto meet = [&](Move move) {
+      const bool met = Meet(a, b, move);
+      if (met) a.join = Join::Crossing;
+      return met;
+    };
     if (b.source != (a.source + 1) % _chain.curves.size()) {
-      a.reachesNext = Meet(a, b, Move::Either);
+      a.reachesNext = meet(Move::Either);
       return;
     }
     const double turn = Cross(a.Arrival().Tangent(), b.Departure().Tangent());
     if (std::abs(turn) <= ZAXMathAngularEpsilon) {
       // The chain turns back on itself.
-      if (!Meet(a, b, Move::Back)) RoundOff(a, b);
+      if (!meet(Move::Back)) RoundOff(a, b);
     } else if (turn * _distance > 0) {
-      a.reachesNext = Meet(a, b, Move::Back);
-    } else if (_corners == Corners::Round || !(Meet(a, b, Move::On) || MeetAlongTangents(a, b))) {
+      a.reachesNext = meet(Move::Back);
+    } else if (_corners == Corners::Round) {
       RoundOff(a, b);
+    } else if (!meet(Move::On)) {
+      if (MeetAlongTangents(a, b)) {
+        a.join = Join::Tangents;
+      } else {
+        RoundOff(a, b);
+      }
     }
+  }
+
+  bool JoinLike(std::size_t i, const OffsetLayout::Strand& noted, const OffsetLayout::Strand& next) {
+    if (!Unjoin(i)) return noted.join == Join::None;
+    Strand& a = _strands[i];
+    Strand& b = _strands[(i + 1) % _strands.size()];
+    switch (noted.join) {
+      case Join::None:
+        return Distance(a.Arrival().point, b.Departure().point) <= kResolution;
+      case Join::Crossing: {
+        const auto crossing =
+            CrossingLike(a.whole, b.whole, {a.whole.PointAt(noted.kept.last), noted.kept.last, next.kept.first});
+        if (!crossing) return false;
+        a.kept.last = crossing->first;
+        b.kept.first = crossing->second;
+        a.join = Join::Crossing;
+        return true;
+      }
+      case Join::Tangents:
+        a.join = Join::Tangents;
+        return MeetAlongTangents(a, b);
+      case Join::Round:
+        RoundOff(a, b);
+        return true;
+    }
+    return false;
   }
 
   // The parameter of the same point that lies on the wanted side of an end, which is the last (1) or the first (-1).
@@ -189,6 +333,7 @@ class ChainOffset {
   void RoundOff(Strand& a, const Strand& b) const {
     const Circle about{_chain.curves[a.source].End(), std::abs(_distance), _distance > 0 ? -1 : 1};
     a.bridge = {Curve(about).Between(a.Arrival().point, b.Departure().point)};
+    a.join = Join::Round;
   }
 
   bool IsSound(const std::vector<OffsetPiece>& pieces) const {
@@ -218,62 +363,149 @@ class ChainOffset {
   std::vector<Strand> _strands;
 };
 
-// The parameters of one branch of a loop, in order: the samples, and more of them at the scale of the loop's width.
-std::vector<double> StopsFromCusp(double cusp, double end, double width, std::span<const double> samples) {
-  std::vector<double> stops{cusp, end};
-  std::ranges::copy(samples, std::back_inserter(stops));
-  for (const double share : {0.1, 0.2, 0.3, 0.45, 0.7, 1.0, 2.0}) {
-    stops.push_back(cusp + std::copysign(share * width, end - cusp));
+// The points of a parallel at the samples of its base, each found once: the branches of every loop run over most of
+// them.
+class SampledPoints {
+ public:
+  SampledPoints(const Curve& curve, std::span<const double> samples)
+      : _curve(curve), _samples(samples), _points(samples.size()) {}
+
+  const Curve& GetCurve() const { return _curve; }
+  double Sample(std::size_t i) const { return _samples[i]; }
+  std::size_t Count() const { return _samples.size(); }
+  Point At(std::size_t i) const {
+    if (!_points[i]) _points[i] = _curve.PointAt(_samples[i]);
+    return *_points[i];
   }
-  std::erase_if(stops, [&](double t) { return (t - cusp) * (t - end) > 0; });
-  std::ranges::sort(stops);
+
+ private:
+  const Curve& _curve;
+  std::span<const double> _samples;
+  mutable std::vector<std::optional<Point>> _points;
+};
+
+// A parameter at which a branch is looked at, and the sample that it is, if any.
+struct Stop {
+  double t;
+  std::optional<std::size_t> sample = std::nullopt;
+};
+
+// Of one branch of a loop, in order: the samples, and more stops at the scale of the loop's width.
+std::vector<Stop> StopsFromCusp(double cusp, double end, double width, const SampledPoints& samples) {
+  std::vector<Stop> stops{{cusp}, {end}};
+  for (std::size_t i = 0; i < samples.Count(); ++i) stops.push_back({samples.Sample(i), i});
+  for (const double share : {0.1, 0.2, 0.3, 0.45, 0.7, 1.0, 2.0}) {
+    stops.push_back({cusp + std::copysign(share * width, end - cusp)});
+  }
+  std::erase_if(stops, [&](const Stop& stop) { return (stop.t - cusp) * (stop.t - end) > 0; });
+  std::ranges::sort(stops, {}, &Stop::t);
   return stops;
 }
 
-// Newton's way to where the curve crosses itself, from two parameters near there.
-std::optional<Crossing> KnotNear(const Curve& curve, double first, Interval ofFirst, double second, Interval ofSecond) {
-  constexpr int kMostSteps = 20;
-  constexpr double kNegligible = 1e-13;
-  for (int step = 0; step < kMostSteps; ++step) {
-    const Jet a = curve.Evaluate(first), b = curve.Evaluate(second);
-    const Vector gap = b.point - a.point;
-    const double area = Cross(a.d1, b.d1);
-    if (area == 0 || gap.Norm() <= kNegligible * (1 + Distance(a.point, ZAXMathO2D))) break;
-    first = std::clamp(first + Cross(gap, b.d1) / area, ofFirst.first, ofFirst.last);
-    second = std::clamp(second + Cross(gap, a.d1) / area, ofSecond.first, ofSecond.last);
+// The chords between the points of a branch at some parameters, with the boxes of runs of them, halved and halved
+// again, so that two branches are compared only where their boxes meet. A box holds the chords prolonged by a share of
+// their length at both ends.
+class Chords {
+ public:
+  Chords(const SampledPoints& samples, std::span<const Stop> stops, double reach) : _reach(reach) {
+    for (const Stop& stop : stops) {
+      _points.push_back(stop.sample ? samples.At(*stop.sample) : samples.GetCurve().PointAt(stop.t));
+    }
+    if (_points.size() > 1) Build(1, _points.size());
   }
-  const Point at = curve.PointAt(first);
-  return Distance(at, curve.PointAt(second)) <= kTouch ? std::optional(Crossing{at, first, second}) : std::nullopt;
-}
+
+  Point Start(std::size_t chord) const { return _points[chord - 1]; }
+  Vector Along(std::size_t chord) const { return _points[chord] - _points[chord - 1]; }
+
+  // The pairs of chords, each numbered by the stop it ends at, whose boxes meet; in order.
+  std::vector<std::pair<std::size_t, std::size_t>> Meeting(const Chords& other) const {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    if (!_nodes.empty() && !other._nodes.empty()) Meet(0, other, 0, pairs);
+    std::ranges::sort(pairs);
+    return pairs;
+  }
+
+ private:
+  static constexpr std::size_t kLeaf = 8;
+
+  struct Node {
+    ZAXMathBox2D box;
+    std::size_t begin;
+    std::size_t end;
+    std::size_t halves[2] = {0, 0};  // none for a leaf
+  };
+
+  std::size_t Build(std::size_t begin, std::size_t end) {
+    const std::size_t index = _nodes.size();
+    _nodes.push_back({ZAXMathBox2D::Of(_points[begin - 1], _points[begin]), begin, end});
+    if (end - begin <= kLeaf) {
+      for (std::size_t chord = begin; chord < end; ++chord) {
+        const ZAXMathBox2D box = ZAXMathBox2D::Of(Start(chord), _points[chord]).Inflated(_reach * Along(chord).Norm());
+        _nodes[index].box.Add(box);
+      }
+      return index;
+    }
+    const std::size_t middle = begin + (end - begin) / 2;
+    const std::size_t low = Build(begin, middle), high = Build(middle, end);
+    _nodes[index].halves[0] = low;
+    _nodes[index].halves[1] = high;
+    _nodes[index].box = _nodes[low].box;
+    _nodes[index].box.Add(_nodes[high].box);
+    return index;
+  }
+
+  bool IsLeaf(std::size_t node) const { return _nodes[node].halves[0] == 0; }
+  std::size_t Size(std::size_t node) const { return _nodes[node].end - _nodes[node].begin; }
+
+  void Meet(std::size_t node, const Chords& other, std::size_t otherNode,
+            std::vector<std::pair<std::size_t, std::size_t>>& pairs) const {
+    const Node& mine = _nodes[node];
+    const Node& theirs = other._nodes[otherNode];
+    if (!mine.box.IsIntersecting(theirs.box)) return;
+    if (IsLeaf(node) && other.IsLeaf(otherNode)) {
+      for (std::size_t i = mine.begin; i < mine.end; ++i) {
+        for (std::size_t k = theirs.begin; k < theirs.end; ++k) pairs.emplace_back(i, k);
+      }
+    } else if (other.IsLeaf(otherNode) || (!IsLeaf(node) && Size(node) >= other.Size(otherNode))) {
+      for (const std::size_t half : mine.halves) Meet(half, other, otherNode, pairs);
+    } else {
+      for (const std::size_t half : theirs.halves) Meet(node, other, half, pairs);
+    }
+  }
+
+  double _reach;
+  std::vector<Point> _points;
+  std::vector<Node> _nodes;
+};
 
 // Where two branches of a curve cross, found from their chords. The solver asks for this at every trial, and the
 // general intersection, which also tells touches and overlaps, is far too slow for that.
-std::vector<Crossing> KnotsBetween(const Curve& curve, std::span<const double> first, std::span<const double> second) {
-  // The curves may cross a little beyond the ends of two chords.
-  const auto isNear = [](double ratio) { return std::abs(ratio - 0.5) <= 0.75; };
-  std::vector<Point> ofSecond;
-  for (const double t : second) ofSecond.push_back(curve.PointAt(t));
+std::vector<Crossing> KnotsBetween(const SampledPoints& samples, std::span<const Stop> first,
+                                   std::span<const Stop> second) {
+  // The curves may cross a little beyond the ends of two chords; the boxes hold a little more.
+  constexpr double kBeyond = 0.25;
+  const auto isNear = [](double ratio) { return std::abs(ratio - 0.5) <= 0.5 + kBeyond; };
+  const Chords ofFirst(samples, first, 1.25 * kBeyond), ofSecond(samples, second, 1.25 * kBeyond);
+  const Curve& curve = samples.GetCurve();
   std::vector<Crossing> knots;
-  for (std::size_t i = 1; i < first.size(); ++i) {
-    const Point start = curve.PointAt(first[i - 1]);
-    const Vector chord = curve.PointAt(first[i]) - start;
-    for (std::size_t k = 1; k < second.size(); ++k) {
-      const Vector other = ofSecond[k] - ofSecond[k - 1], gap = ofSecond[k - 1] - start;
-      const double area = Cross(chord, other);
-      if (area == 0) continue;
-      const double along = Cross(gap, other) / area, alongOther = Cross(gap, chord) / area;
-      if (!isNear(along) || !isNear(alongOther)) continue;
-      const auto knot = KnotNear(
-          curve, std::lerp(first[i - 1], first[i], std::clamp(along, 0.0, 1.0)), {first.front(), first.back()},
-          std::lerp(second[k - 1], second[k], std::clamp(alongOther, 0.0, 1.0)), {second.front(), second.back()});
-      if (knot) knots.push_back(*knot);
-    }
+  for (const auto& [i, k] : ofFirst.Meeting(ofSecond)) {
+    const Vector chord = ofFirst.Along(i), other = ofSecond.Along(k);
+    const Vector gap = ofSecond.Start(k) - ofFirst.Start(i);
+    const double area = Cross(chord, other);
+    if (area == 0) continue;
+    const double along = Cross(gap, other) / area, alongOther = Cross(gap, chord) / area;
+    if (!isNear(along) || !isNear(alongOther)) continue;
+    const auto knot = CrossingNear(
+        curve, std::lerp(first[i - 1].t, first[i].t, std::clamp(along, 0.0, 1.0)), {first.front().t, first.back().t},
+        curve, std::lerp(second[k - 1].t, second[k].t, std::clamp(alongOther, 0.0, 1.0)),
+        {second.front().t, second.back().t});
+    if (knot) knots.push_back(*knot);
   }
   return knots;
 }
 
 // Where a bend is tighter than the distance, the parallel runs backwards and makes a loop.
-std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
+std::optional<Curve> WithoutLoops(const Curve& base, double distance, OffsetLayout& layout) {
   const auto tightness = [&](double t) { return distance * base.Evaluate(t).Curvature(); };
   const auto isFolded = [&](double t) { return tightness(t) >= 1; };
   const auto cuspBetween = [&](double a, double b) {
@@ -282,25 +514,39 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
   };
   // The jets of the samples tell as much, and a solver asks this at every trial.
   SampledCurve::Samples sampled = SampledCurve::SamplesOf(base);
-  const auto isJetFolded = [&](const Jet& jet) { return distance * jet.Curvature() >= 1; };
-  if (std::ranges::none_of(sampled.jets, isJetFolded)) return base.Offset(distance);
-  std::vector<double> samples = std::move(sampled.parameters);
+  const auto jetTightness = [&](const Jet& jet) { return distance * jet.Curvature(); };
+  if (std::ranges::none_of(sampled.jets, [&](const Jet& jet) { return jetTightness(jet) >= 1; })) {
+    return base.Offset(distance);
+  }
 
+  layout.kind = OffsetLayout::Kind::Cut;
   Curve smooth = base;
   if (base.IsClosed()) {
-    const double widest = std::ranges::min(samples, {}, tightness);
-    smooth = base.Trimmed(widest, widest);
-    samples = smooth.Samples();
+    const auto widest = std::ranges::min_element(sampled.jets, {}, jetTightness) - sampled.jets.begin();
+    const double opening = sampled.parameters[widest];
+    smooth = base.Trimmed(opening, opening);
+    const std::vector<double> breaks = base.Breaks();
+    const std::size_t span = std::clamp<std::size_t>(std::ranges::upper_bound(breaks, opening) - breaks.begin(), 1,
+                                                     breaks.size() - 1) - 1;
+    layout.opening = {span, (opening - breaks[span]) / (breaks[span + 1] - breaks[span])};
+    sampled = SampledCurve::SamplesOf(smooth);
   }
+  const std::vector<double>& samples = sampled.parameters;
+  std::vector<bool> folded;
+  for (const Jet& jet : sampled.jets) folded.push_back(jetTightness(jet) >= 1);
+  const auto foldAfter = [&](std::size_t i) { return std::find(folded.begin() + i, folded.end(), true) - folded.begin(); };
+
   const Curve parallel = *smooth.Offset(distance);
+  const SampledPoints points(parallel, samples);
   auto [from, to] = parallel.Limits();
   std::vector<Curve> kept;
-  for (auto fold = std::ranges::find_if(samples, isFolded); fold != samples.end();) {
-    const auto unfolded = std::find_if_not(fold, samples.end(), isFolded);
-    if (isFolded(from) || unfolded == samples.end()) return std::nullopt;
-    const Interval cusps{cuspBetween(std::max(from, fold[-1]), *fold), cuspBetween(unfolded[-1], *unfolded)};
-    auto knots = KnotsBetween(parallel, StopsFromCusp(cusps.first, from, cusps.Span(), samples),
-                              StopsFromCusp(cusps.last, to, cusps.Span(), samples));
+  for (std::size_t fold = foldAfter(0); fold != samples.size();) {
+    const std::size_t unfolded = std::find(folded.begin() + fold, folded.end(), false) - folded.begin();
+    if (isFolded(from) || unfolded == samples.size()) return std::nullopt;
+    const Interval cusps{cuspBetween(std::max(from, samples[fold - 1]), samples[fold]),
+                         cuspBetween(samples[unfolded - 1], samples[unfolded])};
+    auto knots = KnotsBetween(points, StopsFromCusp(cusps.first, from, cusps.Span(), points),
+                              StopsFromCusp(cusps.last, to, cusps.Span(), points));
     std::erase_if(knots, [&](const Crossing& knot) {
       return isFolded(knot.first) || isFolded(knot.second) ||
              Distance(knot.point, parallel.PointAt(from)) <= kResolution;
@@ -308,10 +554,36 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance) {
     if (knots.empty()) return std::nullopt;
     const Crossing knot = std::ranges::min(knots, {}, [](const Crossing& one) { return one.second - one.first; });
     kept.push_back(parallel.Trimmed(from, knot.first));
+    layout.knots.push_back(knot);
     from = knot.second;
-    fold = std::find_if(std::ranges::upper_bound(samples, std::max(from, *fold)), samples.end(), isFolded);
+    fold = foldAfter(std::ranges::upper_bound(samples, std::max(from, samples[fold])) - samples.begin());
   }
   if (from < to) kept.push_back(parallel.Trimmed(from, to));
+  return Composite(std::move(kept));
+}
+
+// The same loops cut out of the parallel of a curve that has moved a little.
+std::optional<Curve> WithoutLoopsLike(const Curve& base, double distance, const OffsetLayout& layout) {
+  if (layout.opening.has_value() != base.IsClosed()) return std::nullopt;
+  Curve smooth = base;
+  if (layout.opening) {
+    const std::vector<double> breaks = base.Breaks();
+    const auto [span, share] = *layout.opening;
+    if (span + 1 >= breaks.size()) return std::nullopt;
+    const double opening = std::lerp(breaks[span], breaks[span + 1], share);
+    smooth = base.Trimmed(opening, opening);
+  }
+  const auto parallel = smooth.Offset(distance);
+  if (!parallel) return std::nullopt;
+  auto [from, to] = parallel->Limits();
+  std::vector<Curve> kept;
+  for (const Crossing& known : layout.knots) {
+    const auto knot = CrossingLike(*parallel, *parallel, known);
+    if (!knot || knot->first <= from || knot->second <= knot->first) return std::nullopt;
+    kept.push_back(parallel->Trimmed(from, knot->first));
+    from = knot->second;
+  }
+  if (from < to) kept.push_back(parallel->Trimmed(from, to));
   return Composite(std::move(kept));
 }
 
@@ -329,16 +601,54 @@ std::optional<std::vector<OffsetPiece>> OffsetOf(const Chain& chain, double dist
   return ChainOffset(chain, distance, corners).Compute();
 }
 
-std::optional<Curve> OffsetOf(const Curve& curve, double distance, Corners corners) {
-  if (IsLineOrCircle(curve) || distance == 0) return curve.Offset(distance);
-  const Chain parts{.curves = SplitAtCorners(curve), .closed = curve.IsClosed()};
-  if (parts.curves.empty()) return WithoutLoops(curve, distance);
+namespace {
 
-  const auto pieces = OffsetOf(parts, distance, corners);
-  if (!pieces) return std::nullopt;
+Curve CompositeOf(const std::vector<OffsetPiece>& pieces) {
   std::vector<Curve> curves;
-  for (const OffsetPiece& piece : *pieces) curves.push_back(piece.curve);
+  for (const OffsetPiece& piece : pieces) curves.push_back(piece.curve);
   return Composite(std::move(curves));
+}
+
+}  // namespace
+
+LaidOffset LaidOffsetOf(const Curve& curve, double distance, Corners corners) {
+  auto layout = std::make_shared<OffsetLayout>();
+  const auto laid = [&](std::optional<Curve> offset) {
+    return offset ? LaidOffset{std::move(offset), std::move(layout)} : LaidOffset{};
+  };
+  if (IsLineOrCircle(curve) || distance == 0) return laid(curve.Offset(distance));
+  const Chain parts{.curves = SplitAtCorners(curve), .closed = curve.IsClosed()};
+  if (parts.curves.empty()) return laid(WithoutLoops(curve, distance, *layout));
+
+  ChainOffset offset(parts, distance, corners);
+  const auto pieces = offset.Compute();
+  if (!pieces) return {};
+  layout->kind = OffsetLayout::Kind::Chain;
+  layout->parts = parts.curves.size();
+  layout->strands = offset.Layout();
+  return laid(CompositeOf(*pieces));
+}
+
+std::optional<Curve> OffsetOf(const Curve& curve, double distance, Corners corners) {
+  return LaidOffsetOf(curve, distance, corners).curve;
+}
+
+std::optional<Curve> OffsetLike(const Curve& curve, double distance, Corners corners, const OffsetLayout& layout) {
+  switch (layout.kind) {
+    case OffsetLayout::Kind::Parallel:
+      if (!IsLineOrCircle(curve) && distance != 0 && !SplitAtCorners(curve).empty()) return std::nullopt;
+      return curve.Offset(distance);
+    case OffsetLayout::Kind::Cut:
+      if (IsLineOrCircle(curve) || !SplitAtCorners(curve).empty()) return std::nullopt;
+      return WithoutLoopsLike(curve, distance, layout);
+    case OffsetLayout::Kind::Chain: {
+      const Chain parts{.curves = SplitAtCorners(curve), .closed = curve.IsClosed()};
+      if (parts.curves.size() != layout.parts) return std::nullopt;
+      const auto pieces = ChainOffset(parts, distance, corners).ComputeLike(layout.strands);
+      return pieces ? std::optional(CompositeOf(*pieces)) : std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 OffsetGauge::OffsetGauge(const Chain& chain) : _closed(chain.closed || chain.curves.front().IsClosed()) {

@@ -24,6 +24,24 @@ std::optional<std::vector<OffsetPiece>> OffsetOf(const Chain& chain, double dist
 // this is Curve::Offset.
 std::optional<Curve> OffsetOf(const Curve& curve, double distance, Corners corners);
 
+// How an offset came out: which pieces were kept, and where the crossings were that cut them.
+struct OffsetLayout;
+
+struct LaidOffset {
+  std::optional<Curve> curve;
+  std::shared_ptr<const OffsetLayout> layout;  // none where there is no offset
+};
+
+// As OffsetOf, noting how it came out.
+LaidOffset LaidOffsetOf(const Curve& curve, double distance, Corners corners);
+
+// The offset of a curve that differs by a little from the one that `layout` was noted for, at the same distance and
+// with the same corners, built the same way: the same pieces, cut where the same crossings have moved to, which
+// Newton's method follows from where they were. It searches for nothing, so it is as cheap as a solver's differences
+// need. None where that way does not serve, as when a corner or a crossing has come or gone: then only a new offset
+// can tell.
+std::optional<Curve> OffsetLike(const Curve& curve, double distance, Corners corners, const OffsetLayout& layout);
+
 // Measures at what distance the sharp offset of a chain passes through a point.
 class OffsetGauge {
  public:

@@ -112,6 +112,10 @@ class BasicQuintic {
     const auto& [a, b, c, d, e] = _terms;
     return 6 * c + u * (24 * d + u * 60 * e);
   }
+  bool IsSame(const BasicQuintic& other) const {
+    const auto isSame = [](Vector a, Vector b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y); };
+    return isSame(_origin - ZAXMathO2D, other._origin - ZAXMathO2D) && std::ranges::equal(_terms, other._terms, isSame);
+  }
 
  private:
   Point _origin;
@@ -149,6 +153,12 @@ class HermiteForm final : public FreeForm {
     const auto next = std::upper_bound(_knots.begin() + 1, _knots.end() - 1, t);
     const double width = *next - next[-1];
     return _spans[next - _knots.begin() - 1].Third((t - next[-1]) / width) / (width * width * width);
+  }
+  bool IsSame(const FreeForm& other) const override {
+    const auto* spline = dynamic_cast<const HermiteForm*>(&other);
+    return spline == this ||
+           (spline && _closed == spline->_closed && std::ranges::equal(_knots, spline->_knots, IsSameBits) &&
+            std::ranges::equal(_spans, spline->_spans, [](const Quintic& a, const Quintic& b) { return a.IsSame(b); }));
   }
 
  private:

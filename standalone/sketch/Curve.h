@@ -16,6 +16,9 @@ class Values {
   virtual geometry::Point PositionOf(const Point& point) const;
   virtual std::optional<geometry::Vector> TangentOf(const ControlPoint& point) const;
   virtual geometry::Curve ShapeOf(const Curve& curve) const;
+  // Where a solver takes differences: the values that these differ from by a little, from which the curves were built
+  // just before. A curve may then be built the way it was built from those.
+  virtual const Values* Near() const { return nullptr; }
 };
 
 enum class Side { Start, End };

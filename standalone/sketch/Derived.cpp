@@ -105,7 +105,11 @@ OffsetCurve::Source OffsetCurve::SourceOf() const {
 std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
   const auto [base, offset] = SourceOf();
   if (!base) return std::nullopt;
-  return OffsetOf(values.ShapeOf(*base), offset);
+  const geometry::Curve shape = values.ShapeOf(*base);
+  if (const Values* near = values.Near()) {
+    if (auto like = OffsetLike(shape, offset, near->ShapeOf(*base))) return like;
+  }
+  return OffsetOf(shape, offset);
 }
 
 std::vector<Feature*> OffsetCurve::ShapeInputs() const {
@@ -115,6 +119,10 @@ std::vector<Feature*> OffsetCurve::ShapeInputs() const {
 }
 
 std::optional<geometry::Curve> OffsetCurve::OffsetOf(const geometry::Curve& base, double offset) const {
+  return Laid(base, offset).result;
+}
+
+const OffsetCurve::Computed& OffsetCurve::Laid(const geometry::Curve& base, double offset) const {
   constexpr std::size_t kRemembered = 8;
   const geometry::Corners corners = CornersOf(*_corners);
   const auto known = std::ranges::find_if(_computed, [&](const Computed& one) {
@@ -122,12 +130,21 @@ std::optional<geometry::Curve> OffsetCurve::OffsetOf(const geometry::Curve& base
   });
   if (known != _computed.end()) {
     std::rotate(_computed.begin(), known, known + 1);
-    return _computed.front().result;
+    return _computed.front();
   }
-  std::optional<geometry::Curve> result = geometry::OffsetOf(base, offset, corners);
+  auto [result, layout] = geometry::LaidOffsetOf(base, offset, corners);
   if (_computed.size() == kRemembered) _computed.pop_back();
-  _computed.insert(_computed.begin(), {base, offset, corners, result});
-  return result;
+  _computed.insert(_computed.begin(), {base, offset, corners, std::move(result), std::move(layout)});
+  return _computed.front();
+}
+
+// Built the way the offset of the near base was, which is cheap; none where that does not serve. These are not
+// remembered: there are two for each variable below, and each is asked for once.
+std::optional<geometry::Curve> OffsetCurve::OffsetLike(const geometry::Curve& base, double offset,
+                                                       const geometry::Curve& nearBase) const {
+  const Computed& near = Laid(nearBase, offset);
+  if (!near.layout) return std::nullopt;
+  return geometry::OffsetLike(base, offset, near.corners, *near.layout);
 }
 
 bool OffsetCurve::IsUncut() const {

@@ -110,7 +110,6 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
   void Invalidate() override;
   bool IsUncut() const;
   void ResetLimits();
-  std::optional<geometry::Curve> OffsetOf(const geometry::Curve& base, double offset) const;
 
   // The offsets last computed. A solver's trials rebuild the same base again and again, most of all under a chain of
   // offsets, where each level is rebuilt for every variable of those below it.
@@ -119,7 +118,12 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
     double offset;
     geometry::Corners corners;
     std::optional<geometry::Curve> result;
+    std::shared_ptr<const geometry::OffsetLayout> layout;
   };
+  std::optional<geometry::Curve> OffsetOf(const geometry::Curve& base, double offset) const;
+  const Computed& Laid(const geometry::Curve& base, double offset) const;
+  std::optional<geometry::Curve> OffsetLike(const geometry::Curve& base, double offset,
+                                            const geometry::Curve& nearBase) const;
 
   Journaled<double> _offset;
   Journaled<ZAXOffsetCornerType> _corners{ZAXOffsetCornerType::Sharp};

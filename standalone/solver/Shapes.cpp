@@ -150,7 +150,7 @@ void FreeForm::Reshape(const Values& values) const {
     handle.value = values.numbers[handle.variable];
   }
   if (!_shape) {
-    _shape = Shape(_shaper(values.numbers));
+    _shape = Shape(_shaper(values.numbers, {}));
     for (Handle& handle : _handles) {
       handle.before = handle.after = {};
       handle.slope = nullptr;
@@ -165,9 +165,9 @@ void FreeForm::Reshape(const Values& values) const {
     if ((handle.slope = _shape.SlopeBy(handle.variable))) continue;
     if (numbers.empty()) numbers.assign(values.numbers.begin(), values.numbers.end());
     numbers[handle.variable] = handle.value - handle.step;
-    handle.before = Shape(_shaper(numbers));
+    handle.before = Shape(_shaper(numbers, values.numbers));
     numbers[handle.variable] = handle.value + handle.step;
-    handle.after = Shape(_shaper(numbers));
+    handle.after = Shape(_shaper(numbers, values.numbers));
     numbers[handle.variable] = handle.value;
     handle.isInert = handle.before.IsSame(_shape) && handle.after.IsSame(_shape);
   }

@@ -78,7 +78,9 @@ class FreeForm {
     std::shared_ptr<const Identity> identity;
     Slopes slopes;
   };
-  using Shaper = std::function<Sampling(std::span<const double> numbers)>;
+  // `near` is empty, or holds the numbers of a shape built just before, from which `numbers` differ by a little as the
+  // solver takes differences: the shape may then be built the way that one was.
+  using Shaper = std::function<Sampling(std::span<const double> numbers, std::span<const double> near)>;
 
   // `size` is roughly the curve's length.
   FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper);

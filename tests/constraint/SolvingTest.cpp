@@ -346,6 +346,19 @@ TEST_F(Solving, DimensionsOnlyWhatIsFree) {
   Play("expect dof 2\n expect status under-defined");
 }
 
+// A failure is remembered, and answered again, only while nothing in it changes.
+TEST_F(Solving, DimensionsNothingThatCannotBePlacedUntilItCanBe) {
+  Play(kRectangle + std::string("X = constrain length B\n D = constrain distance B.start R.end\n dimension D 30"));
+  EXPECT_FALSE(QOV_CreateAutoDimCstOnElts(Find("L"), nullptr, Cst::Length));
+  Play("expect status inconsistent\n expect line 10 10 50 10");
+  EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("L"), Status::NotChanged);
+  Play("dimension D 50\n expect status under-defined\n undo\n expect status inconsistent");
+  Services::Delete(Find("D"));
+  EXPECT_TRUE(QOV_CreateAutoDimCstOnElts(Find("L"), nullptr, Cst::Length));
+  Play("expect dof 2");
+}
+
 TEST_F(Solving, DeletesTheHelpersOfAComplexConstraint) {
   Play("A = line 0 0 9 1\n B = line 20 0 20 5\n C = line 30 0 31 5\n K = constrain perpendicular A B");
   Services::SetComplexCstProperty({Find("B"), Find("C")});

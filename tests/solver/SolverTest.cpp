@@ -75,13 +75,13 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
   const Point q = system.AddPoint(-4.3, 2.9);
   const Point r = system.AddPoint(0.6, 7.7);
   const Variable angle = system.Add(0.7), a = system.Add(5.5), b = system.Add(2.3), t = system.Add(0.4);
-  const auto wave = [=](std::span<const double> numbers) -> FreeForm::Sampler {
+  const auto wave = [=](std::span<const double> numbers, std::span<const double>) -> FreeForm::Sampler {
     return [k = numbers[a] * numbers[b], x = numbers[p.x]](double u) {
       return FreeForm::Sample{{x + u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
     };
   };
   // The same wave, which tells the derivatives by `a` and `p.x` itself and leaves that by `b` to its neighbours.
-  const auto told = [=](std::span<const double> numbers) {
+  const auto told = [=](std::span<const double> numbers, std::span<const double> near) {
     FreeForm::Slopes slopes = [=, k = numbers[b]](Variable by) -> FreeForm::Sampler {
       if (by == p.x) return [](double) { return FreeForm::Sample{{1, 0, 0, 0}, {0, 0}}; };
       if (by != a) return nullptr;
@@ -89,7 +89,7 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
         return FreeForm::Sample{{0, k * std::sin(u), 0, k * std::cos(u)}, {0, -k * std::sin(u)}};
       };
     };
-    return FreeForm::Sampling(wave(numbers), nullptr, std::move(slopes));
+    return FreeForm::Sampling(wave(numbers, near), nullptr, std::move(slopes));
   };
   const Line line{p, q};
   const Line unlimited{.start = p, .angle = angle, .offset = b};
@@ -137,7 +137,7 @@ TEST(Derivatives, LeaveOutWhatLeavesTheShapeTheSame) {
   };
   System system;
   const Variable k = system.Add(2), idle = system.Add(5), t = system.Add(0.3);
-  const auto wave = [=](std::span<const double> numbers) {
+  const auto wave = [=](std::span<const double> numbers, std::span<const double>) {
     FreeForm::Sampler sampler = [k = numbers[k]](double u) {
       return FreeForm::Sample{{u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
     };
