@@ -293,6 +293,30 @@ class OffsetRun : public LengthDriven {
   }
 };
 
+// A wave of free control points with a point held on it a third of the way along, whose first point follows a length.
+// Each solve takes the derivatives of that point's place by every coordinate of the spline.
+class SplineWave : public LengthDriven {
+ public:
+  explicit SplineWave(std::int64_t count) {
+    ZAXList<ZAXI2DCstPoint_var> points;
+    for (int i = 0; i < count; ++i) points.push_back(sketch.CreateControlPoint({10.0 * i, 8 * std::sin(i)}));
+    const ZAXI2DCurve_var curve = sketch.CreateSpline(points);
+    const geometry::Curve shape = *model::ShapeOf(curve);
+    const auto held = sketch.CreatePoint(shape.PointAt(shape.Limits().At(1.0 / 3)));
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, curve, held);
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, held);
+    const auto anchor = sketch.CreatePoint({-10, 0});
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, anchor);
+    _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, points.front()));
+    sketch.Solve();
+  }
+};
+
+void MoveSplinePoint(benchmark::State& state) {
+  SplineWave wave(state.range());
+  for (auto _ : state) Check(state, wave.ChangeLength(), "not solved");
+}
+
 void MoveOffsetRun(benchmark::State& state) {
   OffsetRun run(state.range());
   for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
@@ -321,6 +345,9 @@ COMPARE(JoinDistances, (Scale{"points", 1'000, 10'000, 40}));
 // Each level is rebuilt for every variable of those below it, a cost that grows with the depth's cube at the most.
 COMPARE(EditNestedOffsets, (Scale{"offsets", 2, 6, 40}));
 COMPARE(MoveOffsetRun, InProportion("offsets", 4));
+// The derivatives by each coordinate take one solve of the spline's equations, so a part of the cost still grows with
+// the square of the points; rebuilding the spline for each coordinate made the ratio 74.
+COMPARE(MoveSplinePoint, (Scale{"points", 20, 200, 40}));
 COMPARE(EditCutOffsets, (Scale{"offsets", 4, 16, 40}));
 
 }  // namespace

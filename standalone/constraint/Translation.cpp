@@ -1,8 +1,10 @@
 #include "standalone/constraint/Translation.h"
 
 #include <bit>
+#include <map>
 
 #include "standalone/constraint/Equations.h"
+#include "standalone/geometry/FreeForms.h"
 #include "standalone/sketch/Analytic.h"
 #include "standalone/sketch/Spline.h"
 
@@ -96,6 +98,41 @@ class SupportIdentity final : public solver::FreeForm::Identity {
  private:
   geometry::Curve _support;
 };
+
+// A spline knows the derivatives of its samples by the numbers of its points, which spares rebuilding it whole for each
+// of them. Null for other curves, and for a spline that is only carried about.
+std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation& translation, const Body& body) {
+  if (body.element->GetKind() != model::Kind::Spline || body.motion) return nullptr;
+  const auto& spline = static_cast<const model::Spline&>(*body.element);
+  using Input = std::pair<std::size_t, geometry::SplineInput>;
+  std::map<Variable, std::optional<Input>> inputs;
+  const auto add = [&inputs](Variable variable, Input input) {
+    // A variable that shapes the spline twice is left to neighbouring shapes.
+    const auto [found, isNew] = inputs.emplace(variable, input);
+    if (!isNew) found->second.reset();
+  };
+  const std::vector<model::ControlPoint*> points = spline.ControlPoints();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Body& point = *translation.Find(*points[i]);
+    add(point.AsPoint().x, {i, geometry::SplineInput::X});
+    add(point.AsPoint().y, {i, geometry::SplineInput::Y});
+    if (!point.angles.empty()) add(point.angles.front(), {i, geometry::SplineInput::TangentAngle});
+  }
+  return [&translation, &spline, inputs = std::make_shared<const decltype(inputs)>(std::move(inputs))](
+             Numbers numbers) -> solver::FreeForm::Slopes {
+    geometry::SplineMotions motions(spline.SplinePoints(TrialValues(translation, numbers)), spline.IsPeriodic());
+    return [inputs, motions = std::move(motions)](Variable variable) -> solver::FreeForm::Sampler {
+      const auto found = inputs->find(variable);
+      if (found == inputs->end() || !found->second) return nullptr;
+      auto motion = motions.By(found->second->first, found->second->second);
+      if (!motion) return nullptr;
+      return [motion = std::move(motion)](double share) {
+        const auto [point, d1, d2] = motion(share);
+        return solver::FreeForm::Sample{{point.x, point.y, d1.x, d1.y}, {d2.x, d2.y}};
+      };
+    };
+  };
+}
 
 const Body::Passage* PassageAt(const Body& curve, solver::Point point) {
   const auto found = std::ranges::find(curve.passages, point, &Body::Passage::point);
@@ -257,11 +294,15 @@ void Translation::ShapeFreeForm(Body& body) {
   body.shapeVariables = body.SupportVariables();
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
-  body.curve = std::make_shared<solver::FreeForm>(system, body.SupportVariables(), size, [&body](Numbers numbers, Numbers near) {
-    const geometry::Curve support = body.Support(numbers, near);
-    auto identity = std::make_shared<SupportIdentity>(support);
-    return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
-  });
+  // The derivatives are asked for only of the shape itself, never of its neighbours.
+  body.curve = std::make_shared<solver::FreeForm>(
+      system, body.SupportVariables(), size,
+      [&body, slopes = SplineSlopes(*this, body)](Numbers numbers, Numbers near) {
+        const geometry::Curve support = body.Support(numbers, near);
+        auto identity = std::make_shared<SupportIdentity>(support);
+        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity),
+                                          slopes && near.empty() ? slopes(numbers) : nullptr);
+      });
 }
 
 void Translation::ShapeFromInputs(Body& body) {

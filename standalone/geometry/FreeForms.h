@@ -1,6 +1,9 @@
 // The curves that are not analytic. Each function gives the whole curve, and is cheap enough for a solver's inner loop.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "standalone/geometry/Curve.h"
 
 namespace geometry {
@@ -15,6 +18,25 @@ struct SplinePoint {
 Curve Spline(std::span<const SplinePoint> points, bool closed = false);
 // The parameter of each point on that spline: the length of the chords up to it.
 std::vector<double> SplineParameters(std::span<const SplinePoint> points);
+
+// A number of a spline point that shapes the spline: a coordinate, or the angle of an imposed tangent, which turns
+// it to the left.
+enum class SplineInput { X, Y, TangentAngle };
+
+// How the spline through some points moves with each input of each of them.
+class SplineMotions {
+ public:
+  SplineMotions(std::vector<SplinePoint> points, bool closed);
+
+  // The derivative by one input of one point of the spline's position and first two derivatives, at a share of its
+  // parameter's range, with the parameter itself running from 0 to 1. Null where the spline is a mere point, or the
+  // point has no tangent to turn.
+  std::function<Jet(double share)> By(std::size_t point, SplineInput input) const;
+
+ private:
+  struct Base;
+  std::shared_ptr<const Base> _base;
+};
 
 enum class Continuity { Point = 0, Tangent = 1, Curvature = 2 };
 

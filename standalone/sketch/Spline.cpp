@@ -94,12 +94,18 @@ std::vector<ControlPoint*> Spline::ControlPoints() const {
   return points;
 }
 
-geometry::Curve Spline::BuildSupport(const Values& values) const {
+std::vector<geometry::SplinePoint> Spline::SplinePoints(const Values& values) const {
+  const std::vector<ControlPoint*> controls = ControlPoints();
   std::vector<geometry::SplinePoint> points;
-  for (const ControlPoint* point : ControlPoints()) {
+  points.reserve(controls.size());
+  for (const ControlPoint* point : controls) {
     points.push_back({values.PositionOf(*point), values.TangentOf(*point), point->Curvature()});
   }
-  return geometry::Spline(points, *_periodic);
+  return points;
+}
+
+geometry::Curve Spline::BuildSupport(const Values& values) const {
+  return geometry::Spline(SplinePoints(values), *_periodic);
 }
 
 Point* Spline::NaturalEnd(Side side) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standalone/geometry/FreeForms.h"
 #include "standalone/sketch/Curve.h"
 
 namespace model {
@@ -64,6 +65,8 @@ class Spline : public Curve, public virtual ZAXI2DSplineCurve {
   Spline(Sketch& sketch, Features inputs, bool periodic = false);
 
   std::vector<ControlPoint*> ControlPoints() const;
+  // What the support is built from.
+  std::vector<geometry::SplinePoint> SplinePoints(const Values& values) const;
   geometry::Curve BuildSupport(const Values& values) const override;
 
   ZAXList<ZAXI2DCstPoint_var> GetControlPoints() const override;

@@ -41,23 +41,45 @@ constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
                                                 {0.9061798459386640, 0.2369268850561891},
                                                 {-0.9061798459386640, 0.2369268850561891}};
 
+// Calls `visit(parameter, weight, at)` at each node, where `at` runs from 0 to twice the number of stretches.
+template <class Visit>
+void Quadrature(double from, double to, int stretches, Visit visit) {
+  const double half = (to - from) * (0.5 / stretches);
+  for (int i = 0; i < stretches; ++i) {
+    for (const auto& [node, weight] : kNodes) {
+      const double at = 2 * i + 1 + node;
+      visit(from + half * at, weight, at);
+    }
+  }
+}
+
 FreeForm::Length LengthOf(const FreeForm::Sampler& sampler, double from, double to, int stretches) {
   const double share = 0.5 / stretches;
   const double half = (to - from) * share;
   double speeds = 0, slopes = 0, leaning = 0;
-  for (int i = 0; i < stretches; ++i) {
-    for (const auto& [node, weight] : kNodes) {
-      const double at = 2 * i + 1 + node;
-      const auto [place, acceleration] = sampler(from + half * at);
-      const double speed = std::sqrt(place[2] * place[2] + place[3] * place[3]);
-      const double slope =
-          speed < kNullLength ? acceleration[0] : (place[2] * acceleration[0] + place[3] * acceleration[1]) / speed;
-      speeds += speed * weight;
-      slopes += slope * weight;
-      leaning += slope * weight * at;
-    }
-  }
+  Quadrature(from, to, stretches, [&](double parameter, double weight, double at) {
+    const auto [place, acceleration] = sampler(parameter);
+    const double speed = std::sqrt(place[2] * place[2] + place[3] * place[3]);
+    const double slope =
+        speed < kNullLength ? acceleration[0] : (place[2] * acceleration[0] + place[3] * acceleration[1]) / speed;
+    speeds += speed * weight;
+    slopes += slope * weight;
+    leaning += slope * weight * at;
+  });
   return {speeds * half, -speeds * share + half * (slopes - leaning * share), speeds * share + half * leaning * share};
+}
+
+// The derivative of the length that LengthOf gives, from that of the samples.
+double LengthSlopeOf(const FreeForm::Sampler& sampler, const FreeForm::Sampler& slope, double from, double to,
+                     int stretches) {
+  double sum = 0;
+  Quadrature(from, to, stretches, [&](double parameter, double weight, double) {
+    const auto place = sampler(parameter).place;
+    const auto moving = slope(parameter).place;
+    const double speed = std::sqrt(place[2] * place[2] + place[3] * place[3]);
+    if (speed >= kNullLength) sum += (place[2] * moving[2] + place[3] * moving[3]) / speed * weight;
+  });
+  return sum * (to - from) * (0.5 / stretches);
 }
 
 bool IsWanted(const Values& values, Variable variable) { return values.units.empty() || values.units[variable] > 0; }
@@ -111,6 +133,17 @@ FreeForm::Length FreeForm::Shape::UpTo(double parameter) const {
   return rest;
 }
 
+double FreeForm::Shape::SlopeAlong(const Sampler& slope, double from, double to) const {
+  return LengthSlopeOf(_sampler, slope, from, to, kStretches);
+}
+
+double FreeForm::Shape::SlopeUpTo(const Sampler& slope, double parameter) const {
+  constexpr double kStretch = 1.0 / kStretches;
+  const int stretch = std::clamp(static_cast<int>(parameter * kStretches), 0, kStretches - 1);
+  const double whole = stretch > 0 ? LengthSlopeOf(_sampler, slope, 0, stretch * kStretch, stretch) : 0;
+  return whole + LengthSlopeOf(_sampler, slope, stretch * kStretch, parameter, 1);
+}
+
 void FreeForm::Reshape(const Values& values) const {
   for (Handle& handle : _handles) {
     if (handle.value != values.numbers[handle.variable]) _shape = {};
@@ -120,6 +153,7 @@ void FreeForm::Reshape(const Values& values) const {
     _shape = Shape(_shaper(values.numbers, {}));
     for (Handle& handle : _handles) {
       handle.before = handle.after = {};
+      handle.slope = nullptr;
       handle.isInert = false;
     }
   }
@@ -127,7 +161,8 @@ void FreeForm::Reshape(const Values& values) const {
 
   std::vector<double> numbers;
   for (Handle& handle : _handles) {
-    if (handle.before || !IsWanted(values, handle.variable)) continue;
+    if (handle.before || handle.slope || !IsWanted(values, handle.variable)) continue;
+    if ((handle.slope = _shape.SlopeBy(handle.variable))) continue;
     if (numbers.empty()) numbers.assign(values.numbers.begin(), values.numbers.end());
     numbers[handle.variable] = handle.value - handle.step;
     handle.before = Shape(_shaper(numbers, values.numbers));
@@ -149,11 +184,15 @@ Place FreeForm::At(const Values& values, const Real& parameter) const {
     for (const Handle& handle : _handles) {
       if (!IsWanted(values, handle.variable) || handle.isInert) continue;
       const Real variable = values[handle.variable];
-      const auto before = handle.before(parameter.value).place;
-      const auto after = handle.after(parameter.value).place;
-      for (int i = 0; i < 4; ++i) {
-        result[i] = Chain(place[i], result[i], 1, variable, (after[i] - before[i]) / (2 * handle.step));
+      std::array<double, 4> slope;
+      if (handle.slope) {
+        slope = handle.slope(parameter.value).place;
+      } else {
+        const auto before = handle.before(parameter.value).place;
+        const auto after = handle.after(parameter.value).place;
+        for (int i = 0; i < 4; ++i) slope[i] = (after[i] - before[i]) / (2 * handle.step);
       }
+      for (int i = 0; i < 4; ++i) result[i] = Chain(place[i], result[i], 1, variable, slope[i]);
     }
   }
   return {{result[0], result[1]}, {result[2], result[3]}};
@@ -173,7 +212,14 @@ Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& t
   if (!values.tape) return result;
   for (const Handle& handle : _handles) {
     if (!IsWanted(values, handle.variable) || handle.isInert) continue;
-    const double slope = (along(handle.after).value - along(handle.before).value) / (2 * handle.step);
+    double slope = 0;
+    if (!handle.slope) {
+      slope = (along(handle.after).value - along(handle.before).value) / (2 * handle.step);
+    } else if (isWithin) {
+      slope = _shape.SlopeUpTo(handle.slope, to.value) - _shape.SlopeUpTo(handle.slope, from.value);
+    } else {
+      slope = _shape.SlopeAlong(handle.slope, from.value, to.value);
+    }
     result = Chain(length.value, result, 1, values[handle.variable], slope);
   }
   return result;

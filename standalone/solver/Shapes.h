@@ -67,12 +67,16 @@ class FreeForm {
     // Of an identity from the same shaper.
     virtual bool IsSame(const Identity& other) const = 0;
   };
+  // The derivatives of the samples by a variable, where the shaper knows them; null where it does not, so that they are
+  // taken from neighbouring shapes.
+  using Slopes = std::function<Sampler(Variable variable)>;
   struct Sampling {
-    Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr)
-        : sampler(std::move(sampler)), identity(std::move(identity)) {}
+    Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr, Slopes slopes = nullptr)
+        : sampler(std::move(sampler)), identity(std::move(identity)), slopes(std::move(slopes)) {}
 
     Sampler sampler;
     std::shared_ptr<const Identity> identity;
+    Slopes slopes;
   };
   // `near` is empty, or holds the numbers of a shape built just before, from which `numbers` differ by a little as the
   // solver takes differences: the shape may then be built the way that one was.
@@ -99,20 +103,27 @@ class FreeForm {
    public:
     Shape() = default;
     explicit Shape(Sampling sampling)
-        : _sampler(std::move(sampling.sampler)), _identity(std::move(sampling.identity)) {}
+        : _sampler(std::move(sampling.sampler)),
+          _identity(std::move(sampling.identity)),
+          _slopes(std::move(sampling.slopes)) {}
 
     explicit operator bool() const { return static_cast<bool>(_sampler); }
     bool IsSame(const Shape& other) const {
       return _identity && other._identity && _identity->IsSame(*other._identity);
     }
     Sample operator()(double parameter) const { return _sampler(parameter); }
+    Sampler SlopeBy(Variable variable) const { return _slopes ? _slopes(variable) : nullptr; }
     Length Along(double from, double to) const;
     // From 0 to a parameter within [0, 1].
     Length UpTo(double parameter) const;
+    // The derivative of Along, or of the difference of two UpTo, given that of the samples.
+    double SlopeAlong(const Sampler& slope, double from, double to) const;
+    double SlopeUpTo(const Sampler& slope, double parameter) const;
 
    private:
     Sampler _sampler;
     std::shared_ptr<const Identity> _identity;
+    Slopes _slopes;
     mutable std::vector<double> _lengths;
   };
 
@@ -122,6 +133,8 @@ class FreeForm {
     double value;
     Shape before;
     Shape after;
+    // The derivative of the curve's samples, in place of the two neighbours where the shaper knows it.
+    Sampler slope;
     // Both neighbours are the curve itself, as a curve built on another is when the variable only moves what it does
     // not depend on. Its derivatives are zero, and are left out.
     bool isInert = false;

@@ -160,6 +160,55 @@ TEST(Spline, HonoursWhatIsImposedAndBendsContinuously) {
   }
 }
 
+// The motion must be the true derivative of the spline, with its parameter from 0 to 1, far from the point too: the
+// central difference of two rebuilds, whose error is some 1e-8 here, is the reference. Two points have all inputs, so
+// that the tangent and the curvature take part; where two points are twins, the whole spline follows each input.
+TEST(Spline, MotionByAPointIsTheDifferenceOfRebuilds) {
+  const std::vector<SplinePoint> distinct{
+      {{0, 0}}, {{10, 8}, Vector{3, 0}, -0.2}, {{25, 0}}, {{30, -20}, Vector{-1, -1}}, {{5, -15}}, {{-5, -4}}};
+  std::vector<SplinePoint> twins = distinct;
+  twins.insert(twins.begin() + 2, twins[2]);
+  constexpr double kStep = 1e-5;
+  const auto sample = [](const std::vector<SplinePoint>& shape, bool closed, double share) {
+    const Curve spline = Spline(shape, closed);
+    const double span = spline.Limits().Span();
+    const Jet jet = spline.Evaluate(spline.Limits().At(share));
+    return Jet{jet.point, jet.d1 * span, jet.d2 * (span * span)};
+  };
+  for (const auto& points : {distinct, twins}) {
+    for (const bool closed : {false, true}) {
+      const SplineMotions motions(points, closed);
+      for (const std::size_t point : {std::size_t{0}, std::size_t{1}, points.size() - 3, points.size() - 1}) {
+        for (const SplineInput input : {SplineInput::X, SplineInput::Y, SplineInput::TangentAngle}) {
+          const auto motion = motions.By(point, input);
+          ASSERT_EQ(static_cast<bool>(motion), input != SplineInput::TangentAngle || points[point].tangent);
+          if (!motion) continue;
+          const auto moved = [&](double step) {
+            std::vector<SplinePoint> shifted = points;
+            SplinePoint& at = shifted[point];
+            if (input == SplineInput::X) at.point.x += step;
+            if (input == SplineInput::Y) at.point.y += step;
+            if (input == SplineInput::TangentAngle) at.tangent = Rotate(*at.tangent, step);
+            return shifted;
+          };
+          for (const double share : {0.0, 0.13, 0.5, 0.77, 0.999}) {
+            const Jet after = sample(moved(kStep), closed, share), before = sample(moved(-kStep), closed, share);
+            const Jet slope = motion(share);
+            const auto expect = [&](Vector got, Vector difference, double scale) {
+              EXPECT_LT((got - difference / (2 * kStep)).Norm(), 1e-6 * scale)
+                  << points.size() << " points, closed " << closed << ", point " << point << ", input " << int(input)
+                  << ", share " << share;
+            };
+            expect(slope.point - ZAXMathO2D, after.point - before.point, 1);
+            expect(slope.d1, after.d1 - before.d1, 100);
+            expect(slope.d2, after.d2 - before.d2, 10'000);
+          }
+        }
+      }
+    }
+  }
+}
+
 // Where the answer is known: points on a line, unevenly spaced, give the line at unit speed, and the corners of a
 // regular polygon a closed curve whose tangent at each is square to the radius.
 TEST(Spline, SlopesAreThoseOfTheCubicSpline) {

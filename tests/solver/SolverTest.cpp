@@ -80,6 +80,17 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
       return FreeForm::Sample{{x + u, k * std::sin(u), 1, k * std::cos(u)}, {0, -k * std::sin(u)}};
     };
   };
+  // The same wave, which tells the derivatives by `a` and `p.x` itself and leaves that by `b` to its neighbours.
+  const auto told = [=](std::span<const double> numbers, std::span<const double> near) {
+    FreeForm::Slopes slopes = [=, k = numbers[b]](Variable by) -> FreeForm::Sampler {
+      if (by == p.x) return [](double) { return FreeForm::Sample{{1, 0, 0, 0}, {0, 0}}; };
+      if (by != a) return nullptr;
+      return [=](double u) {
+        return FreeForm::Sample{{0, k * std::sin(u), 0, k * std::cos(u)}, {0, -k * std::sin(u)}};
+      };
+    };
+    return FreeForm::Sampling(wave(numbers, near), nullptr, std::move(slopes));
+  };
   const Line line{p, q};
   const Line unlimited{.start = p, .angle = angle, .offset = b};
 
@@ -90,10 +101,12 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
   for (const Curve& curve : std::initializer_list<Curve>{
            line, unlimited, Circle{p, a, -1}, Conic{Conic::Kind::Ellipse, p, angle, a, b, -1},
            Conic{Conic::Kind::Hyperbola, p, angle, a, b}, Conic{Conic::Kind::Parabola, p, angle, a},
-           std::make_shared<FreeForm>(system, std::vector{a, b, p.x}, 10, wave)}) {
+           std::make_shared<FreeForm>(system, std::vector{a, b, p.x}, 10, wave),
+           std::make_shared<FreeForm>(system, std::vector{a, b, p.x}, 10, told)}) {
     measures.push_back([=](const Values& v) { return Norm(At(curve, v, v[t]).position - v[r]); });
     measures.push_back([=](const Values& v) { return Cross(At(curve, v, v[t]).velocity, v[r]); });
     measures.push_back([=](const Values& v) { return LengthAlong(curve, v, v[t], v[b]); });
+    measures.push_back([=](const Values& v) { return LengthAlong(curve, v, v[t] * 0.5, v[t]); });
 
     const auto xAt = [&](double u) { return At(curve, system.Current(), u).position.x.value; };
     EXPECT_NEAR(At(curve, system.Current(), 0.4).velocity.x.value, (xAt(0.40001) - xAt(0.39999)) / 2e-5, 1e-6);
