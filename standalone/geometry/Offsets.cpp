@@ -497,10 +497,10 @@ std::vector<Crossing> KnotsBetween(const SampledPoints& samples, std::span<const
     if (area == 0) continue;
     const double along = Cross(gap, other) / area, alongOther = Cross(gap, chord) / area;
     if (!isNear(along) || !isNear(alongOther)) continue;
-    const auto knot = CrossingNear(
-        curve, std::lerp(first[i - 1].t, first[i].t, std::clamp(along, 0.0, 1.0)), {first.front().t, first.back().t},
-        curve, std::lerp(second[k - 1].t, second[k].t, std::clamp(alongOther, 0.0, 1.0)),
-        {second.front().t, second.back().t});
+    const auto knot = CrossingNear(curve, std::lerp(first[i - 1].t, first[i].t, std::clamp(along, 0.0, 1.0)),
+                                   {first.front().t, first.back().t}, curve,
+                                   std::lerp(second[k - 1].t, second[k].t, std::clamp(alongOther, 0.0, 1.0)),
+                                   {second.front().t, second.back().t});
     if (knot) knots.push_back(*knot);
   }
   return knots;
@@ -528,15 +528,17 @@ std::optional<Curve> WithoutLoops(const Curve& base, double distance, OffsetLayo
     const double opening = sampled.parameters[widest];
     smooth = base.Trimmed(opening, opening);
     const std::vector<double> breaks = base.Breaks();
-    const std::size_t span = std::clamp<std::size_t>(std::ranges::upper_bound(breaks, opening) - breaks.begin(), 1,
-                                                     breaks.size() - 1) - 1;
+    const std::size_t span =
+        std::clamp<std::size_t>(std::ranges::upper_bound(breaks, opening) - breaks.begin(), 1, breaks.size() - 1) - 1;
     layout.opening = {span, (opening - breaks[span]) / (breaks[span + 1] - breaks[span])};
     sampled = SampledCurve::SamplesOf(smooth);
   }
   const std::vector<double>& samples = sampled.parameters;
   std::vector<bool> folded;
   for (const Jet& jet : sampled.jets) folded.push_back(jetTightness(jet) >= 1);
-  const auto foldAfter = [&](std::size_t i) { return std::find(folded.begin() + i, folded.end(), true) - folded.begin(); };
+  const auto foldAfter = [&](std::size_t i) {
+    return std::find(folded.begin() + i, folded.end(), true) - folded.begin();
+  };
 
   const Curve parallel = *smooth.Offset(distance);
   const SampledPoints points(parallel, samples);

@@ -105,8 +105,8 @@ TEST(Offsets, BuiltLikeAnotherAreTheOnesFoundAnew) {
         EXPECT_TRUE(!isSameParameter || std::abs(like->Limits().last - fresh->Limits().last) < 1e-9);
         for (const double ratio : {0.0, 0.13, 0.5, 0.71, 1.0}) {
           const Point at = like->PointAt(like->Limits().At(ratio));
-          const double apart = isSameParameter ? Distance(at, fresh->PointAt(fresh->Limits().At(ratio)))
-                                               : fresh->Project(at).distance;
+          const double apart =
+              isSameParameter ? Distance(at, fresh->PointAt(fresh->Limits().At(ratio))) : fresh->Project(at).distance;
           EXPECT_LT(apart, 1e-9) << ratio;
         }
       }
