@@ -105,8 +105,14 @@ Real Line::Offset(const Values& values, const Vec& position) const {
 
 FreeForm::FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper)
     : _shaper(std::move(shaper)) {
-  // Where the error of the formula and that of rounding are both least.
-  const double step = 1e-6 * std::max(size, 1e-2);
+  // Where the error of the formula and that of rounding are both least, for a curve that bends on the scale of its
+  // size. A curve may reach far, as one built on an endless support does, and still bend near the variables that shape
+  // it: a step in proportion to its reach would move those bends too far to give derivatives, and too far for the
+  // curves built on it to follow the way they were built. Beyond a metre the step stays a thousandth of a millimetre,
+  // next to which rounding is small even as far out as an endless support reaches.
+  constexpr double kLeastSize = 1e-2;
+  constexpr double kMostSize = 1e3;
+  const double step = 1e-6 * std::clamp(size, kLeastSize, kMostSize);
   for (const Variable variable : shape) {
     const bool isListed = std::ranges::count(_handles, variable, &Handle::variable) > 0;
     if (system.units[variable] > 0 && !isListed) {

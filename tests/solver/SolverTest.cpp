@@ -67,6 +67,28 @@ struct Ring {
   std::vector<Point> points;
 };
 
+// The derivatives of a measure, by rising variable.
+std::vector<Slope> GradientOf(const Measure& measure, const System& system) {
+  Tape tape;
+  std::vector<Slope> gradient;
+  TakeGradient(measure({system.numbers, &tape}), tape, gradient);
+  return gradient;
+}
+
+// A derivative of a measure by central differences.
+double DifferenceBy(const Measure& measure, const System& system, Variable variable) {
+  auto before = system.numbers, after = system.numbers;
+  before[variable] -= 1e-5, after[variable] += 1e-5;
+  return (measure({after}).value - measure({before}).value) / 2e-5;
+}
+
+// The height of the place at a parameter on a curve, that of its velocity and the length up to it.
+std::vector<Measure> MeasuresAlong(const Curve& curve, Variable parameter) {
+  return {[=](const Values& v) { return At(curve, v, v[parameter]).position.y; },
+          [=](const Values& v) { return At(curve, v, v[parameter]).velocity.y; },
+          [=](const Values& v) { return LengthAlong(curve, v, 0, v[parameter]); }};
+}
+
 }  // namespace
 
 TEST(Derivatives, AgreeWithFiniteDifferences) {
@@ -113,15 +135,10 @@ TEST(Derivatives, AgreeWithFiniteDifferences) {
   }
 
   for (const Measure& measure : measures) {
-    Tape tape;
-    std::vector<Slope> gradient;
-    TakeGradient(measure({system.numbers, &tape}), tape, gradient);
     std::vector<double> slopes(system.numbers.size());
-    for (const Slope& slope : gradient) slopes[slope.variable] = slope.value;
+    for (const Slope& slope : GradientOf(measure, system)) slopes[slope.variable] = slope.value;
     for (std::size_t i = 0; i < slopes.size(); ++i) {
-      auto before = system.numbers, after = system.numbers;
-      before[i] -= 1e-5, after[i] += 1e-5;
-      EXPECT_NEAR(slopes[i], (measure({after}).value - measure({before}).value) / 2e-5, 1e-6)
+      EXPECT_NEAR(slopes[i], DifferenceBy(measure, system, static_cast<Variable>(i)), 1e-6)
           << "measure " << &measure - measures.data() << ", variable " << i;
     }
   }
@@ -144,19 +161,33 @@ TEST(Derivatives, LeaveOutWhatLeavesTheShapeTheSame) {
     return FreeForm::Sampling(std::move(sampler), std::make_shared<Amplitude>(numbers[k]));
   };
   const Curve curve = std::make_shared<FreeForm>(system, std::vector{k, idle}, 10, wave);
-  for (const Measure& measure :
-       std::initializer_list<Measure>{[=](const Values& v) { return At(curve, v, v[t]).position.y; },
-                                      [=](const Values& v) { return At(curve, v, v[t]).velocity.y; },
-                                      [=](const Values& v) { return LengthAlong(curve, v, 0, v[t]); }}) {
-    Tape tape;
-    std::vector<Slope> gradient;
-    TakeGradient(measure({system.numbers, &tape}), tape, gradient);
+  for (const Measure& measure : MeasuresAlong(curve, t)) {
+    const std::vector<Slope> gradient = GradientOf(measure, system);
     EXPECT_EQ(std::ranges::count(gradient, idle, &Slope::variable), 0);
     const auto slope = std::ranges::find(gradient, k, &Slope::variable);
     ASSERT_NE(slope, gradient.end());
-    auto before = system.numbers, after = system.numbers;
-    before[k] -= 1e-5, after[k] += 1e-5;
-    EXPECT_NEAR(slope->value, (measure({after}).value - measure({before}).value) / 2e-5, 1e-6);
+    EXPECT_NEAR(slope->value, DifferenceBy(measure, system, k), 1e-6);
+  }
+}
+
+// A curve may reach as far as an endless support does and still bend within millimetres of what shapes it.
+TEST(Derivatives, StayTrueOnACurveThatReachesFar) {
+  System system;
+  const Point p = system.AddPoint(3.1, -1.7);
+  const Variable k = system.Add(2), t = system.Add(0.4);
+  const auto wave = [=](std::span<const double> numbers, std::span<const double>) -> FreeForm::Sampler {
+    return [k = numbers[k], x = numbers[p.x], y = numbers[p.y]](double u) {
+      const double bend = u - x;
+      return FreeForm::Sample{{u, y + k * std::sin(bend), 1, k * std::cos(bend)}, {0, -k * std::sin(bend)}};
+    };
+  };
+  const Curve curve = std::make_shared<FreeForm>(system, std::vector{p.x, p.y, k}, 2e6, wave);
+  for (const Measure& measure : MeasuresAlong(curve, t)) {
+    const std::vector<Slope> gradient = GradientOf(measure, system);
+    EXPECT_EQ(gradient.size(), 4u);
+    for (const auto [variable, slope] : gradient) {
+      EXPECT_NEAR(slope, DifferenceBy(measure, system, variable), 1e-6) << "variable " << variable;
+    }
   }
 }
 
