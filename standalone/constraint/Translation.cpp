@@ -50,8 +50,11 @@ class TrialValues : public model::Values {
   geometry::Curve ShapeOf(const model::Curve& curve) const override {
     const Body& body = *_translation.Find(curve);
     if (body.kind == Kind::Line && body.AsLine().HasEnds()) return curve.BuildShape(*this);
+    if (body.ends.size() < 2 && body.kind == Kind::FreeForm && !body.motion) {
+      return curve.CutShape(body.BuiltSupport(_numbers, _near), *this);
+    }
     const geometry::Curve support = body.Support(_numbers, _near);
-    if (body.ends.size() < 2) return body.kind == Kind::FreeForm && !body.motion ? curve.BuildShape(*this) : support;
+    if (body.ends.size() < 2) return support;
     const auto ends = [&](Numbers numbers) {
       return std::pair{constraint::PositionOf(body.ends[0], numbers), constraint::PositionOf(body.ends[1], numbers)};
     };
@@ -59,6 +62,10 @@ class TrialValues : public model::Values {
     if (_near.empty()) return _translation.Supports().Between(support, start, end);
     const auto [nearStart, nearEnd] = ends(_near);
     return _translation.Supports().BetweenLike(support, start, end, {body.Support(_near), nearStart, nearEnd});
+  }
+
+  geometry::Projection Project(const geometry::Curve& shape, geometry::Point p) const override {
+    return _translation.Supports().Project(shape, p);
   }
 
   const Values* Near() const override {
@@ -178,17 +185,19 @@ std::size_t NumbersHash::operator()(const std::vector<double>& numbers) const {
   return hash;
 }
 
+geometry::Curve Body::BuiltSupport(Numbers numbers, Numbers near) const {
+  if (!shapeVariables) return buildSupport(numbers, near);
+  std::vector<double> key;
+  key.reserve(shapeVariables->size());
+  for (const Variable variable : *shapeVariables) key.push_back(numbers[variable]);
+  if (const auto found = built.find(key); found != built.end()) return found->second;
+  // Enough for a curve and all its neighbours, with room for those of the curves built on it.
+  if (built.size() > 4 * key.size() + 16) built.clear();
+  return built.emplace(std::move(key), buildSupport(numbers, near)).first->second;
+}
+
 geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
-  if (kind == Kind::FreeForm && shapeVariables) {
-    std::vector<double> key;
-    key.reserve(shapeVariables->size());
-    for (const Variable variable : *shapeVariables) key.push_back(numbers[variable]);
-    if (const auto found = built.find(key); found != built.end()) return found->second;
-    // Enough for a curve and all its neighbours, with room for those of the curves built on it.
-    if (built.size() > 4 * key.size() + 16) built.clear();
-    return built.emplace(std::move(key), buildSupport(numbers, near).Support()).first->second;
-  }
-  if (kind == Kind::FreeForm) return buildSupport(numbers, near).Support();
+  if (kind == Kind::FreeForm) return BuiltSupport(numbers, near).Support();
   if (kind != Kind::Line) return model::SupportOf(element->GetKind(), AnalyticNumbers(*this, numbers));
   return geometry::Curve(
       geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});

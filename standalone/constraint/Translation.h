@@ -36,6 +36,8 @@ struct Body {
   std::vector<solver::Variable> Variables() const;
   // `near` as for a free form's shaper.
   geometry::Curve Support(Numbers numbers, Numbers near = {}) const;
+  // Of a free form: its support as the curve builds it, with the limits that it gives.
+  geometry::Curve BuiltSupport(Numbers numbers, Numbers near = {}) const;
 
   Geometry element;
   Kind kind = Kind::Point;

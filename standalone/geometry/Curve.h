@@ -228,6 +228,7 @@ class SampledSupports {
   explicit SampledSupports(std::size_t capacity = 1) : _capacity(capacity) {}
 
   // As the curve's own.
+  Projection Project(const Curve& curve, Point p);
   Projection ProjectOnSupport(const Curve& curve, Point p);
   Curve Between(const Curve& curve, Point start, Point end);
 

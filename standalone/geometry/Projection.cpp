@@ -64,6 +64,10 @@ Projection Curve::Project(Point p) const {
 
 Projection Curve::ProjectOnSupport(Point p) const { return SampledSupports().ProjectOnSupport(*this, p); }
 
+Projection SampledSupports::Project(const Curve& curve, Point p) {
+  return HasClosedFormFoot(curve) ? curve.Project(p) : Sampled(curve).Project(p);
+}
+
 Projection SampledSupports::ProjectOnSupport(const Curve& curve, Point p) {
   if (const auto t = ClosedFormFoot(curve, p)) return FootAt(curve, *t, p);
   Projection foot = Sampled(curve.Support()).Project(p);

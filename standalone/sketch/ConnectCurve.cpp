@@ -27,13 +27,34 @@ bool IsComplete(std::span<const Handle<Feature>> inputs) {
   return inputs.size() == kInputCount && std::ranges::none_of(inputs, [](const auto& input) { return !input; });
 }
 
+// The parameter of the foot of a point on the shape of a curve, both at the values. Values that differ by a little from
+// near ones, as where a solver takes differences, follow the foot from where it was on the near shape, which costs far
+// less than a projection on a shape sampled anew.
+double FootOn(const geometry::Curve& shape, geometry::Point at, const Curve& curve, const Point& point,
+              const Values& values) {
+  const Values* const near = values.Near();
+  if (!near) return values.Project(shape, at).parameter;
+  const geometry::Curve nearShape = near->ShapeOf(curve);
+  const geometry::Point nearAt = near->PositionOf(point);
+  const double was = near->Project(nearShape, nearAt).parameter;
+  if (shape.IsSame(nearShape) && geometry::IsSameBits(at.x, nearAt.x) && geometry::IsSameBits(at.y, nearAt.y)) {
+    return was;
+  }
+  // A foot that would leave the limits stops at the one that it passes.
+  const geometry::Interval limits = shape.Limits();
+  const double followed = shape.Unwrap(shape.ProjectFrom(at, shape.IsClosed() ? was : limits.Clamp(was)).parameter);
+  return shape.IsClosed() ? followed : limits.Clamp(followed);
+}
+
 std::optional<geometry::Curve> Blend(std::span<const Handle<Feature>> inputs, const ConnectCurve::Joints& joints,
                                      const Values& values) {
   if (!IsComplete(inputs)) return std::nullopt;
   const auto blendEnd = [&](std::size_t i) {
-    const geometry::Point at = values.PositionOf(static_cast<const Point&>(*inputs[i]));
-    const geometry::Curve shape = values.ShapeOf(static_cast<const Curve&>(*inputs[kFirstCurve + i]));
-    geometry::Jet jet = shape.Evaluate(shape.Project(at).parameter);
+    const auto& point = static_cast<const Point&>(*inputs[i]);
+    const auto& curve = static_cast<const Curve&>(*inputs[kFirstCurve + i]);
+    const geometry::Point at = values.PositionOf(point);
+    const geometry::Curve shape = values.ShapeOf(curve);
+    geometry::Jet jet = shape.Evaluate(FootOn(shape, at, curve, point, values));
     jet.point = at;
     const auto& [continuity, orientation, tension] = joints[i];
     return geometry::BlendEnd::On(jet, orientation, static_cast<geometry::Continuity>(continuity), tension);

@@ -11,6 +11,8 @@ std::optional<geometry::Vector> Values::TangentOf(const ControlPoint& point) con
 
 geometry::Curve Values::ShapeOf(const Curve& curve) const { return curve.Shape(); }
 
+geometry::Projection Values::Project(const geometry::Curve& shape, geometry::Point p) const { return shape.Project(p); }
+
 std::optional<geometry::Curve> ShapeOf(const ZAXBaseUnknown_var& curve) {
   const auto* own = QueryPointer<Curve>(curve.GetImpl());
   return own && !own->IsNull() ? std::optional(own->Shape()) : std::nullopt;
@@ -31,8 +33,9 @@ ZAXMathBox2D Curve::Box() const {
   return *_box;
 }
 
-geometry::Curve Curve::BuildShape(const Values& values) const {
-  const geometry::Curve support = BuildSupport(values);
+geometry::Curve Curve::BuildShape(const Values& values) const { return CutShape(BuildSupport(values), values); }
+
+geometry::Curve Curve::CutShape(const geometry::Curve& support, const Values& values) const {
   const Point* start = Limit(Side::Start);
   const Point* end = Limit(Side::End);
   if (start && end) return support.Between(values.PositionOf(*start), values.PositionOf(*end));

@@ -16,6 +16,8 @@ class Values {
   virtual geometry::Point PositionOf(const Point& point) const;
   virtual std::optional<geometry::Vector> TangentOf(const ControlPoint& point) const;
   virtual geometry::Curve ShapeOf(const Curve& curve) const;
+  // The nearest point of a shape within its limits, which values that are tried again and again may remember.
+  virtual geometry::Projection Project(const geometry::Curve& shape, geometry::Point p) const;
   // Where a solver takes differences: the values that these differ from by a little, from which the curves were built
   // just before. A curve may then be built the way it was built from those.
   virtual const Values* Near() const { return nullptr; }
@@ -34,6 +36,8 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   // Within its limits. Cached; valid until the sketch changes.
   const geometry::Curve& Shape() const;
   virtual geometry::Curve BuildShape(const Values& values) const;
+  // The part of a support that was built from the values, between the limits that they place.
+  geometry::Curve CutShape(const geometry::Curve& support, const Values& values) const;
   virtual geometry::Curve BuildSupport(const Values& values) const = 0;
   // What its support is built from, which the solver sees as its shape's variables: its own inputs, unless it skips
   // some of them.

@@ -229,6 +229,12 @@ void Jacobian::AddUnitRow(Variable variable) {
   starts.push_back(columns.size());
 }
 
+void Jacobian::Hold(Variable variable) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i] == variable) values[i] = 0;
+  }
+}
+
 Vector Jacobian::Times(const Vector& motion) const { return Plain(Transposed(*this).transpose() * View(motion)); }
 Vector Jacobian::TransposedTimes(const Vector& rowWeights) const { return Plain(Transposed(*this) * View(rowWeights)); }
 

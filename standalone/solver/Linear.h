@@ -18,6 +18,8 @@ struct Jacobian {
   // By each variable in its unit; those of unit 0 are left out. Returns the residual.
   double AddRow(const Equation& equation, const Vector& numbers, const Vector& units);
   void AddUnitRow(Variable variable);
+  // Makes the slopes by a variable zero, so that no motion moves it, and leaves the rows their variables.
+  void Hold(Variable variable);
 
   Vector Times(const Vector& motion) const;
   Vector TransposedTimes(const Vector& rowWeights) const;

@@ -142,14 +142,14 @@ class Descent {
       for (const Equation& preference : _system.preferences) _rows.push_back(&preference);
     }
     _damping = preferences ? kFollowingDamping : kFirstDamping;
-    Linearize(_units);
+    Linearize();
     _least = LeastMotion::For(_jacobian);
   }
 
-  void Linearize(const Vector& units) {
+  void Linearize() {
     _jacobian.Clear();
     _residuals.clear();
-    for (const Equation* row : _rows) _residuals.push_back(_jacobian.AddRow(*row, _numbers, units));
+    for (const Equation* row : _rows) _residuals.push_back(_jacobian.AddRow(*row, _numbers, _units));
   }
 
   // The motion made, or none if no step can be trusted.
@@ -175,9 +175,10 @@ class Descent {
     const auto room = [&](Variable v) { return motion[v] > 0 ? 1 - _numbers[v] : _numbers[v]; };
     const auto stride = [&](Variable v) { return std::abs(motion[v]) * _units[v]; };
     const auto isBlocked = [&](Variable v) { return stride(v) > 0 && room(v) <= kAtBound; };
-    for (Vector units = _units; std::ranges::any_of(_system.fractions, isBlocked); motion = DampedMotion()) {
-      for (const Variable blocked : _system.fractions | std::views::filter(isBlocked)) units[blocked] = 0;
-      Linearize(units);
+    // Held by slopes of zero rather than left out, the rows keep the layout that their factors were ordered by.
+    while (std::ranges::any_of(_system.fractions, isBlocked)) {
+      for (const Variable blocked : _system.fractions | std::views::filter(isBlocked)) _jacobian.Hold(blocked);
+      motion = DampedMotion();
     }
     double share = 1;
     for (const Variable fraction : _system.fractions) {
@@ -217,7 +218,7 @@ class Descent {
       if (_units[radius] > 0)
         _units[radius] = _system.units[radius] * std::min(1.0, _numbers[radius] / _system.numbers[radius]);
     }
-    Linearize(_units);
+    Linearize();
     return true;
   }
 

@@ -1,5 +1,6 @@
 #include "host/knowledge.h"
 #include "standalone/sketch/Derived.h"
+#include "standalone/sketch/Spline.h"
 #include "tests/sketch/SketchFixture.h"
 
 namespace {
@@ -156,6 +157,58 @@ TEST_F(Curves, AConnectionAndItsOffsetFollowTheCurvesThatTheyAreBuiltOn) {
   EXPECT_NEAR(Gap(connect, kept), 0, 1e-6);
   Delete(connect);
   EXPECT_NEAR(Gap(offset, kept), 0.25, 1e-6);
+}
+
+// Values that move one point by a little, as a solver's differences do, and may say where they come from.
+class Nudged : public model::Values {
+ public:
+  Nudged(const model::Point& point, geometry::Vector by, const model::Values* near)
+      : _point(point), _by(by), _near(near) {}
+
+  geometry::Point PositionOf(const model::Point& point) const override {
+    return &point == &_point ? point.GetPosition() + _by : point.GetPosition();
+  }
+  geometry::Curve ShapeOf(const model::Curve& curve) const override { return curve.BuildShape(*this); }
+  const Values* Near() const override { return _near; }
+
+ private:
+  const model::Point& _point;
+  geometry::Vector _by;
+  const model::Values* _near;
+};
+
+// Built from values near others, a connection follows its ends from where they were, and must end up where it would
+// have been built afresh: at the end of the spline, which the foot may not pass, and within it.
+TEST_F(Curves, AConnectionBuiltNearAnotherIsTheOneBuiltAfresh) {
+  const auto spline = SplineThrough({{0, 0}, {10, 5}, {20, 0}});
+  const std::vector<model::ControlPoint*> points = spline.As<model::Spline>()->ControlPoints();
+  const auto line = _sketch->CreateLine({30, 10}, {40, 10});
+  const auto atEnd = _sketch->CreateConnectCurve(
+      {{{spline, spline->GetEndPoint(), ZAXContinuity::Curvature}, {line, line->GetStartPoint()}}});
+  const auto within = _sketch->CreateConnectCurve({{{spline, points[1]}, {line, line->GetEndPoint()}}});
+  const model::Values was;
+  const struct {
+    const model::Curve& connect;
+    const model::Point& moved;
+    geometry::Vector by;
+  } cases[] = {
+      {*atEnd.As<model::ConnectCurve>(), *points[2], {1e-5, 0}},
+      {*atEnd.As<model::ConnectCurve>(), *points[2], {-1e-5, 1e-5}},
+      {*atEnd.As<model::ConnectCurve>(), *points[1], {0, 1e-5}},
+      {*within.As<model::ConnectCurve>(), *points[1], {1e-5, -1e-5}},
+      {*within.As<model::ConnectCurve>(), *points[0], {0, 1e-5}},
+  };
+  for (const auto& [connect, moved, by] : cases) {
+    const geometry::Curve followed = connect.BuildSupport(Nudged(moved, by, &was));
+    const geometry::Curve afresh = connect.BuildSupport(Nudged(moved, by, nullptr));
+    EXPECT_FALSE(followed.IsSame(connect.Shape()));
+    for (const double ratio : {0.0, 0.3, 1.0}) {
+      const geometry::Jet a = followed.Evaluate(followed.Limits().At(ratio));
+      const geometry::Jet b = afresh.Evaluate(afresh.Limits().At(ratio));
+      EXPECT_LT(Distance(a.point, b.point), 1e-9);
+      EXPECT_LT((a.d1 - b.d1).Norm(), 1e-7);
+    }
+  }
 }
 
 // What the solver takes for the variables of an offset's shape.
