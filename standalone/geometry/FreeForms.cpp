@@ -125,6 +125,18 @@ class Parallel final : public FreeForm {
     return parallel && IsSameBits(_distance, parallel->_distance) && _base.IsSame(parallel->_base);
   }
 
+  // The image of a parallel is the parallel of the image of its base, where that image keeps the parameters. Copies
+  // of offsets of copies then stay one parallel deep, where each parallel over the image of another would double the
+  // cost of an evaluation. None where the base's image would take other parameters.
+  std::shared_ptr<const FreeForm> Image(const ZAXMathTransformation2D& map, bool reversed) const {
+    if (!_base.GetFreeForm() && !_base.As<Ellipse>() && !_base.As<Hyperbola>()) return nullptr;
+    Curve image = reversed ? _base.Reversed() : _base;
+    if (map != ZAXMathTransformation2D{}) image = image.Transformed(map);
+    // The left of a mirrored or reversed curve is the right of the curve it comes from.
+    const double side = (map.IsMirroring() ? -1 : 1) * (reversed ? -1 : 1);
+    return std::make_shared<Parallel>(std::move(image), _distance * map.Scale() * side);
+  }
+
  private:
   // Of the base's curvature by its parameter. A base that cannot tell its third derivative gives a difference instead,
   // whose error is along the tangent, so the curvature of the parallel is exact anyway.
@@ -216,6 +228,9 @@ std::shared_ptr<const FreeForm> OffsetForm(Curve support, double distance) {
 
 std::shared_ptr<const FreeForm> MappedForm(std::shared_ptr<const FreeForm> form, const ZAXMathTransformation2D& map,
                                            bool reversed) {
+  if (const auto* parallel = dynamic_cast<const Parallel*>(form.get())) {
+    if (auto image = parallel->Image(map, reversed)) return image;
+  }
   return std::make_shared<Mapped>(std::move(form), map, reversed);
 }
 

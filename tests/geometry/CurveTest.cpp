@@ -126,6 +126,37 @@ TEST_P(EveryKind, ReversalAndSimilaritiesKeepThePoints) {
   }
 }
 
+// Copies of offsets of copies are as exact at every depth as one layer is, and as quick: each offset over the image of
+// another offset would double the cost of an evaluation.
+TEST(Offset, OfCopiesOfOffsetsIsExactAtEveryDepth) {
+  using Map = ZAXMathTransformation2D;
+  const std::array maps{Map::Rotation({5, 5}, 0.7), Map::Symmetry({{0, 40}, Direction(Vector{1, 0.3})}),
+                        Map::Scaling({10, 0}, 1.25), Map::Scaling({-3, 8}, 0.8)};
+  const std::array<SplinePoint, 4> points{{{{0, 0}}, {{30, 20}}, {{60, 10}}, {{90, 30}}}};
+  for (const Curve& start : {Spline(points), Curve(Ellipse{{0, 0}, {1, 0}, 40, 25, 1})}) {
+    Curve curve = start;
+    for (int layer = 0; layer < 60; ++layer) {
+      const double t = curve.Limits().At(0.37);
+      const Jet below = curve.Evaluate(t);
+      if (layer % 2 == 0) {
+        const double distance = layer % 4 == 0 ? 1.5 : -1;
+        curve = *curve.Offset(distance);
+        const Jet jet = curve.Evaluate(t);
+        EXPECT_TRUE(Near(jet.point, below.point + below.Normal() * distance)) << layer;
+        EXPECT_NEAR(jet.Curvature(), below.Curvature() / (1 - distance * below.Curvature()), 1e-9) << layer;
+        continue;
+      }
+      const Map& map = maps[layer / 2 % maps.size()];
+      const bool reversed = layer % 3 == 1;
+      curve = (reversed ? curve.Reversed() : curve).Transformed(map);
+      const Jet jet = curve.Evaluate(reversed ? -t : t);
+      const double side = (map.IsMirroring() ? -1 : 1) * (reversed ? -1 : 1);
+      EXPECT_TRUE(Near(jet.point, map * below.point)) << layer;
+      EXPECT_NEAR(jet.Curvature(), side * below.Curvature() / map.Scale(), 1e-9) << layer;
+    }
+  }
+}
+
 TEST(Curve, LimitsFollowTheSenseAndWrapRoundTheSeam) {
   const Curve clockwise = Curve(Circle{{0, 0}, 10, -1}).Between({0, 10}, {0, -10});
   EXPECT_TRUE(Near(clockwise.Middle(), {10, 0}));
