@@ -82,9 +82,19 @@ class Descent {
     constexpr int kPatience = 12;
     Use(false);
     double best = HUGE_VAL;
+    // The size of the residuals before each step. A descent that creeps on so slowly that even twice its pace over
+    // the last steps would not take it to a solution in the steps that are left is not going to get there.
+    std::vector<double> sizes;
+    const auto isCreeping = [&](int step) {
+      if (step < kPatience) return false;
+      const double pace = (sizes[step - kPatience] - sizes[step]) / kPatience;
+      return sizes[step] > 2 * pace * (kSteps - step);
+    };
     for (int i = 0, idle = 0; i < kSteps && idle < kPatience && !IsInterrupted(); ++i) {
       if (MaxNorm(_residuals) <= _system.Tolerance()) break;
       const double error = Inner(_residuals, _residuals);
+      sizes.push_back(std::sqrt(error));
+      if (isCreeping(i)) break;
       idle = error < 0.98 * best ? 0 : idle + 1;
       if (idle == 0) best = error;
       if (!Step(idle == 0 ? kLeastDamping : kFirstDamping)) break;
@@ -137,6 +147,7 @@ class Descent {
 
   void Use(bool preferences) {
     _rows.clear();
+    _refusing = 0;
     for (const Equation& equation : _system.equations) _rows.push_back(&equation);
     if (preferences) {
       for (const Equation& preference : _system.preferences) _rows.push_back(&preference);
@@ -224,17 +235,22 @@ class Descent {
 
   // What the prediction misses must be small beside the change predicted or, as when a short line turns a large body,
   // take little motion to mend beside the motion made. The second holds only of steps that are hardly damped.
-  bool IsNearlyLinear(const Vector& motion, const Vector& moved) const {
+  bool IsNearlyLinear(const Vector& motion, const Vector& moved) {
     const Vector predicted = _jacobian.Times(motion);
     const double nearly = kNonlinearity * MaxNorm(predicted) + _system.Tolerance();
     const bool isHardlyDamped = _damping <= kFirstDamping;
     const double allowed = kNonlinearity * MaxNorm(motion);
-    // One row that misses by more than both allow refuses the step, so the others need not be evaluated.
+    // One row that misses by more than both allow refuses the step, so the others need not be evaluated. The row that
+    // refused the last trial most likely refuses this one too, so it goes first; the order changes nothing else.
     const double most = isHardlyDamped ? std::max(nearly, allowed) : nearly;
     Vector missed(_rows.size());
-    for (std::size_t row = 0; row < _rows.size(); ++row) {
+    for (std::size_t i = 0; i < _rows.size(); ++i) {
+      const std::size_t row = i == 0 ? _refusing : i <= _refusing ? i - 1 : i;
       missed[row] = _rows[row]->Residual({moved}).value - _residuals[row] - predicted[row];
-      if (MaxNorm({&missed[row], 1}) > most) return false;
+      if (MaxNorm({&missed[row], 1}) > most) {
+        _refusing = row;
+        return false;
+      }
     }
     if (MaxNorm(missed) <= nearly) return true;
     return isHardlyDamped && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
@@ -276,6 +292,7 @@ class Descent {
   double _damping = kFirstDamping;
   double _pull = 1;
   bool _hasRefusedReversal = false;
+  std::size_t _refusing = 0;  // the row that refused the last trial that was refused
 };
 
 // A start slightly off, for a system that is balanced between two ways to go, such as a straight chain made shorter.
