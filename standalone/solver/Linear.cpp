@@ -72,6 +72,57 @@ class SparseLeastMotion : public LeastMotion {
   explicit SparseLeastMotion(const Jacobian& jacobian) : _jacobian(jacobian) {}
 
   void Factor(const Vector& damping) override {
+    Fill(damping);
+    _isFactoredFully = _isFull;
+    if (_isFull) {
+      // The pivoting factor reads only the lower half, which the upper one mirrors.
+      _full.compute(Eigen::MatrixXd(Sparse(_normal.transpose())));
+    } else {
+      _factors.factorize(_normal);
+    }
+  }
+
+  // The pivot of a row that depends on earlier ones is made of nothing but damping, so it shrinks with the damping.
+  // That tells it from the pivots of a long, slender mesh, which are tiny too. A dense variable that adds to the rank
+  // has a pivot that grows as the damping shrinks; the others stay near -1. Those pivots are the sparse factor's, in
+  // the order of its places.
+  int FactorExactly() override {
+    const int equations = _jacobian.Rows();
+    Fill(Vector(equations, 10 * kTrace));
+    _factors.factorize(_normal);
+    const Eigen::VectorXd moreDamped = _factors.vectorD();
+    const int dense = static_cast<int>(_dense.size());
+    Fill(Vector(equations, kTrace));
+    _factors.factorize(_normal);
+    _isFactoredFully = false;
+    const Eigen::VectorXd pivots = _factors.vectorD();
+    return (3 * pivots.head(equations).array() > moreDamped.head(equations).array()).count() +
+           (pivots.tail(dense).array().abs() > 3 * moreDamped.tail(dense).array().abs()).count();
+  }
+
+  Vector Solve(const Vector& change) const override {
+    if ((_isFactoredFully ? _full.info() : _factors.info()) != Eigen::Success) return Vector(_jacobian.width);
+    const Eigen::VectorXd weights = Weights(change);
+    const int equations = _jacobian.Rows();
+    Vector motion = _jacobian.TransposedTimes(Plain(_order * Eigen::VectorXd(weights.head(equations))));
+    // A row that only the dense variables can meet has a weight that is rounding over damping. It moves nothing else.
+    for (std::size_t i = 0; i < _dense.size(); ++i) motion[_dense[i]] = weights[equations + i];
+    return motion;
+  }
+
+  Vector Unreachable(const Vector& change) const override {
+    return Plain(kTrace * (_order * Eigen::VectorXd(Weights(change).head(_jacobian.Rows()))));
+  }
+
+ private:
+  static constexpr double kTrace = 1e-13;
+  // Beyond this many equations a variable's products are dearer than solving for its motion on its own.
+  static constexpr int kDenseEquations = 100;
+  // From this many rows on, a factor that would be more than a quarter full is quicker as a dense one.
+  static constexpr int kLeastFull = 200;
+
+  // The products of the rows with each other, damped, in the places of the current layout.
+  void Fill(const Vector& damping) {
     if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns) Order();
     const auto rows = Transposed(_jacobian);
     using Slopes = decltype(rows)::InnerIterator;
@@ -104,41 +155,7 @@ class SparseLeastMotion : public LeastMotion {
         entry.valueRef() = slopeOfRow;
       }
     }
-    _factors.factorize(_normal);
   }
-
-  // The pivot of a row that depends on earlier ones is made of nothing but damping, so it shrinks with the damping.
-  // That tells it from the pivots of a long, slender mesh, which are tiny too. A dense variable that adds to the rank
-  // has a pivot that grows as the damping shrinks; the others stay near -1.
-  int FactorExactly() override {
-    const int equations = _jacobian.Rows();
-    Factor(Vector(equations, 10 * kTrace));
-    const Eigen::VectorXd moreDamped = _factors.vectorD();
-    const int dense = static_cast<int>(_dense.size());
-    Factor(Vector(equations, kTrace));
-    const Eigen::VectorXd pivots = _factors.vectorD();
-    return (3 * pivots.head(equations).array() > moreDamped.head(equations).array()).count() +
-           (pivots.tail(dense).array().abs() > 3 * moreDamped.tail(dense).array().abs()).count();
-  }
-
-  Vector Solve(const Vector& change) const override {
-    if (_factors.info() != Eigen::Success) return Vector(_jacobian.width);
-    const Eigen::VectorXd weights = Weights(change);
-    const int equations = _jacobian.Rows();
-    Vector motion = _jacobian.TransposedTimes(Plain(_order * Eigen::VectorXd(weights.head(equations))));
-    // A row that only the dense variables can meet has a weight that is rounding over damping. It moves nothing else.
-    for (std::size_t i = 0; i < _dense.size(); ++i) motion[_dense[i]] = weights[equations + i];
-    return motion;
-  }
-
-  Vector Unreachable(const Vector& change) const override {
-    return Plain(kTrace * (_order * Eigen::VectorXd(Weights(change).head(_jacobian.Rows()))));
-  }
-
- private:
-  static constexpr double kTrace = 1e-13;
-  // Beyond this many equations a variable's products are dearer than solving for its motion on its own.
-  static constexpr int kDenseEquations = 100;
 
   // Lays out the products of the rows with each other, so that their factors stay sparse.
   void Order() {
@@ -181,6 +198,9 @@ class SparseLeastMotion : public LeastMotion {
     _normal.resize(size, size);
     _normal.selfadjointView<Eigen::Upper>() = augmented.selfadjointView<Eigen::Lower>().twistedBy(places);
     _factors.analyzePattern(_normal);
+    // The analysis sizes the factor. Without dense variables the products are positive, as a pivoting factor needs.
+    const double room = 0.5 * size * (size + 1.0);
+    _isFull = _dense.empty() && size >= kLeastFull && 4.0 * _factors.matrixL().nestedExpression().nonZeros() > room;
     _orderedStarts = _jacobian.starts;
     _orderedColumns = _jacobian.columns;
   }
@@ -189,13 +209,16 @@ class SparseLeastMotion : public LeastMotion {
   Eigen::VectorXd Weights(const Vector& change) const {
     Eigen::VectorXd ordered = Eigen::VectorXd::Zero(_normal.rows());
     ordered.head(_jacobian.Rows()) = _order.inverse() * View(change);
-    return _factors.solve(ordered);
+    return _isFactoredFully ? Eigen::VectorXd(_full.solve(ordered)) : Eigen::VectorXd(_factors.solve(ordered));
   }
 
   const Jacobian& _jacobian;
   Permutation _order;  // the row in each place
   Sparse _normal;      // its upper half; filled in place, since building it anew costs more than factoring it
   Eigen::SimplicialLDLT<Sparse, Eigen::Upper, Eigen::NaturalOrdering<int>> _factors;
+  Eigen::LDLT<Eigen::MatrixXd> _full;  // in place of the sparse factor where that would be nearly full
+  bool _isFull = false;
+  bool _isFactoredFully = false;
   std::vector<int> _dense;  // the variables in more equations than kDenseEquations
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;

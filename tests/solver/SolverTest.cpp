@@ -3,6 +3,10 @@
 #include <array>
 #include <numeric>
 
+#include <Eigen/Dense>
+#include <random>
+
+#include "standalone/solver/Linear.h"
 #include "standalone/solver/Shapes.h"
 #include "standalone/solver/Solve.h"
 
@@ -90,6 +94,48 @@ std::vector<Measure> MeasuresAlong(const Curve& curve, Variable parameter) {
 }
 
 }  // namespace
+
+// Many rows over few variables fill the factor of their products, which is then dense; many rows over many variables
+// keep it sparse. Either way the motion is the damped least one, and the rank is that of the rows.
+TEST(LeastMotion, IsTheDampedLeastOneWhetherTheFactorFillsOrNot) {
+  struct Case {
+    int rows;
+    int width;
+  };
+  for (const auto [rows, width] : {Case{300, 60}, Case{300, 3000}}) {
+    std::mt19937 random(rows + width);
+    std::uniform_real_distribution<double> any(-1, 1);
+    Jacobian jacobian{.width = width};
+    std::vector<int> variables(width);
+    std::iota(variables.begin(), variables.end(), 0);
+    Eigen::MatrixXd dense = Eigen::MatrixXd::Zero(rows, width);
+    for (int row = 0; row < rows; ++row) {
+      std::ranges::shuffle(variables, random);
+      std::vector<int> used(variables.begin(), variables.begin() + 8);
+      std::ranges::sort(used);
+      for (const int variable : used) {
+        jacobian.columns.push_back(variable);
+        jacobian.values.push_back(any(random));
+        dense(row, variable) = jacobian.values.back();
+      }
+      jacobian.starts.push_back(static_cast<int>(jacobian.columns.size()));
+    }
+    Vector damping(rows), change(rows);
+    for (int row = 0; row < rows; ++row) damping[row] = 1e-3 + std::abs(any(random)), change[row] = any(random);
+
+    const auto least = LeastMotion::For(jacobian);
+    least->Factor(damping);
+    const Vector motion = least->Solve(change);
+    Eigen::MatrixXd products = dense * dense.transpose();
+    products.diagonal() += Eigen::Map<const Eigen::VectorXd>(damping.data(), rows);
+    const Eigen::VectorXd expected =
+        dense.transpose() * products.ldlt().solve(Eigen::Map<const Eigen::VectorXd>(change.data(), rows));
+    for (int variable = 0; variable < width; ++variable) {
+      ASSERT_NEAR(motion[variable], expected[variable], 1e-9 * (1 + std::abs(expected[variable]))) << rows << width;
+    }
+    EXPECT_EQ(least->FactorExactly(), std::min(rows, width)) << width;
+  }
+}
 
 TEST(Derivatives, AgreeWithFiniteDifferences) {
   System system;
