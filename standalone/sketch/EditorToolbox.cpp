@@ -24,7 +24,7 @@ bool ZAXSktEditorToolbox::IsInActiveSketch(const ZAXBaseUnknown_var& element) {
 ZAXPathElement_var ZAXSktEditorToolbox::BuildPath(const ZAXBaseUnknown_var& object) {
   if (object.IsNull()) return nullptr;
   const auto feature = object.As<ZAXISpecObject>();
-  const auto cell = object.As<ZAXIBRepAccess>();
+  const auto cell = feature ? nullptr : object.As<ZAXIBRepAccess>();
   const ZAXISpecObject_var first = feature ? feature->GetFather() : cell ? cell->GetFeature() : nullptr;
   // A selection may hold millions of paths: each takes no more room than its objects need.
   std::size_t depth = 1;
