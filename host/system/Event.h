@@ -25,22 +25,48 @@ class ZAXEvent {
  public:
   using Callback = std::function<void(Arguments...)>;
 
+  ZAXEvent() = default;
+  ZAXEvent(const ZAXEvent&) = delete;
+  ZAXEvent& operator=(const ZAXEvent&) = delete;
+  ~ZAXEvent() {
+    for (Delivery* delivery = _delivery; delivery; delivery = delivery->outer) delivery->isEventGone = true;
+  }
+
   [[nodiscard]] ZAXSubscription Subscribe(Callback callback) {
-    std::erase_if(_callbacks, [](const auto& held) { return held.expired(); });
+    // While it is delivered, the places of the subscriptions stay as they are.
+    if (!_delivery) std::erase_if(_callbacks, [](const auto& held) { return held.expired(); });
     auto held = std::make_shared<Callback>(std::move(callback));
     _callbacks.push_back(held);
     return held;
   }
 
+  // To those that were subscribed when it began and still are. Some events fire for every feature that is made, so it
+  // copies nothing.
   void operator()(Arguments... arguments) const {
-    if (_callbacks.empty()) return;
-    for (const auto& held : std::vector(_callbacks)) {
-      if (const auto callback = held.lock()) (*callback)(arguments...);
+    Delivery delivery{.outer = _delivery};
+    _delivery = &delivery;
+    const struct Ending {
+      const ZAXEvent& event;
+      Delivery& delivery;
+      ~Ending() {
+        if (!delivery.isEventGone) event._delivery = delivery.outer;
+      }
+    } ending{*this, delivery};
+    const std::size_t count = _callbacks.size();
+    for (std::size_t i = 0; i < count && !delivery.isEventGone; ++i) {
+      if (const auto callback = _callbacks[i].lock()) (*callback)(arguments...);
     }
   }
 
  private:
+  // One for each delivery under way, the innermost first.
+  struct Delivery {
+    Delivery* outer = nullptr;
+    bool isEventGone = false;
+  };
+
   std::vector<std::weak_ptr<Callback>> _callbacks;
+  mutable Delivery* _delivery = nullptr;
 };
 
 // Holds any number of subscriptions until it is destroyed. Every command and dialog is one.

@@ -14,7 +14,12 @@ class ZAXPathElement : public virtual ZAXBaseUnknown {
   const ZAXListValZAXBaseUnknown_var& GetObjects() const { return _objects; }
   template <class T = ZAXBaseUnknown>
   Handle<T> GetLeaf() const {
-    return _objects.empty() ? nullptr : _objects.back().As<T>();
+    if (_objects.empty()) return nullptr;
+    if constexpr (std::same_as<T, ZAXBaseUnknown>) {
+      return _objects.back().GetImpl();
+    } else {
+      return _objects.back().As<T>();
+    }
   }
   // Paths are equal when they lead to the same object.
   bool IsEqual(const ZAXPathElement& other) const { return GetLeaf() == other.GetLeaf(); }

@@ -87,7 +87,7 @@ void Failures::Forget(const Feature& feature) {
 bool Component::TakesPart(Feature& feature) {
   if (feature.IsNull()) return false;
   if (const model::Element* element = feature.AsElement()) return IsMobile(*element);
-  const auto* restraint = dynamic_cast<Restraint*>(&feature);
+  const auto* restraint = CastByTable<Restraint>(feature.GetImpl());
   return restraint && restraint->IsBinding();
 }
 
@@ -107,7 +107,7 @@ void Component::Visit(Feature& feature, std::vector<Feature*>& pending) {
     if (!IsMobile(*element)) return;
     _elements.push_back(element);
     feature.ForEachUser([&](Feature& user) { pending.push_back(&user); });
-  } else if (auto* restraint = dynamic_cast<Restraint*>(&feature)) {
+  } else if (auto* restraint = CastByTable<Restraint>(feature.GetImpl())) {
     (restraint->IsBinding() ? _restraints : _onlookers).push_back(restraint);
     if (!restraint->IsBinding()) return;
   } else {
@@ -129,6 +129,10 @@ void Component::Translate(Translation& translation) const {
 
 void Component::Commit(const Translation& translation, Numbers before) {
   translation.Apply(before);
+  Commit();
+}
+
+void Component::Commit() {
   for (Restraint* restraint : _restraints) restraint->OnSolved();
   for (Restraint* onlooker : _onlookers) onlooker->OnSolved();
 }
@@ -139,8 +143,32 @@ std::vector<const Feature*> Component::Listed() const {
   return listed;
 }
 
+// Where the shapes imply no equation and the restraints hold as the geometry stands, a solve would change nothing.
+bool Component::HasNothingToSolve() const {
+  const auto impliesNothing = [](const model::Element* element) {
+    switch (element->GetKind()) {
+      case model::Kind::Point:
+      case model::Kind::Line:
+      case model::Kind::Tangent:
+        return true;
+      case model::Kind::Circle:
+      case model::Kind::Ellipse: {
+        const auto& curve = static_cast<const model::Curve&>(*element);
+        return !curve.Limit(model::Side::Start) && !curve.Limit(model::Side::End);
+      }
+      default:
+        return false;
+    }
+  };
+  return std::ranges::all_of(_restraints, &Restraint::HoldsAsPlaced) && std::ranges::all_of(_elements, impliesNothing);
+}
+
 std::optional<Report> Component::Solve(Failures& failures) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
+  if (HasNothingToSolve()) {
+    Commit();
+    return std::nullopt;
+  }
   Translation translation;
   Translate(translation);
   if (const Report* known = failures.Find(*this, translation.system)) return *known;

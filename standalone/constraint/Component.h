@@ -46,7 +46,10 @@ class Component {
 
  private:
   void Visit(model::Feature& feature, std::vector<model::Feature*>& pending);
+  bool HasNothingToSolve() const;
   void Commit(const Translation& translation, Numbers before);
+  // Tells the restraints that the geometry meets them.
+  void Commit();
   Report Describe(const Translation& translation, const solver::Outcome& outcome) const;
 
   std::unordered_set<model::Feature*> _members;

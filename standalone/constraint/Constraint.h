@@ -15,6 +15,7 @@ class Constraint : public Restraint, public virtual ZAXI2DConstraint {
 
   bool IsBinding() const override { return true; }
   void Impose(Translation& translation) const override;
+  bool HoldsAsPlaced() const override { return _type == Cst::Fix; }
   void OnSolved() override;
 
   Cst GetCreationCode() const override { return _type; }

@@ -13,6 +13,7 @@ class FixTogether : public Restraint, public virtual ZAXI2DFixTogether, public v
 
   bool IsBinding() const override { return !*_inactive; }
   void Impose(Translation& translation) const override;
+  bool HoldsAsPlaced() const override { return true; }
   void ReplaceInput(const Feature& input, Feature& replacement) override;
 
   ZAXList<ZAXI2DWFGeometry_var> GetGeometries() const override { return Elements(); }

@@ -15,6 +15,9 @@ class Restraint : public model::Feature, public virtual ZAXI2DCstDiagnostic {
   // A solve is about to begin.
   virtual void Prepare() {}
   virtual void Impose(Translation& translation) const = 0;
+  // Whether the geometry meets it wherever it stands: it only holds variables, or its equations start from the places
+  // of its elements.
+  virtual bool HoldsAsPlaced() const { return false; }
   // The geometry meets it now.
   virtual void OnSolved() {}
 
@@ -38,7 +41,7 @@ template <class T>
 ZAXList<Handle<T>> UsersOf(const model::Feature& feature) {
   ZAXList<Handle<T>> users;
   for (const auto& user : feature.Users()) {
-    if (auto* wanted = user->AsElement() ? nullptr : dynamic_cast<T*>(user.Get())) users.push_back(wanted);
+    if (auto* wanted = user->AsElement() ? nullptr : CastByTable<T>(user->GetImpl())) users.push_back(wanted);
   }
   return users;
 }

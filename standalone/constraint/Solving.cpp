@@ -7,6 +7,17 @@ std::unique_ptr<model::SketchSolver> model::MakeSketchSolver(Sketch& sketch) {
 }
 
 namespace constraint {
+namespace {
+
+// A point that nothing is built on and that stands on nothing mobile is a component of its own, with nothing to solve.
+bool IsLonePoint(Feature& feature) {
+  const model::Element* const element = feature.AsElement();
+  const auto isMobile = [](const Handle<Feature>& input) { return input && Component::TakesPart(*input); };
+  return element && element->GetKind() == model::Kind::Point && feature.UseCount() == 0 &&
+         std::ranges::none_of(feature.Inputs(), isMobile);
+}
+
+}  // namespace
 
 Solving::Solving(model::Sketch& sketch)
     : _changes(
@@ -46,7 +57,7 @@ bool Solving::Solve() {
   while (!_unsolved.Empty()) {
     Feature* const seed = &_unsolved.Back();
     _unsolved.Erase(*seed);
-    if (!Component::TakesPart(*seed)) continue;
+    if (!Component::TakesPart(*seed) || IsLonePoint(*seed)) continue;
     Component component({&seed, 1});
     for (Feature* member : component.Members()) _unsolved.Erase(*member);
     auto failure = component.Solve(_unsolvable);

@@ -24,15 +24,15 @@ bool ZAXSktEditorToolbox::IsInActiveSketch(const ZAXBaseUnknown_var& element) {
 ZAXPathElement_var ZAXSktEditorToolbox::BuildPath(const ZAXBaseUnknown_var& object) {
   if (object.IsNull()) return nullptr;
   const auto feature = object.As<ZAXISpecObject>();
-  const auto cell = object.As<ZAXIBRepAccess>();
+  const auto cell = feature ? nullptr : object.As<ZAXIBRepAccess>();
   const ZAXISpecObject_var first = feature ? feature->GetFather() : cell ? cell->GetFeature() : nullptr;
-  // A selection may hold millions of paths: each takes no more room than its objects need.
-  std::size_t depth = 1;
-  for (auto father = first; father; father = father->GetFather()) ++depth;
-  ZAXListValZAXBaseUnknown_var objects(depth);
-  objects.back() = object;
-  auto place = objects.rbegin();
-  for (auto father = first; father; father = father->GetFather()) *++place = father;
+  // A selection may hold millions of paths: each takes no more room than its objects need. The fathers are walked
+  // once, since finding one may take a search.
+  thread_local std::vector<ZAXBaseUnknown_var> upwards;
+  upwards.assign({object});
+  for (auto father = first; father; father = father->GetFather()) upwards.push_back(father);
+  ZAXListValZAXBaseUnknown_var objects(upwards.rbegin(), upwards.rend());
+  upwards.clear();
   return Make<ZAXPathElement>(std::move(objects));
 }
 

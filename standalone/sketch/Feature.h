@@ -151,6 +151,7 @@ class Feature : public virtual ZAXISketchElement,
   // Where it stands in each list, if it is there.
   static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
   std::array<std::uint32_t, 3> _placesInLists{kNowhere, kNowhere, kNowhere};
+  std::uint32_t _placeInSketch = kNowhere;
 };
 
 }  // namespace model

@@ -11,21 +11,21 @@ int Names::StemIndex(std::string_view stem) {
   return static_cast<int>(index);
 }
 
-int Names::NextNumber(int stem) const {
-  const auto& features = _series[stem].features;
-  return features.empty() ? 1 : features.rbegin()->first + 1;
-}
+int Names::NextNumber(int stem) const { return std::max<int>(1, static_cast<int>(_series[stem].byNumber.size())); }
 
 std::string Names::DefaultName(int stem, int number) const { return _series[stem].stem + '.' + std::to_string(number); }
 
 void Names::Add(Feature& feature, int stem, int number, const std::string& alias) {
-  auto& features = _series[stem].features;
-  features.emplace_hint(features.end(), number, &feature);
+  auto& byNumber = _series[stem].byNumber;
+  if (static_cast<std::size_t>(number) >= byNumber.size()) byNumber.resize(number + 1);
+  if (!byNumber[number]) byNumber[number] = &feature;
   if (!alias.empty()) _aliases.emplace(alias, &feature);
 }
 
 void Names::Remove(const Feature& feature, int stem, int number, const std::string& alias) {
-  _series[stem].features.erase(number);
+  auto& byNumber = _series[stem].byNumber;
+  if (static_cast<std::size_t>(number) < byNumber.size()) byNumber[number] = nullptr;
+  while (!byNumber.empty() && !byNumber.back()) byNumber.pop_back();
   const auto [first, last] = _aliases.equal_range(alias);
   const auto entry = std::find_if(first, last, [&](const auto& named) { return named.second == &feature; });
   if (entry != last) _aliases.erase(entry);
@@ -39,8 +39,8 @@ Feature* Names::Find(const std::string& name) const {
   int number = 0;
   const char* const end = name.data() + name.size();
   if (series == _series.end() || std::from_chars(name.data() + dot + 1, end, number).ptr != end) return nullptr;
-  const auto numbered = series->features.find(number);
-  return numbered == series->features.end() ? nullptr : numbered->second;
+  const bool isInUse = number >= 0 && static_cast<std::size_t>(number) < series->byNumber.size();
+  return isInUse ? series->byNumber[number] : nullptr;
 }
 
 }  // namespace model

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +24,7 @@ class Names {
  private:
   struct Series {
     std::string stem;
-    std::map<int, Feature*> features;
+    std::vector<Feature*> byNumber;  // null where a number is not in use, and none after the highest
   };
 
   std::vector<Series> _series;

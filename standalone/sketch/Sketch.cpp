@@ -36,7 +36,7 @@ std::optional<Features> Sketch::OwnAll(std::initializer_list<ZAXBaseUnknown_var>
 }
 
 ZAXList<ZAXISpecObject_var> Sketch::GetAllChildren() const {
-  const auto features = AllFeatures();
+  const auto& features = AllFeatures();
   return {features.begin(), features.end()};
 }
 
@@ -71,8 +71,21 @@ bool Sketch::Transform(const std::vector<ZAXElementMove>& moves) {
   return std::ranges::all_of(moves, isSound) && _solver->Transform(moves);
 }
 
+const std::vector<Handle<Feature>>& Sketch::AllFeatures() const {
+  if (_holes == 0 && _isInOrder) return _features;
+  std::erase(_features, nullptr);
+  if (!_isInOrder) std::ranges::sort(_features, {}, [](const Handle<Feature>& feature) { return feature->Id(); });
+  for (std::uint32_t place = 0; place < _features.size(); ++place) _features[place]->_placeInSketch = place;
+  _holes = 0;
+  _isInOrder = true;
+  return _features;
+}
+
 void Sketch::Enter(Feature& feature) {
-  _features.emplace_hint(_features.end(), feature.Id(), &feature);
+  // The last one is never a hole.
+  _isInOrder &= _features.empty() || _features.back()->Id() < feature.Id();
+  feature._placeInSketch = static_cast<std::uint32_t>(_features.size());
+  _features.emplace_back(&feature);
   _names.Add(feature, feature._stem, feature._number, feature._record->alias);
   if (Element* element = feature.AsElement()) _index.Touch(*element);
 }
@@ -80,7 +93,16 @@ void Sketch::Enter(Feature& feature) {
 void Sketch::Leave(Feature& feature) {
   if (Element* element = feature.AsElement()) _index.Remove(*element);
   _names.Remove(feature, feature._stem, feature._number, feature._record->alias);
-  _features.erase(feature.Id());
+  const std::uint32_t place = std::exchange(feature._placeInSketch, Feature::kNowhere);
+  if (place == Feature::kNowhere) return;
+  if (place + 1 < _features.size()) {
+    ++_holes;
+    _features[place] = nullptr;
+  } else {
+    _features.pop_back();
+  }
+  for (; !_features.empty() && !_features.back(); --_holes) _features.pop_back();
+  if (2 * _holes > _features.size()) AllFeatures();
 }
 
 void Sketch::Announce(Feature& feature, Change change) {

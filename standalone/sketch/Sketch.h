@@ -44,14 +44,14 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
   // Null unless the object is a T of this sketch that is not deleted.
   template <class T = Feature>
   T* Own(const AnyHandle& object) const {
-    T* const feature = dynamic_cast<T*>(object.GetImpl());
+    T* const feature = object ? CastByTable<T>(object.GetImpl()) : nullptr;
     return feature && !feature->IsNull() && &feature->Owner() == this ? feature : nullptr;
   }
   // Null stays null; none when any other is not its own.
   std::optional<Features> OwnAll(std::initializer_list<ZAXBaseUnknown_var> objects) const;
 
   // Handles to all its features, oldest first.
-  auto AllFeatures() const { return std::views::values(_features); }
+  const std::vector<Handle<Feature>>& AllFeatures() const;
   Feature* Find(const ZAXString& name) const { return _names.Find(name); }
   AxisSystem& Axes() const { return *_axes; }
 
@@ -168,7 +168,11 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
 
   std::uint64_t _lastId = 0;
   std::uint64_t _revision = 0;
-  std::map<std::uint64_t, Handle<Feature>> _features;
+  // Oldest first, but for the holes that leaving features make and for those that come back after newer ones: the next
+  // walk mends that. Each feature knows its place.
+  mutable std::vector<Handle<Feature>> _features;
+  mutable std::size_t _holes = 0;
+  mutable bool _isInOrder = true;
   Names _names;
   mutable SpatialIndex _index;
   std::vector<Restored> _restored;

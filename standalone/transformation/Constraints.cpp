@@ -13,22 +13,39 @@ using constraint::Dimension;
 using constraint::FixTogether;
 using constraint::ProfileOffset;
 
-// Each once, oldest first.
-template <class T>
-std::vector<Handle<T>> BearingOn(const Images& images) {
-  std::vector<T*> users;
+using Restraints = std::vector<constraint::Restraint*>;
+
+// Each once, oldest first. A run takes very many elements, so their users are walked once for all kinds.
+Restraints RestraintsOn(const Images& images) {
+  Restraints restraints;
   for (const Geometry& source : images.Sources()) {
     source->ForEachUser([&](model::Feature& user) {
-      if (T* const wanted = user.AsElement() ? nullptr : dynamic_cast<T*>(&user)) users.push_back(wanted);
+      if (auto* const restraint = user.AsElement() ? nullptr : CastByTable<constraint::Restraint>(user.GetImpl()))
+        restraints.push_back(restraint);
     });
   }
-  std::ranges::sort(users, {}, [](const T* user) { return user->Id(); });
-  return {users.begin(), std::unique(users.begin(), users.end())};
+  std::ranges::sort(restraints, {}, &constraint::Restraint::Id);
+  restraints.erase(std::unique(restraints.begin(), restraints.end()), restraints.end());
+  return restraints;
+}
+
+template <class T>
+std::vector<Handle<T>> Only(const Restraints& restraints) {
+  std::vector<Handle<T>> wanted;
+  for (constraint::Restraint* restraint : restraints) {
+    if (T* const one = CastByTable<T>(restraint->GetImpl())) wanted.emplace_back(one);
+  }
+  return wanted;
+}
+
+template <class T>
+std::vector<Handle<T>> BearingOn(const Images& images) {
+  return Only<T>(RestraintsOn(images));
 }
 
 // The values of a profile offset go with that.
-std::vector<Handle<Constraint>> ConstraintsOn(const Images& images) {
-  auto constraints = BearingOn<Constraint>(images);
+std::vector<Handle<Constraint>> ConstraintsAmong(const Restraints& restraints) {
+  auto constraints = Only<Constraint>(restraints);
   std::erase_if(constraints, [](const Handle<Constraint>& c) { return c->GetFather().Is<ProfileOffset>(); });
   return constraints;
 }
@@ -127,13 +144,13 @@ void CopyConstraint(const Constraint& source, const Images& copies, const Simila
   MoveLabel(static_cast<const Dimension&>(source), *copy, similarity);
 }
 
-void CopyGroups(const Images& copies) {
-  for (const auto& set : BearingOn<FixTogether>(copies)) {
+void CopyGroups(const Images& copies, const Restraints& restraints) {
+  for (const auto& set : Only<FixTogether>(restraints)) {
     ZAXList<ZAXI2DWFGeometry_var> members;
     for (const Geometry& member : set->Elements()) members.push_back(copies.Of(member));
     if (!set->IsInactive()) set->Owner().Add<FixTogether>()->AddGeometries(members, ZAXDependentPoints::Without);
   }
-  for (const auto& profile : BearingOn<ProfileOffset>(copies)) {
+  for (const auto& profile : Only<ProfileOffset>(restraints)) {
     ZAXList<ZAXI2DWFGeometry_var> bases, offsets;
     for (int index = 1; index <= profile->GetCount(); ++index) {
       // A pair with a value of its own would take the global one.
@@ -169,13 +186,15 @@ bool IsInvariant(const Geometry& element, const Similarity& similarity) {
 
 void CopyConstraints(const Images& copies, const Similarity& similarity, const ZAXTransfo2DOptions& options) {
   if (!options.internalConstraints && !options.externalConstraints) return;
-  for (const auto& source : ConstraintsOn(copies)) CopyConstraint(*source, copies, similarity, options);
-  if (options.internalConstraints) CopyGroups(copies);
+  // What is made on the copies adds no user to their sources.
+  const Restraints restraints = RestraintsOn(copies);
+  for (const auto& source : ConstraintsAmong(restraints)) CopyConstraint(*source, copies, similarity, options);
+  if (options.internalConstraints) CopyGroups(copies, restraints);
 }
 
 void AdaptConstraints(const Images& moved, const Similarity& similarity) {
   std::vector<Handle<Dimension>> dimensions;
-  for (const auto& constraint : ConstraintsOn(moved)) {
+  for (const auto& constraint : ConstraintsAmong(RestraintsOn(moved))) {
     if (constraint.IsNull() || IsUntouched(*constraint, moved, similarity)) continue;
     const auto type = TypeAfter(*constraint, moved, similarity);
     if (type == constraint->GetCreationCode()) {

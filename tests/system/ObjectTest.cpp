@@ -69,6 +69,29 @@ TEST(Events, ACallbackRemovedDuringDeliveryIsNotCalled) {
   EXPECT_EQ(sum, 5);
 }
 
+// Each goes only to those that were subscribed when it began.
+TEST(Events, ACallbackMaySubscribeAnotherOrDestroyTheEvent) {
+  auto event = std::make_unique<ZAXEvent<int>>();
+  std::vector<int> calls;
+  ZAXSubscription later;
+  const auto first = event->Subscribe([&](int n) {
+    calls.push_back(n);
+    if (!later) later = event->Subscribe([&](int m) { calls.push_back(10 * m); });
+  });
+  (*event)(1);
+  (*event)(2);
+  EXPECT_EQ(calls, (std::vector{1, 2, 20}));
+
+  const auto last = event->Subscribe([&](int n) {
+    calls.push_back(100 * n);
+    event.reset();
+  });
+  const auto never = event->Subscribe([&](int) { calls.push_back(-1); });
+  calls.clear();
+  (*event)(3);
+  EXPECT_EQ(calls, (std::vector{3, 30, 300}));
+}
+
 TEST(Texts, ABuiltMessageKeepsItsKeysAndDropsMissingParameters) {
   const auto text = ZAXMsg("A", "/p2 on/pause /p1/p3").BuildMessage({"x", ZAXMsg("B", "y").BuildMessage()}) + "!";
   EXPECT_EQ(text.GetText(), "y on/pause x!");
