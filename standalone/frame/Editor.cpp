@@ -61,7 +61,8 @@ bool ZAXPathSet::Leaves::Erase(const ZAXBaseUnknown* leaf) {
 }
 
 void ZAXPathSet::Leaves::Grow() {
-  std::vector<const ZAXBaseUnknown*> held = std::exchange(_slots, std::vector<const ZAXBaseUnknown*>(2 * _slots.size()));
+  std::vector<const ZAXBaseUnknown*> held =
+      std::exchange(_slots, std::vector<const ZAXBaseUnknown*>(2 * _slots.size()));
   for (const ZAXBaseUnknown* leaf : held) {
     if (leaf) _slots[Find(leaf)] = leaf;
   }
