@@ -82,19 +82,9 @@ class Descent {
     constexpr int kPatience = 12;
     Use(false);
     double best = HUGE_VAL;
-    // The size of the residuals before each step. A descent that creeps on so slowly that even twice its pace over
-    // the last steps would not take it to a solution in the steps that are left is not going to get there.
-    std::vector<double> sizes;
-    const auto isCreeping = [&](int step) {
-      if (step < kPatience) return false;
-      const double pace = (sizes[step - kPatience] - sizes[step]) / kPatience;
-      return sizes[step] > 2 * pace * (kSteps - step);
-    };
     for (int i = 0, idle = 0; i < kSteps && idle < kPatience && !IsInterrupted(); ++i) {
       if (MaxNorm(_residuals) <= _system.Tolerance()) break;
       const double error = Inner(_residuals, _residuals);
-      sizes.push_back(std::sqrt(error));
-      if (isCreeping(i)) break;
       idle = error < 0.98 * best ? 0 : idle + 1;
       if (idle == 0) best = error;
       if (!Step(idle == 0 ? kLeastDamping : kFirstDamping)) break;
