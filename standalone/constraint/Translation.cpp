@@ -173,27 +173,133 @@ std::vector<Variable> Body::Variables() const {
   return variables;
 }
 
-// Keys are long, and looked up for every neighbour of every curve that is built on others, so this mixes the bits
-// themselves. Zero and minus zero are equal, so they must hash alike.
-std::size_t NumbersHash::operator()(const std::vector<double>& numbers) const {
-  std::uint64_t hash = numbers.size();
-  for (const double number : numbers) {
-    hash ^= number == 0 ? 0 : std::bit_cast<std::uint64_t>(number);
-    hash *= 0x9e3779b97f4a7c15;
-    hash ^= hash >> 29;
+// A bijection of 64 bits in which each bit moves about half of them.
+std::uint64_t Mixed(std::uint64_t bits) {
+  bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+  bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+  return bits ^ (bits >> 31);
+}
+
+// Zero and minus zero are equal, so they must add alike. The term of each variable is a bijection of its value, so keys
+// that differ by one value always differ.
+void BuiltSupports::Key::Add(Variable variable, double value, int sign) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+  const auto salt = static_cast<std::uint64_t>(variable) + 1;
+  const auto factor = static_cast<std::uint64_t>(sign);
+  first += factor * Mixed(bits ^ (salt * 0x9e3779b97f4a7c15));
+  second += factor * Mixed(bits + salt * 0xc2b2ae3d27d4eb4f);
+  if (std::isnan(value)) nans += sign;
+}
+
+BuiltSupports::BuiltSupports(std::vector<Variable> variables, Reference& reference)
+    : _limit(4 * variables.size() + 16), _reference(reference) {
+  std::ranges::sort(variables);
+  const auto [end, last] = std::ranges::unique(variables);
+  variables.erase(end, last);
+  _variables = std::move(variables);
+  if (!_variables.empty()) _isShaping.resize(_variables.back() + 1);
+  for (const Variable variable : _variables) _isShaping[variable] = true;
+}
+
+BuiltSupports::Key BuiltSupports::Sum(Numbers numbers) const {
+  Key key;
+  for (const Variable variable : _variables) key.Add(variable, numbers[variable], 1);
+  return key;
+}
+
+BuiltSupports::Building::Building(Reference& reference, Numbers numbers, Numbers near) : _reference(reference) {
+  if (reference.known.size() < reference.building + 2) reference.known.resize(reference.building + 2);
+  for (const Numbers these : {numbers, near}) {
+    Reference::Known& known = reference.known[reference.building++];
+    known.numbers = these.data();
+    known.serial = 0;
   }
-  return hash;
+}
+
+bool BuiltSupports::FindDifferences(Numbers numbers, std::vector<Variable>& differences) const {
+  const std::vector<double>& reference = _reference.numbers;
+  if (_variables.empty() || reference.size() != numbers.size()) return false;
+  // Past this a sum over the variables costs less.
+  const std::size_t most = 2 + _variables.size() / 8;
+  differences.clear();
+  const auto bits = [](double number) { return std::bit_cast<std::uint64_t>(number); };
+  const auto note = [&](std::size_t variable) {
+    if (bits(numbers[variable]) == bits(reference[variable])) return true;
+    if (differences.size() == most) return false;
+    differences.push_back(static_cast<Variable>(variable));
+    return true;
+  };
+  // Most blocks are the same throughout, which a test of the whole block tells cheaply.
+  constexpr std::size_t kBlock = 8;
+  const std::size_t end = _variables.back() + 1;
+  std::size_t block = _variables.front();
+  for (; block + kBlock <= end; block += kBlock) {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) any |= bits(numbers[block + i]) ^ bits(reference[block + i]);
+    if (any == 0) continue;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      if (!note(block + i)) return false;
+    }
+  }
+  for (; block < end; ++block) {
+    if (!note(block)) return false;
+  }
+  return true;
+}
+
+// The supports below one that is being built are built from the same numbers, and ask for the same differences.
+const std::vector<Variable>* BuiltSupports::Differences(Numbers numbers) const {
+  const auto covers = [&](const Reference::Known& known) {
+    return known.serial == _reference.serial && known.first <= _variables.front() && _variables.back() <= known.last;
+  };
+  Reference::Known* same = nullptr;
+  for (std::size_t i = _reference.building; i-- > 0;) {
+    Reference::Known& known = _reference.known[i];
+    if (known.numbers != numbers.data()) continue;
+    if (covers(known)) return &known.differences;
+    same = &known;
+  }
+  if (!FindDifferences(numbers, _differences)) return nullptr;
+  if (!same) return &_differences;
+  same->serial = _reference.serial;
+  same->first = _variables.front();
+  same->last = _variables.back();
+  same->differences.assign(_differences.begin(), _differences.end());
+  return &same->differences;
+}
+
+// Such as the solver asks for while it takes differences, `numbers` differ by a variable or two from `near`, which it
+// linearizes at. Those become the reference, once for all the free forms of the translation.
+std::optional<BuiltSupports::Key> BuiltSupports::KeyOf(Numbers numbers, Numbers near) const {
+  const std::vector<Variable>* differences = _variables.empty() ? nullptr : Differences(numbers);
+  if (!differences && !_variables.empty() && near.size() == numbers.size() &&
+      near.size() > static_cast<std::size_t>(_variables.back())) {
+    _reference.numbers.assign(near.begin(), near.end());
+    ++_reference.serial;
+    differences = Differences(numbers);
+  }
+  Key key;
+  if (differences) {
+    if (_referenceSerial != _reference.serial) {
+      _referenceKey = Sum(_reference.numbers);
+      _referenceSerial = _reference.serial;
+    }
+    key = _referenceKey;
+    for (const Variable variable : *differences) {
+      // Those of a curve built on this one may reach further.
+      if (static_cast<std::size_t>(variable) >= _isShaping.size() || !_isShaping[variable]) continue;
+      key.Add(variable, _reference.numbers[variable], -1);
+      key.Add(variable, numbers[variable], 1);
+    }
+  } else {
+    key = Sum(numbers);
+  }
+  return key.nans > 0 ? std::nullopt : std::optional(key);
 }
 
 geometry::Curve Body::BuiltSupport(Numbers numbers, Numbers near) const {
-  if (!shapeVariables) return buildSupport(numbers, near);
-  std::vector<double> key;
-  key.reserve(shapeVariables->size());
-  for (const Variable variable : *shapeVariables) key.push_back(numbers[variable]);
-  if (const auto found = built.find(key); found != built.end()) return found->second;
-  // Enough for a curve and all its neighbours, with room for those of the curves built on it.
-  if (built.size() > 4 * key.size() + 16) built.clear();
-  return built.emplace(std::move(key), buildSupport(numbers, near)).first->second;
+  if (!built) return buildSupport(numbers, near);
+  return built->Get(numbers, near, [&] { return buildSupport(numbers, near); });
 }
 
 geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
@@ -300,7 +406,7 @@ void Translation::ShapeCentered(Body& body) {
 void Translation::ShapeFreeForm(Body& body) {
   ShapeFromInputs(body);
   if (body.SupportVariables().empty()) ShapeRigid(body);
-  body.shapeVariables = body.SupportVariables();
+  body.built.emplace(body.SupportVariables(), _reference);
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
   // The derivatives are asked for only of the shape itself, never of its neighbours.

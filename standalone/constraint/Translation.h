@@ -14,8 +14,95 @@ namespace constraint {
 using Numbers = std::span<const double>;
 using Direction = std::function<solver::Vec(const solver::Values&)>;
 
-struct NumbersHash {
-  std::size_t operator()(const std::vector<double>& numbers) const;
+// The supports of a free form built last, by the values of the variables that shape them. Curves built on other curves
+// ask for the same ones again and again, and the solver for many whose numbers differ from the numbers it linearizes
+// at by one variable. A key is a sum over the variables, one term for each value, so that it can be told from those
+// numbers by the few that differ.
+class BuiltSupports {
+ public:
+  // The numbers that keys are told from, shared by the free forms of a translation.
+  struct Reference {
+    // Numbers that supports are being built from, and those below them from the same again: how they differ from the
+    // reference, once that is known.
+    struct Known {
+      const double* numbers = nullptr;
+      std::uint64_t serial = 0;  // of the reference they were compared with; 0 before
+      solver::Variable first = 0;
+      solver::Variable last = 0;
+      std::vector<solver::Variable> differences;
+    };
+
+    std::vector<double> numbers;
+    std::uint64_t serial = 1;
+    std::vector<Known> known;  // two for each support being built, the numbers and the near ones
+    std::size_t building = 0;  // of those, the ones in use
+  };
+
+  BuiltSupports(std::vector<solver::Variable> variables, Reference& reference);
+
+  template <class Build>
+  geometry::Curve Get(Numbers numbers, Numbers near, const Build& build) const {
+    const Building building(_reference, numbers, near);
+    const std::optional<Key> key = KeyOf(numbers, near);
+    if (key) {
+      if (const auto found = _built.find(*key); found != _built.end()) return found->second;
+    }
+    // Enough for a curve and all its neighbours, with room for those of the curves built on it.
+    if (_built.size() + _unfound > _limit) {
+      _built.clear();
+      _unfound = 0;
+    }
+    geometry::Curve support = build();
+    if (!key) {
+      // A value that is not a number is never found again; it still takes its room.
+      ++_unfound;
+      return support;
+    }
+    return _built.emplace(*key, std::move(support)).first->second;
+  }
+
+ private:
+  // Two sums, each of its own terms, and the count of values that are not numbers.
+  struct Key {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    int nans = 0;
+
+    bool operator==(const Key&) const = default;
+    void Add(solver::Variable variable, double value, int sign);
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const { return key.first; }
+  };
+
+  // While a support is built, its numbers and the near ones stay as they are, so that what has been found out about
+  // them holds for the supports below it too.
+  class Building {
+   public:
+    Building(Reference& reference, Numbers numbers, Numbers near);
+    ~Building() { _reference.building -= 2; }
+    Building(const Building&) = delete;
+
+   private:
+    Reference& _reference;
+  };
+
+  // None if a value is not a number.
+  std::optional<Key> KeyOf(Numbers numbers, Numbers near) const;
+  Key Sum(Numbers numbers) const;
+  // The variables whose values differ from the reference's, or null if they are too many to be worth it.
+  const std::vector<solver::Variable>* Differences(Numbers numbers) const;
+  bool FindDifferences(Numbers numbers, std::vector<solver::Variable>& differences) const;
+
+  std::vector<solver::Variable> _variables;  // each once, rising
+  std::vector<bool> _isShaping;              // by variable
+  std::size_t _limit;
+  Reference& _reference;
+  mutable std::uint64_t _referenceSerial = 0;
+  mutable Key _referenceKey;
+  mutable std::vector<solver::Variable> _differences;
+  mutable std::unordered_map<Key, geometry::Curve, KeyHash> _built;
+  mutable std::size_t _unfound = 0;
 };
 
 // The variables of one element.
@@ -55,10 +142,8 @@ struct Body {
   // Of a free form: its support, and where one that follows nothing has been carried.
   std::function<geometry::Curve(Numbers, Numbers near)> buildSupport;
   std::function<ZAXMathTransformation2D(Numbers)> motion;
-  // Of a free form, once they are known: the variables of its support, and the supports last built, by their values.
-  // Curves built on other curves ask for the same ones again and again.
-  std::optional<std::vector<solver::Variable>> shapeVariables;
-  mutable std::unordered_map<std::vector<double>, geometry::Curve, NumbersHash> built;
+  // Of a free form, once the variables of its support are known.
+  std::optional<BuiltSupports> built;
 };
 
 inline ZAXMathPoint2D PositionOf(solver::Point point, Numbers numbers) { return {numbers[point.x], numbers[point.y]}; }
@@ -118,6 +203,7 @@ class Translation {
   void ShapeRigid(Body& body);
   void AddPassages(Body& body);
 
+  BuiltSupports::Reference _reference;
   std::deque<Body> _bodies;
   std::unordered_map<const model::Element*, const Body*> _bodyOf;
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;
