@@ -50,7 +50,7 @@ std::vector<double> Footprint(const solver::System& system) {
   footprint.insert(footprint.end(), system.numbers.begin(), system.numbers.end());
   footprint.insert(footprint.end(), system.units.begin(), system.units.end());
   for (const auto* equations : {&system.equations, &system.preferences}) {
-    for (const solver::Equation& e : *equations) add(e.target, e.period, e.scale, e.source, e.isDimension);
+    for (const solver::Equation& e : *equations) add(e.target, e.period, e.scale, e.source, e.isDimension, e.weight);
   }
   for (const auto& [variable, source] : system.held) add(variable, source);
   for (const solver::Variable variable : system.positives) add(variable);

@@ -195,7 +195,8 @@ class Descent {
     for (std::size_t row = 0; row < _rows.size(); ++row) {
       const bool preferred = row >= _system.equations.size();
       change[row] = -_residuals[row] * (preferred ? _pull : 1);
-      if (preferred) damping[row] = kPreferenceDamping + 1000 * _damping;
+      // A row of weight w counts as w such rows would: damped w times less.
+      if (preferred) damping[row] = (kPreferenceDamping + 1000 * _damping) / _rows[row]->weight;
     }
     _least->Factor(damping);
     const Vector motion = _least->Solve(change);

@@ -7,6 +7,14 @@ namespace solver {
 namespace {
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr std::size_t kNoPreference = -1;
+
+// A variable's own value, told apart from other measures.
+struct ValueOf {
+  Real operator()(const Values& values) const { return values[variable]; }
+
+  Variable variable;
+};
 
 void MergeSlopes(std::vector<Slope>& gradient) {
   std::ranges::sort(gradient, {}, &Slope::variable);
@@ -89,7 +97,20 @@ void System::Prefer(Measure measure, double value, Quantity quantity) {
 
 void System::Prefer(Variable variable, double value) {
   if (units[variable] == 0) return;
-  preferences.push_back({[=](const Values& v) { return v[variable]; }, value, 0, 1 / units[variable]});
+  const double scale = 1 / units[variable];
+  if (_keeping.size() <= static_cast<std::size_t>(variable)) _keeping.resize(variable + 1, kNoPreference);
+  std::size_t& row = _keeping[variable];
+  // The preferences may have been cleared or taken away since.
+  const auto isSame = [&](const Equation& kept) {
+    const auto* measure = kept.measure.target<ValueOf>();
+    return measure && measure->variable == variable && kept.target == value && kept.scale == scale;
+  };
+  if (row < preferences.size() && isSame(preferences[row])) {
+    ++preferences[row].weight;
+    return;
+  }
+  row = preferences.size();
+  preferences.push_back({ValueOf{variable}, value, 0, scale});
 }
 
 void System::KeepIfFree(Measure length) {

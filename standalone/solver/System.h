@@ -45,6 +45,8 @@ struct Equation {
   double scale = 1;
   Source source = kImplied;
   bool isDimension = false;
+  // Of a preference: how many preferences alike it stands for. They weigh together as much as it does.
+  double weight = 1;
 
   Real Residual(const Values& values) const {
     const Real off = measure(values) - target;
@@ -80,6 +82,7 @@ class System {
 
   // Among the solutions, one that meets these is preferred.
   void Prefer(Measure measure, double value, Quantity quantity = Quantity::Length);
+  // The same again, as for a variable that shapes many curves built on each other, adds to the weight of the first.
   void Prefer(Variable variable, double value);
   void Keep(Measure measure, Quantity quantity = Quantity::Length);
   void Keep(Variable variable) { Prefer(variable, numbers[variable]); }
@@ -125,6 +128,8 @@ class System {
   double LeverOf(const Measure& angle) const;
 
   std::vector<double> _steps;
+  // By variable: the last preference that it keep its value, if any.
+  std::vector<std::size_t> _keeping;
   Source _source = kImplied;
   bool _sourceViolated = false;
   double _extent = 0;

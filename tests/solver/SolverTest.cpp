@@ -394,3 +394,15 @@ TEST(Solve, BucklesAStraightChainThatIsMadeShorter) {
   DriveDistance(system, a, c, 12, 2);
   EXPECT_TRUE(Solve(system).solved);
 }
+
+// A variable that many curves built on each other keep takes one row, which weighs as much as all of them together.
+TEST(Solve, WeighsAVariableKeptAgainAndAgainAsOftenAsItIsKept) {
+  System system;
+  const Variable x = system.Add(0);
+  for (int i = 0; i < 3; ++i) system.Keep(x);
+  system.Prefer(x, 2);
+  system.Prefer([x](const Values& v) { return v[x]; }, 4);
+  EXPECT_EQ(system.preferences.size(), 3u);
+  EXPECT_TRUE(Solve(system).solved);
+  EXPECT_NEAR(system.numbers[x], (3 * 0 + 2 + 4) / 5.0, 1e-6);
+}
