@@ -105,12 +105,18 @@ Projection Curve::ProjectFrom(Point p, double start) const {
     const double convexity = std::max(squareSpeed + Dot(jet.point - p, jet.d2), 1e-3 * squareSpeed);
     double step = std::clamp(-DistanceSlope(jet, p) / convexity, -longest, longest);
     const double negligible = 1e-14 * (1 + std::abs(foot.parameter));
+    const double rounding = 1e-12 * (1 + foot.distance);
     Projection next = FootAt(*this, range.Clamp(foot.parameter + step), p);
-    while (next.distance > foot.distance + 1e-12 * (1 + foot.distance) && std::abs(step) > negligible) {
+    bool isCut = false;
+    while (next.distance > foot.distance + rounding && std::abs(step) > negligible) {
       step /= 2;
       next = FootAt(*this, range.Clamp(foot.parameter + step), p);
+      isCut = true;
     }
-    const bool settled = std::abs(next.parameter - foot.parameter) <= 100 * negligible;
+    // A step cut short that gains no more than rounding has reached a foot where the slope jumps, as where two pieces
+    // meet at an angle: from there it would only creep to and fro.
+    const bool settled = std::abs(next.parameter - foot.parameter) <= 100 * negligible ||
+                         (isCut && next.distance >= foot.distance - rounding);
     foot = next;
     if (settled) break;
   }

@@ -157,6 +157,37 @@ TEST(Offset, OfCopiesOfOffsetsIsExactAtEveryDepth) {
   }
 }
 
+// A chain that counts how often it is evaluated.
+class CountedChain final : public FreeForm {
+ public:
+  explicit CountedChain(Curve chain) : _chain(std::move(chain)) {}
+
+  Interval Domain() const override { return _chain.Limits(); }
+  bool IsChain() const override { return true; }
+  Jet Evaluate(double t) const override {
+    ++evaluations;
+    return _chain.Evaluate(t);
+  }
+  std::vector<double> Breaks() const override { return _chain.Breaks(); }
+
+  mutable int evaluations = 0;
+
+ private:
+  Curve _chain;
+};
+
+// Where the nearest point is a corner, the distance has no slope of zero to head for: seen from far away, the steps
+// across the corner that rounding allows were followed to and fro a hundred times, each cut short dozens of times.
+TEST(Curve, ProjectionFromNearbySettlesAtACorner) {
+  const std::array<Point, 3> corner{{{0, 0}, {10, 0}, {10, 10}}};
+  for (const Point p : {Point{12, -2}, Point{4010, -4000}}) {
+    const auto chain = std::make_shared<CountedChain>(Polyline(corner));
+    const Projection foot = Curve(chain).ProjectFrom(p, 9.9);
+    EXPECT_TRUE(Near(foot.point, {10, 0}, 1e-6)) << p.x;
+    EXPECT_LT(chain->evaluations, 1000) << p.x;
+  }
+}
+
 TEST(Curve, LimitsFollowTheSenseAndWrapRoundTheSeam) {
   const Curve clockwise = Curve(Circle{{0, 0}, 10, -1}).Between({0, 10}, {0, -10});
   EXPECT_TRUE(Near(clockwise.Middle(), {10, 0}));
