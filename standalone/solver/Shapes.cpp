@@ -165,11 +165,14 @@ void FreeForm::Reshape(const Values& values) const {
   }
   if (!values.tape) return;
 
-  std::vector<double> numbers;
+  // Kept from one call to the next, since a large system's numbers take long to allocate.
+  std::vector<double>& numbers = _neighbour;
+  bool isCopied = false;
   for (Handle& handle : _handles) {
     if (handle.before || handle.slope || !IsWanted(values, handle.variable)) continue;
     if ((handle.slope = _shape.SlopeBy(handle.variable))) continue;
-    if (numbers.empty()) numbers.assign(values.numbers.begin(), values.numbers.end());
+    if (!isCopied) numbers.assign(values.numbers.begin(), values.numbers.end());
+    isCopied = true;
     numbers[handle.variable] = handle.value - handle.step;
     handle.before = Shape(_shaper(numbers, values.numbers));
     numbers[handle.variable] = handle.value + handle.step;

@@ -147,6 +147,8 @@ class FreeForm {
   // Under a chain of curves built on each other a neighbour is costly, and one by a held variable is not wanted.
   mutable Shape _shape;
   mutable std::vector<Handle> _handles;
+  // The numbers of a neighbour.
+  mutable std::vector<double> _neighbour;
 };
 
 using Curve = std::variant<Line, Circle, Conic, std::shared_ptr<const FreeForm>>;
