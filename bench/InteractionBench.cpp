@@ -74,6 +74,27 @@ void OpenAnalysis(benchmark::State& state) {
   }
 }
 
+// Lines that all end at one place, each at a point of its own, as careless copies leave them. The search finds the
+// domain of the picked line and marks the place, where every other line leads on.
+void SearchAtBranch(benchmark::State& state) {
+  Sketcher star;
+  const auto lines = static_cast<int>(state.range());
+  for (int i = 0; i < lines; ++i) {
+    const double angle = 2 * ZAXPI * i / lines;
+    star.sketch.CreateLineBetween(star.sketch.CreatePoint({0, 0}),
+                                  star.sketch.CreatePoint({100 * std::cos(angle), 100 * std::sin(angle)}));
+  }
+  star.sketch.Solve();
+  star.application.Move({0, 0});
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      star.application.Escape();
+      Check(state, star.application.StartHeader("2DAutoSearch"), "not started");
+    });
+    star.application.Click({90, 0});
+  }
+}
+
 COMPARE(MoveWithSnapping, kAmongLines);
 COMPARE(PreviewStep, kAmongLines);
 COMPARE(UndoAndRedo, kAmongLines);
@@ -81,5 +102,7 @@ COMPARE(QuickTrim, kAmongLines);
 COMPARE(Corner, kAmongLines);
 COMPARE(AddToProfile, kAmongLines);
 COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
+// The large case looks up its points in tables that no longer fit the caches.
+COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
 
 }  // namespace

@@ -51,7 +51,8 @@ class ZAXSkmTopologicalAnalysis {
   // Whatever their types.
   explicit ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements);
 
-  // Ends nearer than this are joined. Setting it analyses again; a value that is not positive is ignored.
+  // Ends nearer than this are joined. Setting it analyses again; a value that is not positive is ignored, and one
+  // finer than the geometry can tell apart counts as that.
   double GetResolution() const { return _resolution; }
   void SetResolution(double resolution);
 
@@ -59,6 +60,10 @@ class ZAXSkmTopologicalAnalysis {
   const ZAXSkmDomain& GetDomain(int number) const { return _domains.At(number); }
   // The domain of a curve; for a point, every domain that touches it.
   ZAXRawCollint GetDomains(const ZAXBaseUnknown_var& element) const;
+  // Replaces `lists` by those whose union GetDomains gives, each rising, without copying them: the element's own, then,
+  // for a point at the ends of chains, the chains that end at each of its places. All points at a place share that
+  // list, so a caller that looks at many points may look at each list once.
+  void GetDomainLists(const ZAXBaseUnknown_var& element, std::vector<const ZAXRawCollint*>& lists) const;
 
   // Ends of curves that are standard geometry themselves.
   const ZAXList<ZAXI2DPoint_var>& GetWrongPoints() const { return _wrongPoints; }

@@ -1,6 +1,7 @@
 #include "standalone/solver/Shapes.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace solver {
 namespace {
@@ -35,30 +36,47 @@ Place PlaceOn(const Conic& conic, const Values& values, const Real& t) {
 
 // Five-point Gauss quadrature on each of some equal stretches.
 constexpr int kStretches = 32;
+constexpr double kStretch = 1.0 / kStretches;
 constexpr std::pair<double, double> kNodes[] = {{0, 0.5688888888888889},
                                                 {0.5384693101056831, 0.4786286704993665},
                                                 {-0.5384693101056831, 0.4786286704993665},
                                                 {0.9061798459386640, 0.2369268850561891},
                                                 {-0.9061798459386640, 0.2369268850561891}};
+static_assert(std::tuple_size_v<FreeForm::Samples> == std::size(kNodes));
 
-// Calls `visit(parameter, weight, at)` at each node, where `at` runs from 0 to twice the number of stretches.
+// Calls `visit(node, parameter, weight, at)` at each node, numbered from 0, where `at` runs from 0 to twice the number
+// of stretches.
 template <class Visit>
 void Quadrature(double from, double to, int stretches, Visit visit) {
   const double half = (to - from) * (0.5 / stretches);
+  int node = 0;
   for (int i = 0; i < stretches; ++i) {
-    for (const auto& [node, weight] : kNodes) {
-      const double at = 2 * i + 1 + node;
-      visit(from + half * at, weight, at);
+    for (const auto& [offset, weight] : kNodes) {
+      const double at = 2 * i + 1 + offset;
+      visit(node++, from + half * at, weight, at);
     }
   }
 }
 
-FreeForm::Length LengthOf(const FreeForm::Sampler& sampler, double from, double to, int stretches) {
+// The stretch in which a parameter within [0, 1] lies.
+int StretchOf(double parameter) { return std::clamp(static_cast<int>(parameter * kStretches), 0, kStretches - 1); }
+
+// The curve's samples at the nodes of one stretch.
+template <class Sampler>
+FreeForm::Samples SamplesOn(const Sampler& sampler, double from, double to) {
+  FreeForm::Samples samples;
+  Quadrature(from, to, 1, [&](int node, double parameter, double, double) { samples[node] = sampler(parameter); });
+  return samples;
+}
+
+// `sample(node, parameter)` gives the curve's sample at a node of the quadrature.
+template <class SampleAt>
+FreeForm::Length LengthOf(const SampleAt& sample, double from, double to, int stretches) {
   const double share = 0.5 / stretches;
   const double half = (to - from) * share;
   double speeds = 0, slopes = 0, leaning = 0;
-  Quadrature(from, to, stretches, [&](double parameter, double weight, double at) {
-    const auto [place, acceleration] = sampler(parameter);
+  Quadrature(from, to, stretches, [&](int node, double parameter, double weight, double at) {
+    const auto [place, acceleration] = sample(node, parameter);
     const double speed = std::sqrt(place[2] * place[2] + place[3] * place[3]);
     const double slope =
         speed < kNullLength ? acceleration[0] : (place[2] * acceleration[0] + place[3] * acceleration[1]) / speed;
@@ -70,16 +88,24 @@ FreeForm::Length LengthOf(const FreeForm::Sampler& sampler, double from, double 
 }
 
 // The derivative of the length that LengthOf gives, from that of the samples.
-double LengthSlopeOf(const FreeForm::Sampler& sampler, const FreeForm::Sampler& slope, double from, double to,
-                     int stretches) {
+template <class SampleAt>
+double LengthSlopeOf(const SampleAt& sample, const FreeForm::Sampler& slope, double from, double to, int stretches) {
   double sum = 0;
-  Quadrature(from, to, stretches, [&](double parameter, double weight, double) {
-    const auto place = sampler(parameter).place;
+  Quadrature(from, to, stretches, [&](int node, double parameter, double weight, double) {
+    const auto place = sample(node, parameter).place;
     const auto moving = slope(parameter).place;
     const double speed = std::sqrt(place[2] * place[2] + place[3] * place[3]);
     if (speed >= kNullLength) sum += (place[2] * moving[2] + place[3] * moving[3]) / speed * weight;
   });
   return sum * (to - from) * (0.5 / stretches);
+}
+
+auto SampleBy(const FreeForm::Sampler& sampler) {
+  return [&sampler](int, double parameter) { return sampler(parameter); };
+}
+
+auto SampleFrom(const FreeForm::Samples& samples) {
+  return [&samples](int node, double) { return samples[node]; };
 }
 
 bool IsWanted(const Values& values, Variable variable) { return values.units.empty() || values.units[variable] > 0; }
@@ -122,32 +148,28 @@ FreeForm::FreeForm(System& system, const std::vector<Variable>& shape, double si
 }
 
 FreeForm::Length FreeForm::Shape::Along(double from, double to) const {
-  return LengthOf(_sampler, from, to, kStretches);
+  return LengthOf(SampleBy(_sampler), from, to, kStretches);
 }
 
-FreeForm::Length FreeForm::Shape::UpTo(double parameter) const {
-  constexpr double kStretch = 1.0 / kStretches;
+FreeForm::Samples FreeForm::Shape::Rest(double parameter) const {
+  return SamplesOn(_sampler, StretchOf(parameter) * kStretch, parameter);
+}
+
+FreeForm::Length FreeForm::Shape::UpTo(double parameter, const Samples& rest) const {
   if (_lengths.empty()) {
     _lengths.push_back(0);
     for (int i = 0; i < kStretches; ++i) {
-      _lengths.push_back(_lengths.back() + LengthOf(_sampler, i * kStretch, (i + 1) * kStretch, 1).value);
+      _lengths.push_back(_lengths.back() + LengthOf(SampleBy(_sampler), i * kStretch, (i + 1) * kStretch, 1).value);
     }
   }
-  const int stretch = std::clamp(static_cast<int>(parameter * kStretches), 0, kStretches - 1);
-  Length rest = LengthOf(_sampler, stretch * kStretch, parameter, 1);
-  rest.value += _lengths[stretch];
-  return rest;
+  const int stretch = StretchOf(parameter);
+  Length length = LengthOf(SampleFrom(rest), stretch * kStretch, parameter, 1);
+  length.value += _lengths[stretch];
+  return length;
 }
 
 double FreeForm::Shape::SlopeAlong(const Sampler& slope, double from, double to) const {
-  return LengthSlopeOf(_sampler, slope, from, to, kStretches);
-}
-
-double FreeForm::Shape::SlopeUpTo(const Sampler& slope, double parameter) const {
-  constexpr double kStretch = 1.0 / kStretches;
-  const int stretch = std::clamp(static_cast<int>(parameter * kStretches), 0, kStretches - 1);
-  const double whole = stretch > 0 ? LengthSlopeOf(_sampler, slope, 0, stretch * kStretch, stretch) : 0;
-  return whole + LengthSlopeOf(_sampler, slope, stretch * kStretch, parameter, 1);
+  return LengthSlopeOf(SampleBy(_sampler), slope, from, to, kStretches);
 }
 
 void FreeForm::Reshape(const Values& values) const {
@@ -161,7 +183,9 @@ void FreeForm::Reshape(const Values& values) const {
       handle.before = handle.after = {};
       handle.slope = nullptr;
       handle.isInert = false;
+      handle.slopes.clear();
     }
+    _reaches.clear();
   }
   if (!values.tape) return;
 
@@ -207,6 +231,47 @@ Place FreeForm::At(const Values& values, const Real& parameter) const {
   return {{result[0], result[1]}, {result[2], result[3]}};
 }
 
+bool FreeForm::IsTold(const Handle& handle, const Values& values) const {
+  return handle.slope && IsWanted(values, handle.variable);
+}
+
+void FreeForm::SumStretches(const Values& values) const {
+  const auto isMissing = [&](const Handle& handle) { return IsTold(handle, values) && handle.slopes.empty(); };
+  if (std::ranges::any_of(_handles, isMissing)) {
+    std::vector<Handle*> missing;
+    for (Handle& handle : _handles) {
+      if (isMissing(handle)) missing.push_back(&handle);
+    }
+    for (Handle* handle : missing) handle->slopes.push_back(0);
+    for (int i = 0; i < kStretches; ++i) {
+      const Samples samples = SamplesOn(_shape, i * kStretch, (i + 1) * kStretch);
+      for (Handle* handle : missing) {
+        const double stretch = LengthSlopeOf(SampleFrom(samples), handle->slope, i * kStretch, (i + 1) * kStretch, 1);
+        handle->slopes.push_back(handle->slopes.back() + stretch);
+      }
+    }
+  }
+}
+
+const FreeForm::Reach& FreeForm::UpTo(double parameter, const Values& values) const {
+  SumStretches(values);
+  Reach& reach = _reaches[parameter];
+  const auto isUnanswered = [&](std::size_t i) { return IsTold(_handles[i], values) && std::isnan(reach.slopes[i]); };
+  const auto handles = std::views::iota(std::size_t{0}, _handles.size());
+  if (!reach.slopes.empty() && std::ranges::none_of(handles, isUnanswered)) return reach;
+  const Samples rest = _shape.Rest(parameter);
+  const int stretch = StretchOf(parameter);
+  reach.length = _shape.UpTo(parameter, rest);
+  reach.slopes.resize(_handles.size(), NAN);
+  for (const std::size_t i : handles) {
+    if (!isUnanswered(i)) continue;
+    const Handle& handle = _handles[i];
+    reach.slopes[i] =
+        handle.slopes[stretch] + LengthSlopeOf(SampleFrom(rest), handle.slope, stretch * kStretch, parameter, 1);
+  }
+  return reach;
+}
+
 Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& to) const {
   Reshape(values);
   // Lengths from the start serve every length along the curve, but a closed curve's parameter may run past its end.
@@ -216,16 +281,24 @@ Real FreeForm::LengthAlong(const Values& values, const Real& from, const Real& t
     const Length start = shape.UpTo(from.value), end = shape.UpTo(to.value);
     return Length{end.value - start.value, -start.byTo, end.byTo};
   };
-  const Length length = along(_shape);
+  const Reach* start = nullptr;
+  const Reach* end = nullptr;
+  const Length length = [&] {
+    if (!isWithin || !values.tape) return along(_shape);
+    start = &UpTo(from.value, values);
+    end = &UpTo(to.value, values);
+    return Length{end->length.value - start->length.value, -start->length.byTo, end->length.byTo};
+  }();
   Real result = Chain(length.value, from, length.byFrom, to, length.byTo);
   if (!values.tape) return result;
-  for (const Handle& handle : _handles) {
+  for (std::size_t i = 0; i < _handles.size(); ++i) {
+    const Handle& handle = _handles[i];
     if (!IsWanted(values, handle.variable) || handle.isInert) continue;
     double slope = 0;
     if (!handle.slope) {
       slope = (along(handle.after).value - along(handle.before).value) / (2 * handle.step);
     } else if (isWithin) {
-      slope = _shape.SlopeUpTo(handle.slope, to.value) - _shape.SlopeUpTo(handle.slope, from.value);
+      slope = end->slopes[i] - start->slopes[i];
     } else {
       slope = _shape.SlopeAlong(handle.slope, from.value, to.value);
     }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <variant>
 
 #include "standalone/solver/System.h"
@@ -96,6 +97,8 @@ class FreeForm {
     double byFrom = 0;
     double byTo = 0;
   };
+  // At the nodes of one stretch of the quadrature.
+  using Samples = std::array<Sample, 5>;
 
  private:
   // A sampler, and the lengths from 0 to the end of each of some equal stretches once they are asked for.
@@ -115,10 +118,13 @@ class FreeForm {
     Sampler SlopeBy(Variable variable) const { return _slopes ? _slopes(variable) : nullptr; }
     Length Along(double from, double to) const;
     // From 0 to a parameter within [0, 1].
-    Length UpTo(double parameter) const;
-    // The derivative of Along, or of the difference of two UpTo, given that of the samples.
+    Length UpTo(double parameter) const { return UpTo(parameter, Rest(parameter)); }
+    // The same, given the rest.
+    Length UpTo(double parameter, const Samples& rest) const;
+    // The samples from the start of the stretch in which a parameter within [0, 1] lies up to it.
+    Samples Rest(double parameter) const;
+    // The derivative of Along, given that of the samples.
     double SlopeAlong(const Sampler& slope, double from, double to) const;
-    double SlopeUpTo(const Sampler& slope, double parameter) const;
 
    private:
     Sampler _sampler;
@@ -138,15 +144,32 @@ class FreeForm {
     // Both neighbours are the curve itself, as a curve built on another is when the variable only moves what it does
     // not depend on. Its derivatives are zero, and are left out.
     bool isInert = false;
+    // Those of the lengths from 0 to the end of each stretch, by `slope`, once asked for.
+    std::vector<double> slopes;
+  };
+
+  // A length from 0, and its derivatives by the handles, NaN by those that it was not asked for.
+  struct Reach {
+    Length length;
+    std::vector<double> slopes;
   };
 
   void Reshape(const Values& values) const;
+  // Whose derivatives a length along the curve takes from `slope`.
+  bool IsTold(const Handle& handle, const Values& values) const;
+  // The derivatives of the lengths of the whole stretches by every told handle that lacks them, in one pass that
+  // samples the curve once for all.
+  void SumStretches(const Values& values) const;
+  // From 0 to a parameter within [0, 1], with its derivatives by the told handles.
+  const Reach& UpTo(double parameter, const Values& values) const;
 
   Shaper _shaper;
   // The curve for the values last seen, and its neighbours by the variables whose derivatives have been asked for.
   // Under a chain of curves built on each other a neighbour is costly, and one by a held variable is not wanted.
   mutable Shape _shape;
   mutable std::vector<Handle> _handles;
+  // Along the shape, by parameter: points along a curve often end one length and start the next.
+  mutable std::unordered_map<double, Reach> _reaches;
   // The numbers of a neighbour.
   mutable std::vector<double> _neighbour;
 };

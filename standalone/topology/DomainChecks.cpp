@@ -1,4 +1,6 @@
 // What is asked of domains once they are found.
+#include <unordered_set>
+
 #include "host/constraint/Constraint.h"
 #include "host/geometry/Relimitation.h"
 #include "host/geometry/TopologicalAnalysis.h"
@@ -173,13 +175,20 @@ bool ZAXSkmTopologicalAnalysis::HasCrossings() const {
 bool ZAXSkmTopologicalAnalysis::IsConnex() const {
   if (_domains.empty()) return true;
   std::set<int> reached{1};
+  // All points at a place share the list of the chains that end there, which is walked once.
+  std::unordered_set<const ZAXRawCollint*> walked;
+  std::vector<const ZAXRawCollint*> lists;
   for (std::vector<int> pending{1}; !pending.empty();) {
     const ZAXSkmDomain& domain = GetDomain(pending.back());
     pending.pop_back();
     for (const ZAXSkmEdge& edge : domain.edges) {
       for (const auto& end : {edge.curve->GetStartPoint(), edge.curve->GetEndPoint()}) {
-        for (const int neighbour : GetDomains(end)) {
-          if (reached.insert(neighbour).second) pending.push_back(neighbour);
+        GetDomainLists(end, lists);
+        for (const ZAXRawCollint* list : lists) {
+          if (!walked.insert(list).second) continue;
+          for (const int neighbour : *list) {
+            if (reached.insert(neighbour).second) pending.push_back(neighbour);
+          }
         }
       }
     }

@@ -183,7 +183,9 @@ ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_va
 
 void ZAXSkmTopologicalAnalysis::SetResolution(double resolution) {
   if (!(resolution > 0)) return;
-  _resolution = resolution;
+  // The geometry cannot tell apart ends nearer than where curves touch, and far out the cells of a finer grid of places
+  // would be too many to number.
+  _resolution = std::max(resolution, geometry::kTouch);
   Analyse();
 }
 
@@ -193,17 +195,24 @@ ZAXI2DPoint_var ZAXSkmVertex::First() const {
 }
 
 ZAXRawCollint ZAXSkmTopologicalAnalysis::GetDomains(const ZAXBaseUnknown_var& element) const {
-  const auto found = _domainsOf.find(element);
-  ZAXRawCollint numbers = found != _domainsOf.end() ? found->second : ZAXRawCollint{};
-  const auto ending = _endingAt.find(element);
-  if (ending == _endingAt.end()) return numbers;
-  // Each list rises already.
-  for (const auto& chains : ending->second) {
+  std::vector<const ZAXRawCollint*> lists;
+  GetDomainLists(element, lists);
+  ZAXRawCollint numbers;
+  for (const ZAXRawCollint* list : lists) {
     ZAXRawCollint both;
-    std::ranges::set_union(numbers, *chains, std::back_inserter(both));
+    std::ranges::set_union(numbers, *list, std::back_inserter(both));
     numbers = std::move(both);
   }
   return numbers;
+}
+
+void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element,
+                                               std::vector<const ZAXRawCollint*>& lists) const {
+  lists.clear();
+  if (const auto found = _domainsOf.find(element); found != _domainsOf.end()) lists.push_back(&found->second);
+  if (const auto ending = _endingAt.find(element); ending != _endingAt.end()) {
+    for (const auto& chains : ending->second) lists.push_back(chains.get());
+  }
 }
 
 void ZAXSkmTopologicalAnalysis::Analyse() {

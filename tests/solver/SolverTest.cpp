@@ -237,6 +237,61 @@ TEST(Derivatives, StayTrueOnACurveThatReachesFar) {
   }
 }
 
+// Lengths along one curve share what they have summed of it, so they must follow it when it changes. The wave tells
+// its derivatives by `a` and leaves those by `b` to its neighbours.
+TEST(LengthAlong, AgreesWithAFineSumBeforeAndAfterTheCurveChanges) {
+  System system;
+  const Point p = system.AddPoint(1, 2);
+  const Variable a = system.Add(1.5), b = system.Add(0.8);
+  std::vector<Variable> ends;
+  for (const double end : {0.0, 0.01, 0.3, 0.31, 0.77, 1.0}) ends.push_back(system.Add(end));
+  const auto wave = [=](std::span<const double> numbers, std::span<const double>) {
+    const double k = numbers[a] * numbers[b], x = numbers[p.x], byA = numbers[b];
+    FreeForm::Sampler sampler = [=](double u) {
+      return FreeForm::Sample{{x + 10 * u, k * std::sin(6 * u), 10, 6 * k * std::cos(6 * u)},
+                              {0, -36 * k * std::sin(6 * u)}};
+    };
+    FreeForm::Slopes slopes = [=](Variable by) -> FreeForm::Sampler {
+      if (by != a) return nullptr;
+      return [=](double u) {
+        return FreeForm::Sample{{0, byA * std::sin(6 * u), 0, 6 * byA * std::cos(6 * u)},
+                                {0, -36 * byA * std::sin(6 * u)}};
+      };
+    };
+    return FreeForm::Sampling(std::move(sampler), nullptr, std::move(slopes));
+  };
+  const Curve curve = std::make_shared<FreeForm>(system, std::vector{a, b, p.x}, 10, wave);
+  // Simpson's rule on many more intervals than the curve has stretches.
+  const auto fineLength = [&](double from, double to) {
+    constexpr int kIntervals = 20'000;
+    const double k = system.numbers[a] * system.numbers[b], step = (to - from) / kIntervals;
+    const auto speed = [&](double u) { return std::hypot(10, 6 * k * std::cos(6 * u)); };
+    double sum = speed(from) + speed(to);
+    for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * speed(from + i * step);
+    return sum * step / 3;
+  };
+
+  for (const double amplitude : {1.5, 4.0}) {
+    system.numbers[a] = amplitude;
+    std::vector<Measure> lengths;
+    std::vector<std::vector<Slope>> gradients;
+    for (const Variable from : ends) {
+      for (const Variable to : ends) {
+        if (from == to) continue;
+        lengths.push_back([=](const Values& v) { return LengthAlong(curve, v, v[from], v[to]); });
+        gradients.push_back(GradientOf(lengths.back(), system));
+        EXPECT_NEAR(lengths.back()(system.Current()).value, fineLength(system.numbers[from], system.numbers[to]), 1e-9);
+      }
+    }
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+      for (const auto [variable, slope] : gradients[i]) {
+        EXPECT_NEAR(slope, DifferenceBy(lengths[i], system, variable), 1e-6)
+            << "amplitude " << amplitude << ", length " << i << ", variable " << variable;
+      }
+    }
+  }
+}
+
 // The small strip is factored dense, the long one sparse.
 class Strip : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Triangles, Strip, testing::Values(8, 1000));

@@ -1,6 +1,9 @@
 // Selecting whole contours, or tangent chains, from one pick.
 
+#include <memory_resource>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "ZAXAutoSearchPropagationServices.h"
 #include "ZAXSkuCSOServices.h"
@@ -15,9 +18,15 @@ namespace {
 using Elements = ZAXListValZAXBaseUnknown_var;
 
 ZAXRawCollint DomainsOf(const ZAXSkmTopologicalAnalysis& analysis, const Elements& elements) {
+  // Points at one place share the list of the chains that end there: it is read once.
+  std::unordered_set<const ZAXRawCollint*> read;
+  std::vector<const ZAXRawCollint*> lists;
   std::set<int> numbers;
   for (const auto& element : elements) {
-    for (const int number : analysis.GetDomains(element)) numbers.insert(number);
+    analysis.GetDomainLists(element, lists);
+    for (const ZAXRawCollint* list : lists) {
+      if (read.insert(list).second) numbers.insert(list->begin(), list->end());
+    }
   }
   return {numbers.begin(), numbers.end()};
 }
@@ -28,17 +37,29 @@ Elements GeometryOf(const ZAXSkmTopologicalAnalysis& analysis, const ZAXRawColli
   return elements;
 }
 
-// The points at which other domains may leave this one: its two ends, or any joint of a closed chain.
-ZAXList<ZAXI2DPoint_var> ExitsOf(const ZAXSkmDomain& domain) {
-  ZAXList<ZAXI2DPoint_var> points;
-  if (domain.ends) {
-    for (const ZAXSkmVertex& end : *domain.ends) points.Append(*end.points);
-  } else {
-    for (const ZAXSkmEdge& edge : domain.edges) {
-      points.push_back(edge.reversed ? edge.curve->GetEndPoint() : edge.curve->GetStartPoint());
+// Visits once each point at which other domains may leave these: their ends, or any joint of a closed chain. The
+// points at one end are shared by every chain that ends there, and are visited once for all of them.
+template <class Visit>
+void ForEachExit(const ZAXSkmTopologicalAnalysis& analysis, const ZAXRawCollint& domains, Visit visit) {
+  // Without a node of its own from the heap for each point.
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_set<const ZAXList<ZAXI2DPoint_var>*> ends(&arena);
+  std::pmr::unordered_set<const ZAXBaseUnknown*> points(&arena);
+  const auto once = [&](const ZAXI2DPoint_var& point) {
+    if (point && points.insert(point.GetImpl()).second) visit(point);
+  };
+  for (const int number : domains) {
+    const ZAXSkmDomain& domain = analysis.GetDomain(number);
+    if (domain.ends) {
+      for (const ZAXSkmVertex& end : *domain.ends) {
+        if (ends.insert(end.points.get()).second) std::ranges::for_each(*end.points, once);
+      }
+    } else {
+      for (const ZAXSkmEdge& edge : domain.edges) {
+        once(edge.reversed ? edge.curve->GetEndPoint() : edge.curve->GetStartPoint());
+      }
     }
   }
-  return points;
 }
 
 void ConnectIfEnabled(const ZAXSkmTopologicalAnalysis& analysis, const ZAXRawCollint& domains) {
@@ -200,21 +221,39 @@ class ZAXCom2DAutoSearch2 : public AutoSearchCommand {
     _indicationAgent->InitializeAcquisition();
   }
 
-  // A domain is known as processed by its elements, since another resolution numbers the domains anew.
+  // A domain is known as processed by its elements, since another resolution numbers the domains anew. Each domain, and
+  // each list of the domains that touch a point, is judged once: a place where many chains end is shared by all their
+  // points.
   Elements FindCandidates(const ZAXRawCollint& domains, const Elements& collected) const {
     const std::unordered_set<ZAXBaseUnknown_var> known(collected.begin(), collected.end());
     const std::unordered_set<int> processed(domains.begin(), domains.end());
+    enum Judged : char { kNotYet, kProcessed, kNew };
+    std::vector<Judged> judged(_analysis->GetNbDomains() + 1, kNotYet);
     const auto isProcessed = [&](int number) {
-      return processed.contains(number) ||
-             std::ranges::all_of(_analysis->GetDomain(number).edges,
-                                 [&](const ZAXSkmEdge& edge) { return known.contains(edge.curve); });
+      Judged& judgement = judged[number];
+      if (judgement == kNotYet) {
+        const bool isKnown = processed.contains(number) ||
+                             std::ranges::all_of(_analysis->GetDomain(number).edges,
+                                                 [&](const ZAXSkmEdge& edge) { return known.contains(edge.curve); });
+        judgement = isKnown ? kProcessed : kNew;
+      }
+      return judgement == kProcessed;
+    };
+    std::unordered_map<const ZAXRawCollint*, bool> leadsOn;
+    const auto leadsSomewhereNew = [&](const ZAXRawCollint* list) {
+      const auto judge = [&] { return !std::ranges::all_of(*list, isProcessed); };
+      // A list of one domain costs no more to judge again than to look up.
+      if (list->size() < 2) return judge();
+      const auto [entry, isNew] = leadsOn.try_emplace(list);
+      if (isNew) entry->second = judge();
+      return entry->second;
     };
     Elements candidates;
-    for (const int number : domains) {
-      for (const auto& point : ExitsOf(_analysis->GetDomain(number))) {
-        if (!std::ranges::all_of(_analysis->GetDomains(point), isProcessed)) candidates.push_back(point);
-      }
-    }
+    std::vector<const ZAXRawCollint*> lists;
+    ForEachExit(*_analysis, domains, [&](const ZAXI2DPoint_var& point) {
+      _analysis->GetDomainLists(point, lists);
+      if (std::ranges::any_of(lists, leadsSomewhereNew)) candidates.push_back(point);
+    });
     return candidates;
   }
 
