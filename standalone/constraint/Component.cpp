@@ -92,6 +92,7 @@ void Outcomes::Memory<Value>::Forget(const Feature& feature) {
 bool Outcomes::IsUnsolvable(const Feature& feature) const { return _failures.Involve(feature); }
 
 void Outcomes::Forget(const Feature& feature) {
+  ++_forgotten;
   _failures.Forget(feature);
   _solutions.Forget(feature);
 }
@@ -185,16 +186,19 @@ std::optional<Report> Component::Solve(Outcomes& outcomes) {
   Translate(translation);
   if (const Report* known = outcomes.FindFailure(*this, translation.system)) return *known;
   const std::vector<double> before = translation.system.numbers;
-  if (const Outcomes::Solution* known = outcomes.FindSolution(*this, translation.system)) {
+  const Outcomes::Solution* const known = outcomes.FindSolution(*this, translation.system);
+  if (known) {
     translation.system.numbers = known->numbers;
   } else if (const solver::Outcome outcome = solver::Solve(translation.system); !outcome.solved) {
     return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
-  } else if (translation.system.numbers != before) {
-    // Values that only the solver knows, such as where a point's foot lies on a curve, are found anew by the next
-    // translation, so the component may translate to this very system again though nothing has changed.
+  }
+  const std::size_t forgotten = outcomes.Forgotten();
+  Commit(translation, before);
+  // A solve may move only values that the solver alone knows, such as where a point's foot lies on a curve, which the
+  // next translation finds anew. If the commit changed nothing, the component translates to this very system again.
+  if (!known && translation.system.numbers != before && outcomes.Forgotten() == forgotten) {
     outcomes.AddSolution(*this, translation.system, before);
   }
-  Commit(translation, before);
   return std::nullopt;
 }
 

@@ -89,6 +89,8 @@ class Outcomes {
   bool IsUnsolvable(const model::Feature& feature) const;
   // The feature has changed.
   void Forget(const model::Feature& feature);
+  // How many changes have been heard of.
+  std::size_t Forgotten() const { return _forgotten; }
 
  private:
   template <class Value>
@@ -115,6 +117,7 @@ class Outcomes {
 
   Memory<Report> _failures;
   Memory<Solution> _solutions;
+  std::size_t _forgotten = 0;
 };
 
 }  // namespace constraint
