@@ -42,12 +42,12 @@ std::optional<ZAXElementStatus> FaultOf(const model::Element& element) {
 }
 
 // All that the solver is given but the formulas, which the members decide.
-std::vector<double> Footprint(const solver::System& system) {
+std::vector<double> Footprint(const solver::System& system, Numbers numbers) {
   std::vector<double> footprint;
   const auto add = [&](auto... values) { (footprint.push_back(static_cast<double>(values)), ...); };
   add(system.numbers.size(), system.equations.size(), system.preferences.size(), system.held.size(),
       system.positives.size(), system.fractions.size(), system.spans.size(), system.isDragged);
-  footprint.insert(footprint.end(), system.numbers.begin(), system.numbers.end());
+  footprint.insert(footprint.end(), numbers.begin(), numbers.end());
   footprint.insert(footprint.end(), system.units.begin(), system.units.end());
   for (const auto* equations : {&system.equations, &system.preferences}) {
     for (const solver::Equation& e : *equations) add(e.target, e.period, e.scale, e.source, e.isDimension, e.weight);
@@ -61,27 +61,40 @@ std::vector<double> Footprint(const solver::System& system) {
 
 }  // namespace
 
-const Report* Failures::Find(const Component& component, const solver::System& system) const {
+template <class Value>
+Value* Outcomes::Memory<Value>::Find(const Component& component, const solver::System& system) {
   const auto members = component.Listed();
-  const auto found = std::ranges::find(_failures, members, &Failure::members);
-  return found != _failures.end() && found->footprint == Footprint(system) ? &found->report : nullptr;
+  const auto found = std::ranges::find(_entries, members, &Entry::members);
+  return found != _entries.end() && found->footprint == Footprint(system, system.numbers) ? &found->value : nullptr;
 }
 
-const Report& Failures::Add(const Component& component, const solver::System& system, Report report) {
+template <class Value>
+Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::System& system, Numbers start,
+                                    Value value) {
   constexpr std::size_t kKept = 4;
   auto members = component.Listed();
-  std::erase_if(_failures, [&](const Failure& failure) { return failure.members == members; });
-  if (_failures.size() >= kKept) _failures.erase(_failures.begin());
+  std::erase_if(_entries, [&](const Entry& entry) { return entry.members == members; });
+  if (_entries.size() >= kKept) _entries.erase(_entries.begin());
   std::unordered_set<const Feature*> lookup(members.begin(), members.end());
-  return _failures.emplace_back(std::move(members), std::move(lookup), Footprint(system), std::move(report)).report;
+  return _entries.emplace_back(std::move(members), std::move(lookup), Footprint(system, start), std::move(value)).value;
 }
 
-bool Failures::Involve(const Feature& feature) const {
-  return std::ranges::any_of(_failures, [&](const Failure& failure) { return failure.lookup.contains(&feature); });
+template <class Value>
+bool Outcomes::Memory<Value>::Involve(const Feature& feature) const {
+  return std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.lookup.contains(&feature); });
 }
 
-void Failures::Forget(const Feature& feature) {
-  std::erase_if(_failures, [&](const Failure& failure) { return failure.lookup.contains(&feature); });
+template <class Value>
+void Outcomes::Memory<Value>::Forget(const Feature& feature) {
+  std::erase_if(_entries, [&](const Entry& entry) { return entry.lookup.contains(&feature); });
+}
+
+bool Outcomes::IsUnsolvable(const Feature& feature) const { return _failures.Involve(feature); }
+
+void Outcomes::Forget(const Feature& feature) {
+  ++_forgotten;
+  _failures.Forget(feature);
+  _solutions.Forget(feature);
 }
 
 bool Component::TakesPart(Feature& feature) {
@@ -163,7 +176,7 @@ bool Component::HasNothingToSolve() const {
   return std::ranges::all_of(_restraints, &Restraint::HoldsAsPlaced) && std::ranges::all_of(_elements, impliesNothing);
 }
 
-std::optional<Report> Component::Solve(Failures& failures) {
+std::optional<Report> Component::Solve(Outcomes& outcomes) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
   if (HasNothingToSolve()) {
     Commit();
@@ -171,11 +184,21 @@ std::optional<Report> Component::Solve(Failures& failures) {
   }
   Translation translation;
   Translate(translation);
-  if (const Report* known = failures.Find(*this, translation.system)) return *known;
+  if (const Report* known = outcomes.FindFailure(*this, translation.system)) return *known;
   const std::vector<double> before = translation.system.numbers;
-  const solver::Outcome outcome = solver::Solve(translation.system);
-  if (!outcome.solved) return failures.Add(*this, translation.system, Describe(translation, outcome));
+  const Outcomes::Solution* const known = outcomes.FindSolution(*this, translation.system);
+  if (known) {
+    translation.system.numbers = known->numbers;
+  } else if (const solver::Outcome outcome = solver::Solve(translation.system); !outcome.solved) {
+    return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
+  }
+  const std::size_t forgotten = outcomes.Forgotten();
   Commit(translation, before);
+  // A solve may move only values that the solver alone knows, such as where a point's foot lies on a curve, which the
+  // next translation finds anew. If the commit changed nothing, the component translates to this very system again.
+  if (!known && translation.system.numbers != before && outcomes.Forgotten() == forgotten) {
+    outcomes.AddSolution(*this, translation.system, before);
+  }
   return std::nullopt;
 }
 
@@ -189,14 +212,26 @@ bool Component::Move(const std::vector<ZAXElementMove>& moves) {
   return true;
 }
 
-Report Component::Diagnose(Failures& failures) const {
+Report Component::Diagnose(Outcomes& outcomes) const {
   Translation translation;
   Translate(translation);
-  if (const Report* known = failures.Find(*this, translation.system)) return *known;
-  // A failing solve leaves the values as they were.
-  const solver::Outcome outcome = solver::Solve(translation.system);
+  if (const Report* known = outcomes.FindFailure(*this, translation.system)) return *known;
+  Outcomes::Solution* known = outcomes.FindSolution(*this, translation.system);
+  if (known && known->report) return *known->report;
+  solver::Outcome outcome{true};
+  if (known) {
+    translation.system.numbers = known->numbers;
+  } else {
+    // A failing solve leaves the values as they were.
+    const std::vector<double> before = translation.system.numbers;
+    outcome = solver::Solve(translation.system);
+    if (!outcome.solved) return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
+    // What it came to serves the solve that may follow.
+    if (translation.system.numbers != before) known = &outcomes.AddSolution(*this, translation.system, before);
+  }
   Report report = Describe(translation, outcome);
-  return outcome.solved ? report : failures.Add(*this, translation.system, std::move(report));
+  if (known) known->report = report;
+  return report;
 }
 
 Report Component::Describe(const Translation& translation, const solver::Outcome& outcome) const {

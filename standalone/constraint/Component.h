@@ -23,7 +23,7 @@ struct Report {
   std::vector<std::pair<model::Feature*, Verdict>> verdicts;
 };
 
-class Failures;
+class Outcomes;
 
 // Geometry that can only be solved together, and what restrains it. What cannot move connects nothing.
 class Component {
@@ -38,10 +38,10 @@ class Component {
   std::vector<const model::Feature*> Listed() const;
 
   // These two change the model if they succeed. The first answers the report of a failure.
-  std::optional<Report> Solve(Failures& failures);
+  std::optional<Report> Solve(Outcomes& outcomes);
   bool Move(const std::vector<ZAXElementMove>& moves);
   // Of the geometry as a solve would leave it.
-  Report Diagnose(Failures& failures) const;
+  Report Diagnose(Outcomes& outcomes) const;
   void Translate(Translation& translation) const;
 
  private:
@@ -59,27 +59,65 @@ class Component {
   std::vector<Restraint*> _onlookers;  // those that bind nothing
 };
 
-// The last components that no solve could place, with their reports. A failing solve of a large component takes
-// seconds, and commands ask again and again about one that they leave as it was, or return to it. One is known as long
-// as none of its members has changed and it translates to the very same equations and values.
-class Failures {
+// What the last solves of some components came to, each known as long as none of its members has changed and it
+// translates to the very same equations and values. A failing solve of a large component takes seconds, and so may
+// one that succeeds; commands ask again and again about one that they leave as it was, or return to it, and a
+// diagnosis solves what the solve that follows it solves again.
+class Outcomes {
  public:
-  const Report* Find(const Component& component, const solver::System& system) const;
-  const Report& Add(const Component& component, const solver::System& system, Report report);
-  // Whether a failure that is known has the feature among its members. Its component may have gained members since.
-  bool Involve(const model::Feature& feature) const;
-  // The feature has changed.
-  void Forget(const model::Feature& feature);
-
- private:
-  struct Failure {
-    std::vector<const model::Feature*> members;  // as the component lists them
-    std::unordered_set<const model::Feature*> lookup;
-    std::vector<double> footprint;
-    Report report;
+  // A solve that succeeded: the values it came to, and the diagnosis of them once one has been asked for.
+  struct Solution {
+    std::vector<double> numbers;
+    std::optional<Report> report;
   };
 
-  std::vector<Failure> _failures;  // the latest last
+  const Report* FindFailure(const Component& component, const solver::System& system) const {
+    return _failures.Find(component, system);
+  }
+  // Of a system that a failing solve left as it was.
+  const Report& AddFailure(const Component& component, const solver::System& system, Report report) {
+    return _failures.Add(component, system, system.numbers, std::move(report));
+  }
+  Solution* FindSolution(const Component& component, const solver::System& system) {
+    return _solutions.Find(component, system);
+  }
+  // Of a system solved from the start given.
+  Solution& AddSolution(const Component& component, const solver::System& system, Numbers start) {
+    return _solutions.Add(component, system, start, {system.numbers, std::nullopt});
+  }
+  // Whether a failure that is known has the feature among its members. Its component may have gained members since.
+  bool IsUnsolvable(const model::Feature& feature) const;
+  // The feature has changed.
+  void Forget(const model::Feature& feature);
+  // How many changes have been heard of.
+  std::size_t Forgotten() const { return _forgotten; }
+
+ private:
+  template <class Value>
+  class Memory {
+   public:
+    Value* Find(const Component& component, const solver::System& system);
+    const Value* Find(const Component& component, const solver::System& system) const {
+      return const_cast<Memory&>(*this).Find(component, system);
+    }
+    Value& Add(const Component& component, const solver::System& system, Numbers start, Value value);
+    bool Involve(const model::Feature& feature) const;
+    void Forget(const model::Feature& feature);
+
+   private:
+    struct Entry {
+      std::vector<const model::Feature*> members;  // as the component lists them
+      std::unordered_set<const model::Feature*> lookup;
+      std::vector<double> footprint;
+      Value value;
+    };
+
+    std::vector<Entry> _entries;  // the latest last
+  };
+
+  Memory<Report> _failures;
+  Memory<Solution> _solutions;
+  std::size_t _forgotten = 0;
 };
 
 }  // namespace constraint

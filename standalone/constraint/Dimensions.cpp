@@ -105,12 +105,19 @@ solver::Measure LengthAlongCurve(Translation& translation, const Definition& def
   const Body& curve = translation.BodyOf(definition.elements[2]);
   const solver::Variable from = translation.AddFoot(curve, translation.BodyOf(definition.elements[0]).AsPoint());
   const solver::Variable to = translation.AddFoot(curve, translation.BodyOf(definition.elements[1]).AsPoint());
-  // Round a closed support the way always leads forward. A free form's parameter counts in whole curves.
-  if (const double period = curve.Support(system.numbers).Period(); period > 0) {
-    system.numbers[to] = Wrap(system.numbers[to], system.numbers[from], curve.kind == Kind::FreeForm ? 1 : period);
-  }
+  // Round a closed support the way always leads forward, and never further than once round, however far the solver
+  // takes the feet: the next translation finds them again within one round. A free form's parameter counts in whole
+  // curves.
+  const double period = curve.Support(system.numbers).Period();
+  const double round = period > 0 && curve.kind == Kind::FreeForm ? 1 : period;
+  if (round > 0) system.numbers[to] = Wrap(system.numbers[to], system.numbers[from], round);
   return Signed(
-      system, [=, shape = curve.curve](const Values& v) { return LengthAlong(shape, v, v[from], v[to]); }, false);
+      system,
+      [=, shape = curve.curve](const Values& v) {
+        const Real end = round > 0 ? v[to] - Real(round * std::floor((v[to].value - v[from].value) / round)) : v[to];
+        return LengthAlong(shape, v, v[from], end);
+      },
+      false);
 }
 
 solver::Measure MeasureOf(Translation& translation, const Definition& definition) {

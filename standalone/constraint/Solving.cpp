@@ -28,7 +28,7 @@ void Solving::OnChanged(Feature& feature, model::Change change) {
   // A new user changes the members of a component, which the failures are known by.
   if (change != model::Change::Users || Journal::Get().IsRestoring()) {
     _failures.erase(&feature);
-    _unsolvable.Forget(feature);
+    _outcomes.Forget(feature);
   }
   Touch(feature);
   // A restraint that binds nothing is in no component, but may have been, or may hold a value for one that is.
@@ -60,7 +60,7 @@ bool Solving::Solve() {
     if (!Component::TakesPart(*seed) || IsLonePoint(*seed)) continue;
     Component component({&seed, 1});
     for (Feature* member : component.Members()) _unsolved.Erase(*member);
-    auto failure = component.Solve(_unsolvable);
+    auto failure = component.Solve(_outcomes);
     if (!failure) continue;
     solved = false;
     for (const auto& [feature, verdict] : failure->verdicts) {
@@ -114,7 +114,7 @@ void Solving::DropReport(const Feature& feature) {
 void Solving::DiagnoseAround(Feature& feature) {
   Feature* const seed = &feature;
   _undiagnosed.Erase(feature);
-  if (Component::TakesPart(feature)) Enter(Component({&seed, 1}).Diagnose(_unsolvable));
+  if (Component::TakesPart(feature)) Enter(Component({&seed, 1}).Diagnose(_outcomes));
 }
 
 void Solving::DiagnoseAll() {
@@ -147,7 +147,7 @@ Verdict Solving::VerdictOn(const Feature& feature) {
 
 bool Solving::IsUnsolved(const Feature& feature) const {
   const auto found = _entries.find(&feature);
-  return found != _entries.end() ? found->second.report->isUnsolved : _unsolvable.Involve(feature);
+  return found != _entries.end() ? found->second.report->isUnsolved : _outcomes.IsUnsolvable(feature);
 }
 
 }  // namespace constraint

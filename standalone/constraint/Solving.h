@@ -48,7 +48,7 @@ class Solving : public model::SketchSolver {
   std::unordered_map<const model::Feature*, Entry> _entries;
   // The elements that the last solve could not place.
   std::unordered_map<model::Feature*, Verdict> _failures;
-  Failures _unsolvable;
+  Outcomes _outcomes;
   // Over all reports.
   int _freedoms = 0;
   int _overDefined = 0;

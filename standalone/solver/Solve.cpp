@@ -50,12 +50,21 @@ Vector Mobility(const System& system) {
 }
 
 enum class Reversal { Forbidden, Allowed };
+// The search for a conflict starts from where the plain descent ended and tries its subsets with descents of its own,
+// so those go on while they gain at all. Any other descent that fails leaves nothing behind, and stops once it creeps
+// so slowly that even twice its pace over its last steps would not take it to a solution in the steps that it has left.
+enum class Creeping { GoesOn, Stops };
 
 // One attempt to get from some values to a solution.
 class Descent {
  public:
-  Descent(const System& system, Vector start, Reversal reversal, const Deadline* isPast = nullptr)
-      : _system(system), _units(Mobility(system)), _numbers(std::move(start)), _reversal(reversal), _isPast(isPast) {
+  Descent(const System& system, Vector start, Reversal reversal, Creeping creeping, const Deadline* isPast = nullptr)
+      : _system(system),
+        _units(Mobility(system)),
+        _numbers(std::move(start)),
+        _reversal(reversal),
+        _creeping(creeping),
+        _isPast(isPast) {
     _jacobian.width = _numbers.size();
   }
 
@@ -82,9 +91,17 @@ class Descent {
     constexpr int kPatience = 12;
     Use(false);
     double best = HUGE_VAL;
+    std::vector<double> sizes;  // of the residuals before each step
+    const auto isCreeping = [&](int step) {
+      if (_creeping == Creeping::GoesOn || step < kPatience) return false;
+      const double pace = (sizes[step - kPatience] - sizes[step]) / kPatience;
+      return sizes[step] > 2 * pace * (kSteps - step);
+    };
     for (int i = 0, idle = 0; i < kSteps && idle < kPatience && !IsInterrupted(); ++i) {
       if (MaxNorm(_residuals) <= _system.Tolerance()) break;
       const double error = Inner(_residuals, _residuals);
+      sizes.push_back(std::sqrt(error));
+      if (isCreeping(i)) break;
       idle = error < 0.98 * best ? 0 : idle + 1;
       if (idle == 0) best = error;
       if (!Step(idle == 0 ? kLeastDamping : kFirstDamping)) break;
@@ -274,6 +291,7 @@ class Descent {
   Vector _units;
   Vector _numbers;
   const Reversal _reversal;
+  const Creeping _creeping;
   const Deadline* const _isPast;
   bool _isInterrupted = false;
   std::vector<const Equation*> _rows;
@@ -313,7 +331,7 @@ std::optional<Vector> Follow(Descent& descent) {
 }
 
 std::optional<Vector> Follow(const System& system, Reversal reversal) {
-  Descent descent(system, system.numbers, reversal);
+  Descent descent(system, system.numbers, reversal, Creeping::Stops);
   return Follow(descent);
 }
 
@@ -335,10 +353,10 @@ bool Contradict(const System& system, std::span<const Source> sources, const Dea
   std::erase_if(part.equations, isLeftOut);
   std::erase_if(part.held, isLeftOut);
   part.preferences.clear();
-  Descent plain(part, part.numbers, Reversal::Allowed, &isPast);
+  Descent plain(part, part.numbers, Reversal::Allowed, Creeping::GoesOn, &isPast);
   if (plain.Converge() || plain.WasInterrupted()) return false;
   const System stiffened = Stiffened(part);
-  Descent stiff(stiffened, stiffened.numbers, Reversal::Forbidden, &isPast);
+  Descent stiff(stiffened, stiffened.numbers, Reversal::Forbidden, Creeping::GoesOn, &isPast);
   return !Follow(stiff) && !stiff.WasInterrupted();
 }
 
@@ -393,7 +411,8 @@ Outcome Solve(System& system, const Deadline& isPast) {
   // A preference is not worth sending geometry far away. The levers of a large system do that by themselves.
   constexpr double kDetour = 10;
   const double levers = std::max(1.0, system.numbers.size() / 100.0);
-  Descent preferred(system, system.numbers, system.isDragged ? Reversal::Allowed : Reversal::Forbidden);
+  Descent preferred(system, system.numbers, system.isDragged ? Reversal::Allowed : Reversal::Forbidden,
+                    Creeping::Stops);
   if (!system.preferences.empty()) preferred.FollowPreferences();
   const bool isPreferredSolved = !system.preferences.empty() && preferred.Converge();
   const auto miss = [&](const Descent& descent) { return Residuals(system.preferences, descent.Numbers()); };
@@ -401,7 +420,7 @@ Outcome Solve(System& system, const Deadline& isPast) {
   const bool isMet = isPreferredSolved && (system.isDragged || miss(preferred) <= kSlightMiss * wanted);
   if (isMet && preferred.Travel() <= kDetour * levers * wanted) return adopt(preferred);
 
-  Descent plain(system, system.numbers, Reversal::Forbidden);
+  Descent plain(system, system.numbers, Reversal::Forbidden, Creeping::GoesOn);
   if (plain.Converge()) {
     // Nor is one that cannot be met worth any way at all, unless that way comes nearer to it.
     const bool isInVain = !isMet && miss(preferred) > (1 - kSlightMiss) * miss(plain);
@@ -415,10 +434,10 @@ Outcome Solve(System& system, const Deadline& isPast) {
     return {true};
   }
   if (plain.HasRefusedReversal()) {
-    Descent unguarded(system, system.numbers, Reversal::Allowed);
+    Descent unguarded(system, system.numbers, Reversal::Allowed, Creeping::Stops);
     if (unguarded.Converge()) return adopt(unguarded);
   }
-  Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed);
+  Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed, Creeping::Stops);
   if (nudged.Converge()) return adopt(nudged);
   constexpr double kNarrowingSeconds = 1;
   return {false, Conflict(system, plain.Suspects(), isPast ? isPast : After(kNarrowingSeconds))};
