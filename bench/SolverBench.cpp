@@ -161,8 +161,7 @@ class Spacings : public Sketcher {
   // Answers whether all the distances have the value of the first.
   bool Tie() {
     ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, true);
-    const auto relation = ZAXParmDictionary::CreateEquivalentDimensions({}, ZAXVqeType::Length);
-    for (const auto& distance : _distances) relation->AddParameter(distance);
+    ZAXParmDictionary::CreateEquivalentDimensions({}, ZAXVqeType::Length)->AddParameters(_distances);
     ZAXSkmRestrictedServices::ConstraintMultiEdition(&sketch, false);
     const double common = _distances.front()->GetStoredValue();
     return std::ranges::all_of(_distances, [&](const auto& distance) { return distance->GetStoredValue() == common; });

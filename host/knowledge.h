@@ -108,8 +108,11 @@ class ZAXIEquivalentDimensions : public virtual ZAXBaseUnknown {
 
   virtual const ZAXUnicodeString& GetName() const = 0;
   virtual ZAXVqeType GetType() const = 0;
-  // The parameter leaves the relation it was in and takes the common value. Refuses one of another type.
-  virtual bool AddParameter(const ZAXIVqeParm_var& parameter) = 0;
+  // The parameters leave the relations they were in and take the common value, all of them before the owner of any
+  // hears of it, so that a sketch solves once for them all. Refuses those of another type and answers whether it took
+  // every one.
+  virtual bool AddParameters(const ZAXList<ZAXIVqeParm_var>& parameters) = 0;
+  bool AddParameter(const ZAXIVqeParm_var& parameter) { return AddParameters({parameter}); }
   // In metres or radians.
   virtual void Valuate(double value) = 0;
 };

@@ -24,17 +24,27 @@ class EquivalentDimensions : public ZAXIEquivalentDimensions {
   const ZAXUnicodeString& GetName() const override { return _name; }
   ZAXVqeType GetType() const override { return _type; }
 
-  bool AddParameter(const ZAXIVqeParm_var& added) override {
-    const auto parameter = added.As<Parameter>();
-    if (!parameter || parameter->GetType() != _type) return false;
-    const Parameter* member = FindFirstMember();
-    const auto common = (member ? member : parameter.Get())->GetState().value;
-
-    parameter->EditState().relation = this;
-    parameter->FollowRelation();
-    Recheck(*parameter);
-    parameter->Assign(common);
-    return true;
+  bool AddParameters(const ZAXList<ZAXIVqeParm_var>& added) override {
+    bool isAllTaken = true;
+    ZAXList<Handle<Parameter>> changed;
+    for (const auto& each : added) {
+      const auto parameter = each.As<Parameter>();
+      if (!parameter || parameter->GetType() != _type) {
+        isAllTaken = false;
+        continue;
+      }
+      const Parameter* member = FindFirstMember();
+      const auto common = (member ? member : parameter.Get())->GetState().value;
+      parameter->EditState().relation = this;
+      parameter->FollowRelation();
+      Recheck(*parameter);
+      // As with a valuation, the members that were without the common value take it too.
+      if (!parameter->Store(common)) continue;
+      changed.push_back(parameter);
+      Spread(common, changed);
+    }
+    Parameter::Announce(changed);
+    return isAllTaken;
   }
 
   void Valuate(double value) override {
@@ -179,6 +189,10 @@ void Parameter::Assign(const Value& value) {
   if (!Store(value)) return;
   ZAXList<Handle<Parameter>> changed{this};
   if (auto* relation = GetState().relation) relation->Spread(value, changed);
+  Announce(changed);
+}
+
+void Parameter::Announce(const ZAXList<Handle<Parameter>>& changed) {
   for (const auto& parameter : changed) {
     if (parameter->_hooks.valuated && !parameter->_isHeldBack) parameter->_hooks.valuated();
   }

@@ -82,6 +82,8 @@ class Parameter : public ZAXIVqeParm, public JournalOwner {
   Value FromStored(double stored) const;
   bool Store(const Value& value);
   void Assign(const Value& value);
+  // Tells the owners of the parameters whose value has changed: first all of them, then that all have heard of it.
+  static void Announce(const ZAXList<Handle<Parameter>>& changed);
 
   const ZAXVqeType _type;
   const ZAXString _name;

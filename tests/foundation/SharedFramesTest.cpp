@@ -6,6 +6,7 @@
 #include "foundation/ZAXPanel3DViewer.h"
 #include "foundation/ZAXSkuSelectionListFrame.h"
 #include "host/constraint.h"
+#include "standalone/sketch/Sketch.h"
 #include "standalone/system/Resources.h"
 #include "tests/support/SketcherTest.h"
 
@@ -147,16 +148,26 @@ TEST_F(SharedFrames, ViewerWithoutACloseButtonHidesItself) {
   Play("press PushButtonClose\n expect dialog ZAXPanel3DViewer");
 }
 
+// Tied at once, the lengths are solved for once: the end of C, which B carries, moves once.
 TEST_F(SketcherTest, EquivalentDimensionsMoveAllTheirGeometry) {
   using Services = ZAXSkuKnowledgeServices;
-  Play("A = line 0 5 10 5\n B = line 0 9 30 9\n LA = constrain length A\n LB = constrain length B");
+  Play("A = line 0 5 10 5\n B = line 0 9 30 9\n C = line 30 9 70 9\n constrain fix B.start");
+  Play("constrain horizontal B\n constrain horizontal C\n LA = constrain length A\n LB = constrain length B");
+  Play("LC = constrain length C");
   EXPECT_FALSE(Services::CreateEquivalentDimensions("", {}));
   EXPECT_FALSE(Services::IsCstDrivenByEquivDim(Find("LB")));
 
-  const auto relation = Services::CreateEquivalentDimensions(
-      "", {Find<ZAXIDimCst>("LA")->GetParameter(), Find<ZAXIDimCst>("LB")->GetParameter()});
+  int moves = 0;
+  const auto subscription = Sketch().As<model::Sketch>()->changed.Subscribe([&](model::Feature& f, model::Change c) {
+    moves += c == model::Change::Modified && &f == Find<model::Feature>("C.end").Get();
+  });
+  ZAXList<ZAXIVqeParm_var> lengths;
+  for (const char* name : {"LA", "LB", "LC"}) lengths.push_back(Find<ZAXIDimCst>(name)->GetParameter());
+  const auto relation = Services::CreateEquivalentDimensions("", lengths);
   EXPECT_EQ(Services::ConstraintPointsToEquivalentDimensions(Find("LB")), relation);
   EXPECT_NEAR(Find<ZAXI2DLine>("B")->GetLength(), 10, 1e-6);
+  Play("expect line 10 9 20 9");
+  EXPECT_EQ(moves, 1);
   Play("dimension LB 25");
   EXPECT_NEAR(Find<ZAXI2DLine>("A")->GetLength(), 25, 1e-6);
 }

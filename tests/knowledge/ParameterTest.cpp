@@ -12,13 +12,30 @@ namespace {
 
 class Feature : public virtual ZAXBaseUnknown {
  public:
-  explicit Feature(double value) : parameter(*this, ZAXVqeType::Length, "Length", value, {[this] { valuated(); }}) {}
+  explicit Feature(double value)
+      : parameter(*this, ZAXVqeType::Length, "Length", value,
+                  {.valuated = [this] { valuated(); }, .settled = [this] { settled(); }}) {}
   bool IsNull() const override { return deleted; }
 
   ModelParameter parameter;
   ZAXEvent<> valuated;
+  ZAXEvent<> settled;
   bool deleted = false;
 };
+
+// Writes down the name of each feature whose owner hears of a valuation, and of its settling if asked, as it does.
+std::vector<ZAXSubscription> WriteDown(std::string& heard,
+                                       std::initializer_list<std::pair<Handle<Feature>, char>> named,
+                                       bool isSettlingToo = false) {
+  std::vector<ZAXSubscription> subscriptions;
+  for (const auto& [feature, name] : named) {
+    subscriptions.push_back(feature->valuated.Subscribe([&heard, name] { heard += name; }));
+    if (!isSettlingToo) continue;
+    subscriptions.push_back(
+        feature->settled.Subscribe([&heard, name] { heard += " settled " + std::string(1, name); }));
+  }
+  return subscriptions;
+}
 
 TEST(Parameter, KeepsBothUnitsAndTellsOfRealChangesOnly) {
   const auto angle = ZAXExtremeScaleServices::CreateVolatileAngle("A", std::numbers::pi / 2);
@@ -67,10 +84,7 @@ TEST(Parameter, EquivalentOnesFollowEachOtherThroughUndo) {
 TEST(Parameter, ADriftedMemberTakesTheCommonValueAgainWhenAnotherJoins) {
   const auto a = Make<Feature>(10), b = Make<Feature>(20), c = Make<Feature>(30), d = Make<Feature>(40);
   std::string heard;
-  std::vector<ZAXSubscription> subscriptions;
-  for (const auto& [feature, name] : {std::pair{a, 'a'}, {b, 'b'}, {c, 'c'}, {d, 'd'}}) {
-    subscriptions.push_back(feature->valuated.Subscribe([&heard, name] { heard += name; }));
-  }
+  const auto subscriptions = WriteDown(heard, {{a, 'a'}, {b, 'b'}, {c, 'c'}, {d, 'd'}});
   Engine& engine = Engine::Get();
   const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
   engine.Dispatch([&] {
@@ -100,10 +114,7 @@ TEST(Parameter, ADriftedMemberTakesTheCommonValueAgainWhenAnotherJoins) {
 TEST(Parameter, AMemberLeavesWithItsOwnerAndComesBackInItsPlace) {
   const auto a = Make<Feature>(10), b = Make<Feature>(20), c = Make<Feature>(30);
   std::string heard;
-  std::vector<ZAXSubscription> subscriptions;
-  for (const auto& [feature, name] : {std::pair{a, 'a'}, {b, 'b'}, {c, 'c'}}) {
-    subscriptions.push_back(feature->valuated.Subscribe([&heard, name] { heard += name; }));
-  }
+  const auto subscriptions = WriteDown(heard, {{a, 'a'}, {b, 'b'}, {c, 'c'}});
   Engine& engine = Engine::Get();
   const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
   engine.Dispatch([&] {
@@ -124,6 +135,30 @@ TEST(Parameter, AMemberLeavesWithItsOwnerAndComesBackInItsPlace) {
   engine.Dispatch([&] { c->parameter->SetStoredValue(8); });
   EXPECT_EQ(heard, "cab");
   EXPECT_EQ(a->parameter->GetStoredValue(), 8);
+}
+
+// The owners of parameters that join together hear of it as of one valuation: a solve that the first of them starts
+// sees the common value in all, and the others find it done.
+TEST(Parameter, ParametersThatJoinTogetherAreAllValuatedBeforeAnyOwnerSettles) {
+  const auto a = Make<Feature>(10), b = Make<Feature>(20), c = Make<Feature>(10), d = Make<Feature>(40);
+  std::string heard;
+  const auto subscriptions = WriteDown(heard, {{a, 'a'}, {b, 'b'}, {c, 'c'}, {d, 'd'}}, true);
+  Engine& engine = Engine::Get();
+  const auto relation = ZAXParmDictionary::CreateEquivalentDimensions("", ZAXVqeType::Length);
+  engine.Dispatch([&] {
+    const ZAXList<ZAXIVqeParm_var> joining{a->parameter.Get(), b->parameter.Get(),
+                                           ZAXExtremeScaleServices::CreateVolatileAngle("A", 1), c->parameter.Get(),
+                                           d->parameter.Get()};
+    EXPECT_FALSE(relation->AddParameters(joining));
+  });
+  EXPECT_EQ(heard, "bd settled b settled d");
+  for (const auto& feature : {a, b, c, d}) EXPECT_EQ(feature->parameter->GetEquivalentDimensions(), relation);
+
+  // One undo step takes them all out again.
+  engine.Undo();
+  EXPECT_EQ(b->parameter->GetStoredValue(), 20);
+  EXPECT_EQ(d->parameter->GetStoredValue(), 40);
+  for (const auto& feature : {a, b, c, d}) EXPECT_FALSE(feature->parameter->GetEquivalentDimensions());
 }
 
 TEST(Parameter, OutlivesItsFeature) {

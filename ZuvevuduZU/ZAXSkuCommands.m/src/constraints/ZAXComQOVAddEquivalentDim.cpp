@@ -24,8 +24,7 @@ void ZAXComQOVAddEquivalentDim::Activate(ZAXActivation) {
     if (!relation) newcomers.push_back(parameter);
     if (!target) target = relation;
   }
-  if (!target) return;
-  for (const auto& parameter : newcomers) target->AddParameter(parameter);
+  if (target) target->AddParameters(newcomers);
 }
 
 ZAX_COMMAND(ZAXComQOVAddEquivalentDim)

@@ -213,7 +213,7 @@ class ZAXComQOVPointsSpaces : public DerivedPointsCommand {
       if (distance) distances.push_back(distance->GetParameter());
       previous = point;
     }
-    // One solve for all, instead of one for each that takes the common value.
+    // The update that follows solves for them all.
     ZAXSkmRestrictedServices::ConstraintMultiEdition(GetSketch(), true);
     ZAXSkuKnowledgeServices::CreateEquivalentDimensions({}, distances);
     ZAXSkmRestrictedServices::ConstraintMultiEdition(GetSketch(), false);

@@ -10,7 +10,7 @@ ZAXIEquivalentDimensions_var ZAXSkuKnowledgeServices::CreateEquivalentDimensions
   if (parameters.empty() || !std::ranges::all_of(parameters, suits)) return nullptr;
 
   auto relation = ZAXParmDictionary::CreateEquivalentDimensions(name, parameters.front()->GetType());
-  for (const auto& parameter : parameters) relation->AddParameter(parameter);
+  relation->AddParameters(parameters);
   return relation;
 }
 
