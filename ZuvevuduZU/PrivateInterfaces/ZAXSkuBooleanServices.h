@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "host/command.h"
 #include "host/geometry/Contours.h"
 
@@ -57,6 +59,8 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   // Where the curve meets the domains that pass the test.
   std::vector<ZAXCurveIntersection> Intersect(const ZAXI2DCurve_var& curve,
                                               const std::function<bool(int domain)>& test) const;
+  // Found once an analysis: the contours that meet and the cuts of the contours ask for the same pairs.
+  const std::vector<ZAXCurveIntersection>& Meetings(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& other) const;
   void GetAllContoursFromTopo();
   void BuildSegmentedContours();
   void UpdateLocationSegmentedContours();
@@ -71,5 +75,6 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   ZAXRawCollint _selected;
   std::vector<Contour> _contours;  // the selected ones first
   std::vector<Contour> _segmented;
+  mutable std::map<std::pair<const void*, const void*>, std::vector<ZAXCurveIntersection>> _meetings;
   std::vector<Owned<ZAXCommand>> _debugSymbols;
 };

@@ -113,5 +113,21 @@ struct ZAXCurvePortion {
   ZAXParamRange range;  // in either direction
 };
 
-// By the odd-even rule, whatever the order of the portions. None when they leave a gap.
+// A boundary made ready to be asked about many points: its portions are trimmed, boxed and checked for gaps once.
+class ZAXSkmPreparedBoundary {
+ public:
+  explicit ZAXSkmPreparedBoundary(const std::vector<ZAXCurvePortion>& boundary);
+  ~ZAXSkmPreparedBoundary();
+  ZAXSkmPreparedBoundary(ZAXSkmPreparedBoundary&&) noexcept;
+  ZAXSkmPreparedBoundary& operator=(ZAXSkmPreparedBoundary&&) noexcept;
+
+  // By the odd-even rule, whatever the order of the portions. None when they leave a gap.
+  std::optional<bool> IsPointInside(ZAXMathPoint2D point) const;
+
+ private:
+  struct Pieces;
+  std::unique_ptr<const Pieces> _pieces;  // none when the boundary has a gap or a curve without shape
+};
+
+// The same for one point.
 std::optional<bool> QOV_IsPointInDomain(ZAXMathPoint2D point, const std::vector<ZAXCurvePortion>& boundary);

@@ -114,17 +114,103 @@ bool CrossBesideEnds(const geometry::Curve& a, const geometry::Curve& b, double 
   return !found.overlaps.empty() || !std::ranges::all_of(found.points, isJoint);
 }
 
-// None when the ray grazes a piece or passes near one of its breaks, where a crossing cannot be told from a touch.
-std::optional<std::size_t> CrossingCount(const geometry::Curve& ray, std::span<const geometry::Curve> pieces) {
-  constexpr double kGrazing = 1e-3;
-  std::size_t count = 0;
-  for (const geometry::Curve& piece : pieces) {
-    const auto isOnRay = [&](double t) { return ray.Contains(piece.PointAt(t), 2 * kResolution); };
-    if (std::ranges::any_of(piece.Breaks(), isOnRay)) return std::nullopt;
-    for (const geometry::Crossing& at : geometry::Intersect(ray, piece).points) {
-      if (ray.TangentAt(0).IsParallel(piece.TangentAt(at.second), kGrazing)) return std::nullopt;
-      ++count;
+// Whether the segment from `start` to `end` meets the box.
+bool Meets(ZAXMathPoint2D start, ZAXMathPoint2D end, const ZAXMathBox2D& box) {
+  double first = 0, last = 1;
+  const auto clip = [&](double from, double along, double low, double high) {
+    if (along == 0) return low <= from && from <= high;
+    double enter = (low - from) / along, leave = (high - from) / along;
+    if (enter > leave) std::swap(enter, leave);
+    first = std::max(first, enter);
+    last = std::min(last, leave);
+    return first <= last;
+  };
+  const ZAXMathVector2D along = end - start;
+  return clip(start.x, along.x, box.low.x, box.high.x) && clip(start.y, along.y, box.low.y, box.high.y);
+}
+
+// A trimmed portion of a boundary, with what a ray needs to know of it. All that a ray finds on it, it finds within
+// 2 resolutions of the ray, so a margin of more than that leaves out only what the ray cannot meet.
+class BoxedPiece {
+ public:
+  explicit BoxedPiece(geometry::Curve trimmed) : _curve(std::move(trimmed)), _box(_curve.Box()) {
+    // Also for an extremum that the box's search passed over.
+    constexpr double kShareOfSize = 0.01;
+    _reach = _box.Inflated(kMargin + kShareOfSize * _box.Size().Norm());
+    for (const double t : _curve.Breaks()) _breaks.push_back(_curve.PointAt(t));
+    if (!_curve.GetFreeForm()) return;
+    // A free form's crossings are sought only along the stretches that come near the ray: the whole is costly to
+    // search, and the rays of many points cross it.
+    const geometry::SampledCurve::Samples samples = geometry::SampledCurve::SamplesOf(_curve);
+    _samples = samples.parameters;
+    for (std::size_t i = 1; i < _samples.size(); ++i) {
+      const ZAXMathPoint2D a = samples.jets[i - 1].point, b = samples.jets[i].point;
+      // Between two samples a curve hardly turns, so it strays from their chord by less than the chord.
+      _spans.push_back(ZAXMathBox2D::Of(a, b).Inflated(kMargin + Distance(a, b)));
     }
+  }
+
+  const geometry::Curve& Curve() const { return _curve; }
+  const ZAXMathBox2D& Box() const { return _box; }
+  bool MayMeet(ZAXMathPoint2D from, ZAXMathPoint2D to) const { return Meets(from, to, _reach); }
+  bool HasBreakOn(const geometry::Curve& ray) const {
+    return std::ranges::any_of(_breaks, [&](ZAXMathPoint2D p) { return ray.Contains(p, 2 * kResolution); });
+  }
+
+  // The stretches of the piece that hold all of its points near the segment: runs of spans between samples.
+  std::vector<geometry::Curve> StretchesNear(ZAXMathPoint2D from, ZAXMathPoint2D to) const {
+    if (_spans.empty()) return {_curve};
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // of samples
+    for (std::size_t i = 0; i < _spans.size(); ++i) {
+      if (!Meets(from, to, _spans[i])) continue;
+      if (!runs.empty() && runs.back().second == i) {
+        runs.back().second = i + 1;
+      } else {
+        runs.emplace_back(i, i + 1);
+      }
+    }
+    if (runs.size() == 1 && runs.front() == std::pair<std::size_t, std::size_t>{0, _spans.size()}) return {_curve};
+    // On a closed piece, a run through the seam is one stretch.
+    if (_curve.IsClosed() && runs.size() > 1 && runs.front().first == 0 && runs.back().second == _spans.size()) {
+      runs.front().first = runs.back().first;
+      runs.pop_back();
+    }
+    std::vector<geometry::Curve> stretches;
+    for (const auto& [first, last] : runs) stretches.push_back(_curve.Trimmed(_samples[first], _samples[last]));
+    return stretches;
+  }
+
+ private:
+  static constexpr double kMargin = 4 * kResolution;
+
+  geometry::Curve _curve;
+  ZAXMathBox2D _box;
+  ZAXMathBox2D _reach;
+  std::vector<ZAXMathPoint2D> _breaks;
+  std::vector<double> _samples;      // of a free form
+  std::vector<ZAXMathBox2D> _spans;  // from each sample to the next
+};
+
+// None when the ray grazes a piece or passes near one of its breaks, where a crossing cannot be told from a touch.
+std::optional<std::size_t> CrossingCount(ZAXMathPoint2D from, ZAXMathPoint2D to, std::span<const BoxedPiece> pieces) {
+  constexpr double kGrazing = 1e-3;
+  const auto ray = geometry::Curve::Segment(from, to);
+  std::size_t count = 0;
+  for (const BoxedPiece& piece : pieces) {
+    if (!piece.MayMeet(from, to)) continue;
+    if (piece.HasBreakOn(ray)) return std::nullopt;
+    // Where the piece comes back within a resolution of a crossing, the ray crosses it once there, as it does within
+    // a stretch.
+    std::vector<ZAXMathPoint2D> found;
+    for (const geometry::Curve& stretch : piece.StretchesNear(from, to)) {
+      for (const geometry::Crossing& at : geometry::Intersect(ray, stretch).points) {
+        if (std::ranges::any_of(found, [&](ZAXMathPoint2D p) { return Distance(p, at.point) <= kResolution; }))
+          continue;
+        if (ray.TangentAt(0).IsParallel(stretch.TangentAt(at.second), kGrazing)) return std::nullopt;
+        found.push_back(at.point);
+      }
+    }
+    count += found.size();
   }
   return count;
 }
@@ -253,27 +339,44 @@ void ZAXSkmTopologicalAnalysis::ConnectGeometries(const ZAXRawCollint& numbers) 
   }
 }
 
-std::optional<bool> QOV_IsPointInDomain(ZAXMathPoint2D point, const std::vector<ZAXCurvePortion>& boundary) {
-  std::vector<geometry::Curve> pieces;
-  ZAXMathBox2D box{point, point};
+struct ZAXSkmPreparedBoundary::Pieces {
+  std::vector<BoxedPiece> pieces;
+  ZAXMathBox2D box;
+};
+
+ZAXSkmPreparedBoundary::ZAXSkmPreparedBoundary(const std::vector<ZAXCurvePortion>& boundary) {
+  Pieces prepared;
   topology::VertexGrid grid(kResolution);
   std::set<std::size_t> looseEnds;
   for (const auto& [curve, range] : boundary) {
     const auto shape = model::ShapeOf(curve);
-    if (!shape) return std::nullopt;
-    pieces.push_back(shape->Trimmed(std::min(range.start, range.end), std::max(range.start, range.end)));
-    box.Add(pieces.back().Box());
-    for (const ZAXMathPoint2D end : {pieces.back().Start(), pieces.back().End()}) {
+    if (!shape) return;
+    const geometry::Curve& piece =
+        prepared.pieces.emplace_back(shape->Trimmed(std::min(range.start, range.end), std::max(range.start, range.end)))
+            .Curve();
+    prepared.box.Add(prepared.pieces.back().Box());
+    for (const ZAXMathPoint2D end : {piece.Start(), piece.End()}) {
       if (const auto [place, isNew] = looseEnds.insert(grid.PlaceOf(end)); !isNew) looseEnds.erase(place);
     }
   }
-  if (pieces.empty() || !looseEnds.empty()) return std::nullopt;
+  if (!prepared.pieces.empty() && looseEnds.empty()) _pieces = std::make_unique<const Pieces>(std::move(prepared));
+}
 
+ZAXSkmPreparedBoundary::~ZAXSkmPreparedBoundary() = default;
+ZAXSkmPreparedBoundary::ZAXSkmPreparedBoundary(ZAXSkmPreparedBoundary&&) noexcept = default;
+ZAXSkmPreparedBoundary& ZAXSkmPreparedBoundary::operator=(ZAXSkmPreparedBoundary&&) noexcept = default;
+
+std::optional<bool> ZAXSkmPreparedBoundary::IsPointInside(ZAXMathPoint2D point) const {
+  if (!_pieces) return std::nullopt;
+  const double length = 2 * ZAXMathBox2D(_pieces->box).Add(point).Size().Norm();
   constexpr int kRays = 16;
   for (int angle = 1; angle <= kRays; ++angle) {
-    const auto ray = geometry::Curve::Segment(point, point + Polar(2 * box.Size().Norm(), angle));
-    if (const auto count = CrossingCount(ray, pieces)) return *count % 2 == 1;
+    if (const auto count = CrossingCount(point, point + Polar(length, angle), _pieces->pieces)) return *count % 2 == 1;
   }
   // Only from a vertex of the boundary is every ray in doubt.
   return false;
+}
+
+std::optional<bool> QOV_IsPointInDomain(ZAXMathPoint2D point, const std::vector<ZAXCurvePortion>& boundary) {
+  return ZAXSkmPreparedBoundary(boundary).IsPointInside(point);
 }

@@ -125,4 +125,37 @@ TEST_F(Domains, APointIsInsideByTheOddEvenRule) {
   EXPECT_FALSE(QOV_IsPointInDomain({5, 5}, boundary).has_value());
 }
 
+// Rays cross free forms many times over, near their seams and their ends too. The answers are held against the
+// odd-even rule on a fine polyline of the same boundary.
+TEST_F(Domains, APointIsInsideAWavyFreeFormByTheOddEvenRule) {
+  const auto star = SplineThrough({{10, 0}, {3, 3}, {0, 10}, {-3, 3}, {-10, 0}, {-3, -3}, {0, -10}, {3, -3}});
+  star->SetPeriodic(true);
+  const auto wave = SplineThrough({{20, 0}, {24, 8}, {27, 1}, {30, 9}, {33, 1}, {36, 8}, {40, 0}});
+  const auto base = Line({40, 0}, {20, 0});
+  const std::vector<std::vector<ZAXI2DCurve_var>> boundaries{{star}, {wave, base}};
+  for (const auto& curves : boundaries) {
+    std::vector<ZAXCurvePortion> boundary;
+    std::vector<ZAXMathPoint2D> polygon;
+    for (const auto& curve : curves) {
+      boundary.push_back({curve, curve->GetRange()});
+      std::ranges::copy(curve->Discretize(curve->GetRange(), 1e-5), std::back_inserter(polygon));
+    }
+    const auto isInPolygon = [&](ZAXMathPoint2D p) {
+      bool inside = false;
+      for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const ZAXMathPoint2D a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+      }
+      return inside;
+    };
+    for (double x = -12; x <= 42; x += 0.7) {
+      for (double y = -12; y <= 12; y += 0.7) {
+        const ZAXMathPoint2D p{x, y};
+        if (std::ranges::any_of(curves, [&](const auto& curve) { return Gap(curve, p) < 0.01; })) continue;
+        EXPECT_EQ(QOV_IsPointInDomain(p, boundary), isInPolygon(p)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace

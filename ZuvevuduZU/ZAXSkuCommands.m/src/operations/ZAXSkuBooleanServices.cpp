@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/LoadOptions.h"
@@ -73,22 +74,38 @@ bool RunsAlong(const ZAXSku2DSegment& piece, const Boundary& boundary) {
          });
 }
 
-bool LieOnOneSideOf(const ZAXSku2DSegment& piece, const Boundary& first, const Boundary& second) {
+// Each contour's boundary, prepared when it is first asked about. Locating pieces changes no contour's bounds.
+class Boundaries {
+ public:
+  const ZAXSkmPreparedBoundary& Of(const ZAXSku2DContour& contour) {
+    auto found = _prepared.find(&contour);
+    if (found == _prepared.end()) found = _prepared.emplace(&contour, BoundaryOf(contour)).first;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<const ZAXSku2DContour*, ZAXSkmPreparedBoundary> _prepared;
+};
+
+bool LieOnOneSideOf(const ZAXSku2DSegment& piece, const ZAXSkmPreparedBoundary& first,
+                    const ZAXSkmPreparedBoundary& second) {
   constexpr double kAside = 10 * kResolution;
   const ZAXMathVector2D along = piece.curve->EvalTangent((piece.range.start + piece.range.end) / 2);
   const ZAXMathPoint2D beside = piece.middle + Perpendicular(along) * kAside;
-  return QOV_IsPointInDomain(beside, first) == QOV_IsPointInDomain(beside, second);
+  return first.IsPointInside(beside) == second.IsPointInside(beside);
 }
 
 // A piece ends up inside when it lies within an odd number of contours; an open contour has no inside. A stretch that
 // two contours share is inside both. But where they lie on one side of it, it may bound the result, once: there the
 // selected one counts as outside.
-void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented, bool isSelected) {
+void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented, bool isSelected,
+                               Boundaries& boundaries) {
   const Boundary boundary = BoundaryOf(other);
+  const ZAXSkmPreparedBoundary& prepared = boundaries.Of(other);
   for (ZAXSku2DSegment& piece : segmented.segments) {
-    const std::optional<bool> inside = RunsAlong(piece, boundary)
-                                           ? !(isSelected && LieOnOneSideOf(piece, boundary, BoundaryOf(segmented)))
-                                           : QOV_IsPointInDomain(piece.middle, boundary);
+    const std::optional<bool> inside =
+        RunsAlong(piece, boundary) ? !(isSelected && LieOnOneSideOf(piece, prepared, boundaries.Of(segmented)))
+                                   : prepared.IsPointInside(piece.middle);
     if (inside) piece.location = *inside != (piece.location == Location::Inside) ? Location::Inside : Location::Outside;
   }
 }
@@ -109,6 +126,7 @@ ZAXSkuBooleanServices::Analysis ZAXSkuBooleanServices::AnalyseContour(const ZAXL
   if (depth == Depth::Quick && count > limit) return {.availability = kAvailable, .tooMany = true};
 
   _analysis.emplace(_sketch);
+  _meetings.clear();
   if (!GetIndexSelContours(curves)) return {E_FAIL};
   if (depth == Depth::Quick) {
     return count * _selected.Size() > limit || IsExistIntersectingContour() ? Analysis{S_OK, kAvailable} : Analysis{};
@@ -158,7 +176,7 @@ ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour) cons
     for (const auto& other : _sketch->GetCurvesIn(segment.curve->GetBox().Inflated(kResolution))) {
       for (const int domain : _analysis->GetDomains(other)) {
         if (domain == contour.index || domains.Contains(domain)) continue;
-        if (!_sketch->Intersect(segment.curve, other, ZAXCurveExtent::Limits).empty()) domains.push_back(domain);
+        if (!Meetings(segment.curve, other).empty()) domains.push_back(domain);
       }
     }
   }
@@ -170,9 +188,16 @@ std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(const ZAXI2DC
   std::vector<ZAXCurveIntersection> meetings;
   for (const auto& other : _sketch->GetCurvesIn(curve->GetBox().Inflated(kResolution))) {
     if (std::ranges::none_of(_analysis->GetDomains(other), test)) continue;
-    std::ranges::copy(_sketch->Intersect(curve, other, ZAXCurveExtent::Limits), std::back_inserter(meetings));
+    std::ranges::copy(Meetings(curve, other), std::back_inserter(meetings));
   }
   return meetings;
+}
+
+const std::vector<ZAXCurveIntersection>& ZAXSkuBooleanServices::Meetings(const ZAXI2DCurve_var& curve,
+                                                                         const ZAXI2DCurve_var& other) const {
+  auto [known, isNew] = _meetings.try_emplace({curve.Get(), other.Get()});
+  if (isNew) known->second = _sketch->Intersect(curve, other, ZAXCurveExtent::Limits);
+  return known->second;
 }
 
 // First the contours that meet the selected ones, then those that meet these.
@@ -205,10 +230,11 @@ void ZAXSkuBooleanServices::BuildSegmentedContours() {
 
 // The selected contours are located against the others, and those against the selected ones.
 void ZAXSkuBooleanServices::UpdateLocationSegmentedContours() {
+  Boundaries boundaries;
   for (Contour& segmented : _segmented) {
     for (const Contour& other : _contours) {
       if (IsSelected(other) != IsSelected(segmented))
-        UpdateLocationFromContour(other, segmented, IsSelected(segmented));
+        UpdateLocationFromContour(other, segmented, IsSelected(segmented), boundaries);
     }
   }
 }
