@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <numeric>
 
 #include "standalone/geometry/FreeForms.h"
 #include "standalone/geometry/Meetings.h"
@@ -165,6 +166,25 @@ class LengthsAlong {
   std::vector<double> _lengths;
 };
 
+// The pairs of pieces whose boxes meet, each in the order of the pieces, in the order of their first and then of their
+// second: a sweep along x finds them without trying every pair.
+std::vector<std::pair<std::size_t, std::size_t>> MeetingBoxes(std::span<const std::pair<Curve, ZAXMathBox2D>> pieces) {
+  std::vector<std::size_t> byLeft(pieces.size());
+  std::iota(byLeft.begin(), byLeft.end(), 0);
+  // A box without a place meets nothing.
+  std::erase_if(byLeft, [&](std::size_t i) { return std::isnan(pieces[i].second.low.x); });
+  std::ranges::sort(byLeft, {}, [&](std::size_t i) { return pieces[i].second.low.x; });
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (auto a = byLeft.begin(); a != byLeft.end(); ++a) {
+    const ZAXMathBox2D& box = pieces[*a].second;
+    for (auto b = a + 1; b != byLeft.end() && pieces[*b].second.low.x <= box.high.x + kTouch; ++b) {
+      if (box.IsIntersecting(pieces[*b].second, kTouch)) pairs.push_back(std::minmax(*a, *b));
+    }
+  }
+  std::ranges::sort(pairs);
+  return pairs;
+}
+
 // Calls `found` with each place where the curve crosses itself, until it returns false.
 void ForEachSelfCrossing(const Curve& curve, const std::function<bool(const Crossing&)>& found) {
   if (!curve.GetFreeForm()) return;
@@ -186,15 +206,12 @@ void ForEachSelfCrossing(const Curve& curve, const std::function<bool(const Cros
     const double loop = lengths.Between(at.first, at.second);
     return std::min(loop, lengths.Total() - loop) > 2 * kResolution;
   };
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-      if (!pieces[i].second.IsIntersecting(pieces[j].second, kTouch)) continue;
-      const Intersection meeting = Intersect(pieces[i].first, pieces[j].first, kTouch);
-      std::vector<Crossing> places = meeting.points;
-      for (const Overlap& overlap : meeting.overlaps) places.push_back(overlap.start);
-      for (const Crossing& at : places) {
-        if (isLoop(at) && !found(at)) return;
-      }
+  for (const auto& [i, j] : MeetingBoxes(pieces)) {
+    const Intersection meeting = Intersect(pieces[i].first, pieces[j].first, kTouch);
+    std::vector<Crossing> places = meeting.points;
+    for (const Overlap& overlap : meeting.overlaps) places.push_back(overlap.start);
+    for (const Crossing& at : places) {
+      if (isLoop(at) && !found(at)) return;
     }
   }
 }
