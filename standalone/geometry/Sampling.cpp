@@ -85,21 +85,23 @@ std::optional<double> UniformSpeed(const Curve& curve) {
 }  // namespace
 
 std::vector<double> Curve::Breaks() const {
-  const FreeForm* const form = GetFreeForm();
-  // A free form gives only those near the limits, so that a piece of a long chain does not cost the whole chain.
-  const std::vector<double> ofSupport = form ? std::vector<double>{} : BreaksOfSupport(*this);
+  // A piece of a long chain asks it only for the breaks near its limits, which costs nothing like the whole chain.
+  const FreeForm* const chain = GetFreeForm() && GetFreeForm()->IsChain() ? GetFreeForm() : nullptr;
+  const std::vector<double> ofSupport = chain ? std::vector<double>{} : BreaksOfSupport(*this);
   const double period = Period();
   const double margin = 1e-9 * std::min(1.0, _limits.Span());
-  const auto near = [&](double shift) {
-    if (!form) return ofSupport;
+  std::vector<double> nearLimits;
+  const auto breaksNear = [&](double shift) -> std::span<const double> {
+    if (!chain) return ofSupport;
     const double slack = margin + 1e-9 * (1 + std::abs(_limits.first) + std::abs(_limits.last) + std::abs(shift));
-    return form->BreaksWithin({_limits.first - shift - slack, _limits.last - shift + slack});
+    nearLimits = chain->BreaksWithin({_limits.first - shift - slack, _limits.last - shift + slack});
+    return nearLimits;
   };
-  const double first = form ? form->Domain().first : period > 0 ? ofSupport.front() : 0;
+  const double first = chain ? chain->Domain().first : period > 0 ? ofSupport.front() : 0;
   std::vector<double> breaks{_limits.first};
   double shift = period > 0 ? period * std::floor((_limits.first - first) / period) : 0;
   do {
-    for (const double t : near(shift)) {
+    for (const double t : breaksNear(shift)) {
       if (t + shift > breaks.back() + margin && t + shift < _limits.last - margin) breaks.push_back(t + shift);
     }
     shift += period;
