@@ -58,6 +58,12 @@ void CheckContour(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ZAXSkmTopologicalAnalysis(&sketcher.sketch).CheckDomain(1));
 }
 
+// The saw as one chain, which meets itself only at its joints.
+void CheckChain(benchmark::State& state) {
+  const geometry::Curve chain = geometry::Composite(Gear(state.range()));
+  for (auto _ : state) Check(state, !geometry::CrossesItself(chain), "a crossing");
+}
+
 constexpr Scale kSplines = WithoutLimit(InProportion("points", 10));
 constexpr Scale kContours = WithoutLimit(InProportion("lines", 1'000));
 
@@ -67,5 +73,6 @@ COMPARE(IntersectSplines, kSplines);
 COMPARE(CornerOfSplines, kSplines);
 COMPARE(OffsetContour, kContours);
 COMPARE(CheckContour, kContours);
+COMPARE(CheckChain, kContours);
 
 }  // namespace

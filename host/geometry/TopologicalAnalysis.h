@@ -47,6 +47,9 @@ enum class ZAXAnalysisMode { Standard = 1, WithConstruction = 2 };
 class ZAXSkmTopologicalAnalysis {
  public:
   explicit ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode = ZAXAnalysisMode::Standard);
+  // Of the sketch's curves that join these, however far: the chains through these curves are those of the whole
+  // sketch, though numbered among fewer.
+  ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, const ZAXList<ZAXI2DCurve_var>& curves);
   explicit ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile);
   // Whatever their types.
   explicit ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements);

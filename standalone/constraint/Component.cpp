@@ -169,6 +169,17 @@ bool Component::HasNothingToSolve() const {
         const auto& curve = static_cast<const model::Curve&>(*element);
         return !curve.Limit(model::Side::Start) && !curve.Limit(model::Side::End);
       }
+      case model::Kind::Polyline:
+      case model::Kind::Composite: {
+        // Its kept shape, stretched between its two ends, passes through them wherever they are.
+        const auto& curve = static_cast<const model::Curve&>(*element);
+        const std::vector<Feature*> ends = curve.ShapeInputs();
+        const auto isEnd = [&](model::Side side) {
+          Feature* const limit = curve.Limit(side);
+          return !limit || std::ranges::count(ends, limit) > 0;
+        };
+        return ends.size() == 2 && isEnd(model::Side::Start) && isEnd(model::Side::End);
+      }
       default:
         return false;
     }

@@ -58,6 +58,9 @@ class CompositeForm final : public FreeForm {
     return _pieces[i].ThirdDerivativeAt(t - _joints[i] + _pieces[i].Limits().first);
   }
   std::vector<double> Breaks() const override { return _breaks; }
+  std::vector<double> BreaksWithin(Interval window) const override {
+    return {std::ranges::lower_bound(_breaks, window.first), std::ranges::upper_bound(_breaks, window.last)};
+  }
   bool IsSame(const FreeForm& other) const override {
     const auto* chain = dynamic_cast<const CompositeForm*>(&other);
     return chain == this || (chain && std::ranges::equal(_pieces, chain->_pieces,
@@ -174,12 +177,9 @@ class Mapped final : public FreeForm {
   bool IsPeriodic() const override { return _base->IsPeriodic(); }
   bool IsEndless() const override { return _base->IsEndless(); }
   bool IsChain() const override { return _base->IsChain(); }
-  std::vector<double> Breaks() const override {
-    std::vector<double> breaks = _base->Breaks();
-    if (!_reversed) return breaks;
-    std::ranges::reverse(breaks);
-    for (double& t : breaks) t = -t;
-    return breaks;
+  std::vector<double> Breaks() const override { return Reversed(_base->Breaks()); }
+  std::vector<double> BreaksWithin(Interval window) const override {
+    return Reversed(_base->BreaksWithin(_reversed ? Interval{-window.last, -window.first} : window));
   }
   Jet Evaluate(double t) const override {
     const Jet jet = _base->Evaluate(BaseParameter(t));
@@ -192,6 +192,14 @@ class Mapped final : public FreeForm {
   }
 
  private:
+  // The base's parameters as its own.
+  std::vector<double> Reversed(std::vector<double> breaks) const {
+    if (!_reversed) return breaks;
+    std::ranges::reverse(breaks);
+    for (double& t : breaks) t = -t;
+    return breaks;
+  }
+
   // A corner belongs to the span that follows it, which is the one before it on a reversed base.
   double BaseParameter(double t) const {
     return _reversed ? _base->Domain().Clamp(std::nextafter(-t, -ZAXMathInfinite)) : t;

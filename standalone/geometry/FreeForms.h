@@ -93,6 +93,12 @@ class FreeForm {
   virtual std::optional<Vector> ThirdDerivative(double) const { return std::nullopt; }
   // The ends of the domain and, between them, the parameters that cut it into simple smooth spans.
   virtual std::vector<double> Breaks() const = 0;
+  // Those of them within `window`, for a piece of a long chain.
+  virtual std::vector<double> BreaksWithin(Interval window) const {
+    std::vector<double> breaks = Breaks();
+    std::erase_if(breaks, [&](double t) { return !window.Contains(t); });
+    return breaks;
+  }
   // Made from the same numbers, so that it gives the same results to the last bit.
   virtual bool IsSame(const FreeForm& other) const { return &other == this; }
 };

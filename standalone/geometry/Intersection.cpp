@@ -2,9 +2,12 @@
 #include "standalone/geometry/Intersection.h"
 
 #include <array>
+#include <functional>
+#include <numeric>
 
 #include "standalone/geometry/FreeForms.h"
 #include "standalone/geometry/Meetings.h"
+#include "standalone/geometry/SpanLength.h"
 
 namespace geometry {
 namespace {
@@ -135,8 +138,56 @@ Intersection Intersect(const Curve& first, const Curve& unaligned, double tolera
   return result;
 }
 
-std::vector<Crossing> SelfIntersections(const Curve& curve) {
-  if (!curve.GetFreeForm()) return {};
+namespace {
+
+// The length from the start of a curve to each of its breaks, so that the length between two parameters takes the
+// quadrature of two spans at most, however many the curve has.
+class LengthsAlong {
+ public:
+  explicit LengthsAlong(const Curve& curve) : _curve(curve), _breaks(curve.Breaks()), _lengths{0} {
+    for (std::size_t i = 1; i < _breaks.size(); ++i)
+      _lengths.push_back(_lengths.back() + SpanLength(curve, {_breaks[i - 1], _breaks[i]}));
+  }
+
+  double Total() const { return _lengths.back(); }
+  double Between(double from, double to) const { return At(to) - At(from); }
+
+ private:
+  double At(double t) const {
+    const auto after = std::ranges::upper_bound(_breaks, t);
+    if (after == _breaks.begin()) return 0;
+    if (after == _breaks.end()) return Total();
+    const std::size_t k = std::size_t(after - _breaks.begin()) - 1;
+    return t == _breaks[k] ? _lengths[k] : _lengths[k] + SpanLength(_curve, {_breaks[k], t});
+  }
+
+  const Curve& _curve;
+  std::vector<double> _breaks;
+  std::vector<double> _lengths;
+};
+
+// The pairs of pieces whose boxes meet, each in the order of the pieces, in the order of their first and then of their
+// second: a sweep along x finds them without trying every pair.
+std::vector<std::pair<std::size_t, std::size_t>> MeetingBoxes(std::span<const std::pair<Curve, ZAXMathBox2D>> pieces) {
+  std::vector<std::size_t> byLeft(pieces.size());
+  std::iota(byLeft.begin(), byLeft.end(), 0);
+  // A box without a place meets nothing.
+  std::erase_if(byLeft, [&](std::size_t i) { return std::isnan(pieces[i].second.low.x); });
+  std::ranges::sort(byLeft, {}, [&](std::size_t i) { return pieces[i].second.low.x; });
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (auto a = byLeft.begin(); a != byLeft.end(); ++a) {
+    const ZAXMathBox2D& box = pieces[*a].second;
+    for (auto b = a + 1; b != byLeft.end() && pieces[*b].second.low.x <= box.high.x + kTouch; ++b) {
+      if (box.IsIntersecting(pieces[*b].second, kTouch)) pairs.push_back(std::minmax(*a, *b));
+    }
+  }
+  std::ranges::sort(pairs);
+  return pairs;
+}
+
+// Calls `found` with each place where the curve crosses itself, until it returns false.
+void ForEachSelfCrossing(const Curve& curve, const std::function<bool(const Crossing&)>& found) {
+  if (!curve.GetFreeForm()) return;
   // A span may make a loop, but a third of one cannot.
   constexpr int kCuts = 3;
   std::vector<std::pair<Curve, ZAXMathBox2D>> pieces;
@@ -149,24 +200,41 @@ std::vector<Crossing> SelfIntersections(const Curve& curve) {
     }
   }
 
-  std::vector<Crossing> crossings;
-  const double length = curve.Length();
-  const auto add = [&](const Crossing& at) {
-    const double loop = curve.Length(at.first, at.second);
-    const auto isSame = [&](const Crossing& known) { return Distance(known.point, at.point) <= kResolution; };
-    // Neighbours meet at their joint, and so do the two ends of a closed curve.
-    if (std::min(loop, length - loop) > 2 * kResolution && std::ranges::none_of(crossings, isSame))
-      crossings.push_back(at);
+  const LengthsAlong lengths(curve);
+  // Neighbours meet at their joint, and so do the two ends of a closed curve.
+  const auto isLoop = [&](const Crossing& at) {
+    const double loop = lengths.Between(at.first, at.second);
+    return std::min(loop, lengths.Total() - loop) > 2 * kResolution;
   };
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-      if (!pieces[i].second.IsIntersecting(pieces[j].second, kTouch)) continue;
-      const Intersection found = Intersect(pieces[i].first, pieces[j].first, kTouch);
-      std::ranges::for_each(found.points, add);
-      for (const Overlap& overlap : found.overlaps) add(overlap.start);
+  for (const auto& [i, j] : MeetingBoxes(pieces)) {
+    const Intersection meeting = Intersect(pieces[i].first, pieces[j].first, kTouch);
+    std::vector<Crossing> places = meeting.points;
+    for (const Overlap& overlap : meeting.overlaps) places.push_back(overlap.start);
+    for (const Crossing& at : places) {
+      if (isLoop(at) && !found(at)) return;
     }
   }
+}
+
+}  // namespace
+
+std::vector<Crossing> SelfIntersections(const Curve& curve) {
+  std::vector<Crossing> crossings;
+  ForEachSelfCrossing(curve, [&](const Crossing& at) {
+    const auto isSame = [&](const Crossing& known) { return Distance(known.point, at.point) <= kResolution; };
+    if (std::ranges::none_of(crossings, isSame)) crossings.push_back(at);
+    return true;
+  });
   return crossings;
+}
+
+bool CrossesItself(const Curve& curve) {
+  bool crosses = false;
+  ForEachSelfCrossing(curve, [&](const Crossing&) {
+    crosses = true;
+    return false;
+  });
+  return crosses;
 }
 
 }  // namespace geometry

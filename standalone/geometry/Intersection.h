@@ -31,5 +31,7 @@ Intersection Intersect(const Curve& first, const Curve& second, double tolerance
 
 // Where a curve crosses itself, `first` before `second`.
 std::vector<Crossing> SelfIntersections(const Curve& curve);
+// Whether there is any such place; stops at the first.
+bool CrossesItself(const Curve& curve);
 
 }  // namespace geometry

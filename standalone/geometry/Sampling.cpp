@@ -85,17 +85,27 @@ std::optional<double> UniformSpeed(const Curve& curve) {
 }  // namespace
 
 std::vector<double> Curve::Breaks() const {
-  const std::vector<double> ofSupport = BreaksOfSupport(*this);
+  // A piece of a long chain asks it only for the breaks near its limits, which costs nothing like the whole chain.
+  const FreeForm* const chain = GetFreeForm() && GetFreeForm()->IsChain() ? GetFreeForm() : nullptr;
+  const std::vector<double> ofSupport = chain ? std::vector<double>{} : BreaksOfSupport(*this);
   const double period = Period();
   const double margin = 1e-9 * std::min(1.0, _limits.Span());
+  std::vector<double> nearLimits;
+  const auto breaksNear = [&](double shift) -> std::span<const double> {
+    if (!chain) return ofSupport;
+    const double slack = margin + 1e-9 * (1 + std::abs(_limits.first) + std::abs(_limits.last) + std::abs(shift));
+    nearLimits = chain->BreaksWithin({_limits.first - shift - slack, _limits.last - shift + slack});
+    return nearLimits;
+  };
+  const double first = chain ? chain->Domain().first : period > 0 ? ofSupport.front() : 0;
   std::vector<double> breaks{_limits.first};
-  double shift = period > 0 ? period * std::floor((_limits.first - ofSupport.front()) / period) : 0;
+  double shift = period > 0 ? period * std::floor((_limits.first - first) / period) : 0;
   do {
-    for (const double t : ofSupport) {
+    for (const double t : breaksNear(shift)) {
       if (t + shift > breaks.back() + margin && t + shift < _limits.last - margin) breaks.push_back(t + shift);
     }
     shift += period;
-  } while (period > 0 && ofSupport.front() + shift < _limits.last);
+  } while (period > 0 && first + shift < _limits.last);
   breaks.push_back(_limits.last);
   return breaks;
 }

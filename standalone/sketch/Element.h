@@ -84,7 +84,12 @@ class Element : public Feature, public virtual ZAXI2DWFGeometry, public virtual 
   }
 
  private:
+  friend class SpatialIndex;
+
   const Kind _kind;
+  // Where the sketch's spatial index keeps its place, if it is there.
+  static constexpr std::uint32_t kNotIndexed = ~std::uint32_t{0};
+  std::uint32_t _placeInIndex = kNotIndexed;
 };
 
 }  // namespace model

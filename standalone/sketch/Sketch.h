@@ -52,6 +52,13 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
 
   // Handles to all its features, oldest first.
   const std::vector<Handle<Feature>>& AllFeatures() const;
+  // Whether one of its features answers, asked in no order: an undo leaves them out of order, and putting them back
+  // in order costs the whole sketch.
+  template <class Predicate>
+  bool AnyFeature(Predicate predicate) const {
+    return std::ranges::any_of(_features,
+                               [&](const Handle<Feature>& feature) { return feature && predicate(*feature); });
+  }
   Feature* Find(const ZAXString& name) const { return _names.Find(name); }
   AxisSystem& Axes() const { return *_axes; }
 

@@ -40,19 +40,27 @@ void SpatialIndex::Insert(Element& element) {
   const auto grid = _grids.try_emplace(size).first;
   const CellKey cell = KeyOf(CellOf(box.low.x, size.first), CellOf(box.low.y, size.second));
   auto& items = grid->second[cell];
-  _places[&element] = {grid, cell, items.size()};
+  if (_freeSlots.empty()) {
+    element._placeInIndex = static_cast<std::uint32_t>(_places.size());
+    _places.emplace_back();
+  } else {
+    element._placeInIndex = _freeSlots.back();
+    _freeSlots.pop_back();
+  }
+  _places[element._placeInIndex] = {grid, cell, items.size()};
   items.push_back({box, &element});
 }
 
 void SpatialIndex::Erase(Element& element) {
-  const auto found = _places.find(&element);
-  if (found == _places.end()) return;
-  const auto [grid, cell, position] = found->second;
+  const std::uint32_t slot = element._placeInIndex;
+  if (slot == Element::kNotIndexed) return;
+  const auto [grid, cell, position] = _places[slot];
   auto& items = grid->second[cell];
   items[position] = items.back();
-  _places[items[position].element].position = position;
+  _places[items[position].element->_placeInIndex].position = position;
   items.pop_back();
-  _places.erase(found);
+  element._placeInIndex = Element::kNotIndexed;
+  _freeSlots.push_back(slot);
   if (items.empty()) grid->second.erase(cell);
   if (grid->second.empty()) _grids.erase(grid);
 }

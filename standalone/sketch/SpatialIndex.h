@@ -42,7 +42,9 @@ class SpatialIndex {
   void Erase(Element& element);
 
   std::map<CellSize, Grid> _grids;
-  std::unordered_map<const Element*, Place> _places;
+  // Each element holds its slot, so that a million new ones cost no lookups.
+  std::vector<Place> _places;
+  std::vector<std::uint32_t> _freeSlots;
   FeatureList _stale{Listing::Stale};
 };
 

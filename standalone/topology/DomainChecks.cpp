@@ -234,7 +234,7 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
 bool ZAXSkmTopologicalAnalysis::Crosses(int number, const std::function<bool(const ZAXRawCollint&)>& counts) const {
   for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
     const auto curve = edge.curve.As<model::Curve>();
-    if (!geometry::SelfIntersections(curve->Shape()).empty()) return true;
+    if (geometry::CrossesItself(curve->Shape())) return true;
     // Straight from the index: any crossing will do, whatever the order, and the large sketches have many edges.
     for (model::Element* neighbour : curve->Owner().ElementsIn(curve->Box().Inflated(geometry::kResolution))) {
       auto* other = neighbour->IsCurve() ? static_cast<model::Curve*>(neighbour) : nullptr;

@@ -9,14 +9,16 @@ namespace {
 
 std::uint64_t AgeOf(const ZAXI2DWFGeometry_var& element) { return element.As<model::Feature>()->Id(); }
 
+bool IsOfMode(const ZAXI2DWFGeometry_var& element, ZAXAnalysisMode mode) {
+  if (mode == ZAXAnalysisMode::WithConstruction) return !element->IsPhantom();
+  const auto own = element.As<model::Element>();
+  return element->GetEltType() == EltType::Standard && !(own && model::IsPublishedAsPlane(*own));
+}
+
 ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
   if (!sketch) return {};
   auto elements = sketch->GetChildren<ZAXI2DWFGeometry>();
-  std::erase_if(elements, [mode](const ZAXI2DWFGeometry_var& element) {
-    if (mode == ZAXAnalysisMode::WithConstruction) return element->IsPhantom();
-    const auto own = element.As<model::Element>();
-    return element->GetEltType() != EltType::Standard || (own && model::IsPublishedAsPlane(*own));
-  });
+  std::erase_if(elements, [mode](const ZAXI2DWFGeometry_var& element) { return !IsOfMode(element, mode); });
   return elements;
 }
 
@@ -24,6 +26,38 @@ bool TakesPart(const ZAXI2DWFGeometry_var& element) {
   const auto own = element.As<model::Element>();
   return !own.IsNull() && own->IsShown() && !own->IsOfAxisSystem() && own->GetKind() != model::Kind::Tangent &&
          own->GetKind() != model::Kind::Other && !model::IsDormant(*own);
+}
+
+// The curves of the sketch that end near an end of one of these, near an end of one of those, and so on. Any other
+// curve ends far from all their ends, so it neither shares their places nor decides which place an end of theirs
+// joins: their chains are those of the whole sketch.
+ZAXList<ZAXI2DWFGeometry_var> JoinedCurves(const ZAXISketch_var& sketch, const ZAXList<ZAXI2DCurve_var>& curves,
+                                           double resolution) {
+  if (!sketch) return {};
+  // Beyond the resolution, so that rounding cannot leave out an end that the analysis would join.
+  const double reach = 2 * resolution;
+  ZAXList<ZAXI2DWFGeometry_var> joined;
+  std::unordered_set<ZAXI2DCurve_var> seen;
+  std::vector<ZAXMathPoint2D> ends;
+  const auto take = [&](const ZAXI2DCurve_var& curve) {
+    if (!sketch->Contains(curve) || !IsOfMode(curve, ZAXAnalysisMode::Standard) || !TakesPart(curve) ||
+        !seen.insert(curve).second) {
+      return;
+    }
+    joined.push_back(curve);
+    ends.push_back(curve->GetStartPosition());
+    ends.push_back(curve->GetEndPosition());
+  };
+  for (const auto& curve : curves) take(curve);
+  while (!ends.empty()) {
+    const ZAXMathPoint2D end = ends.back();
+    ends.pop_back();
+    for (const auto& curve : sketch->GetCurvesIn(ZAXMathBox2D::Around(end, reach))) {
+      if (std::min(Distance(curve->GetStartPosition(), end), Distance(curve->GetEndPosition(), end)) <= reach)
+        take(curve);
+    }
+  }
+  return joined;
 }
 
 bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {
@@ -162,6 +196,10 @@ ZAXList<ZAXI2DWFGeometry_var> ZAXSkmDomain::GetGeometry() const {
 
 ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode)
     : ZAXSkmTopologicalAnalysis(AnalysedElements(sketch, mode)) {}
+
+ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch,
+                                                     const ZAXList<ZAXI2DCurve_var>& curves)
+    : ZAXSkmTopologicalAnalysis(JoinedCurves(sketch, curves, ZAXZuvevuduZUTolerance::GetResolution())) {}
 
 ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile)
     : ZAXSkmTopologicalAnalysis(profile ? profile->GetOutputGeometry() : ZAXList<ZAXI2DWFGeometry_var>{}) {}

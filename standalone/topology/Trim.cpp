@@ -63,8 +63,8 @@ Portion PortionAround(double parameter, const std::vector<Limit>& limits, bool c
 }
 
 bool IsAloneInSketch(const model::Curve& curve) {
-  return std::ranges::none_of(curve.Owner().AllFeatures(), [&](const auto& feature) {
-    const model::Element* other = feature->AsElement();
+  return !curve.Owner().AnyFeature([&](model::Feature& feature) {
+    const model::Element* other = feature.AsElement();
     return other && other != &curve && other->IsCurve() && !other->IsOfAxisSystem();
   });
 }

@@ -155,5 +155,23 @@ TEST(Intersection, ACurveMayCrossItself) {
             1u);
 }
 
+TEST(Intersection, AChainCrossesItselfOnlyAwayFromItsJoints) {
+  struct Case {
+    std::vector<Point> corners;
+    bool crosses;
+  };
+  const std::vector<Case> cases{
+      {{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, true},
+      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, false},
+      {{{0, 0}, {10, 0}, {10, 10}, {5, -5}}, true},
+      {{{0, 0}, {10, 0}, {10, 10}, {5, 1}}, false},
+  };
+  for (const Case& one : cases) {
+    const Curve chain = Polyline(one.corners);
+    EXPECT_EQ(CrossesItself(chain), one.crosses);
+    EXPECT_EQ(SelfIntersections(chain).size(), one.crosses ? 1u : 0u);
+  }
+}
+
 }  // namespace
 }  // namespace geometry

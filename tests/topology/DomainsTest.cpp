@@ -65,6 +65,31 @@ TEST_F(Domains, StopAtBranchesAndNoticeCrossings) {
   EXPECT_TRUE(analysis.CheckDomain(3));
 }
 
+// Only what joins them is analysed, but a branch or a gap far along a chain still ends it where the whole sketch does.
+TEST_F(Domains, OfSomeCurvesAreTheChainsOfTheWholeSketch) {
+  const auto first = Line({0, 0}, {10, 0});
+  const auto second = Line({10, 0.0005}, {20, 0});
+  const auto third = Line({30, 0}, {20, 0});
+  Line({30, 0}, {40, 5});
+  Line({30, 0}, {40, -5});
+  const auto apart = Line({0, 1}, {10, 1});
+  const auto beyond = Line({10.003, 1}, {20, 1});
+  Line({50, 50}, {60, 60});
+
+  const auto whole = Analysis();
+  for (const auto& seed : {first, third, apart}) {
+    const ZAXSkmTopologicalAnalysis around(_sketch, {seed});
+    EXPECT_LT(around.GetNbDomains(), whole.GetNbDomains());
+    ASSERT_EQ(around.GetDomains(seed).size(), 1u);
+    const ZAXSkmDomain& local = around.GetDomain(around.GetDomains(seed).front());
+    const ZAXSkmDomain& global = whole.GetDomain(whole.GetDomains(seed).front());
+    EXPECT_EQ(local.GetCurves(), global.GetCurves());
+    for (const ZAXSkmEdge& edge : global.edges) EXPECT_EQ(around.GetDomains(edge.curve), around.GetDomains(seed));
+  }
+  EXPECT_THAT(whole.GetDomain(whole.GetDomains(first).front()).GetCurves(), ElementsAre(first, second, third));
+  EXPECT_THAT(ZAXSkmTopologicalAnalysis(_sketch, {beyond}).GetDomains(apart), testing::IsEmpty());
+}
+
 // However many chains meet, the points there are listed once for all of them.
 TEST_F(Domains, ThatMeetAtOnePlaceShareItsPoints) {
   constexpr int kSpokes = 6;

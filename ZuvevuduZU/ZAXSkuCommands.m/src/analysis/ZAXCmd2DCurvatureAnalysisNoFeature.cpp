@@ -170,8 +170,10 @@ void Companion::UpdateDisplay() {
 }
 
 void Companion::UpdateRelations() {
-  if (GetAnalysedElements().empty()) return;
-  const ZAXSkmTopologicalAnalysis analysis(_sketch);
+  const Elements analysed = GetAnalysedElements();
+  if (analysed.empty()) return;
+  // Only the chains of the analysed curves are asked for, and the sketch may be vast.
+  const ZAXSkmTopologicalAnalysis analysis(_sketch, analysed.OfType<ZAXI2DCurve>());
   std::map<ZAXRawCollint, std::shared_ptr<Elements>> connected;
   for (ZAXCurvatureInput& input : _inputs) {
     if (IsExcluded(input.element)) continue;
