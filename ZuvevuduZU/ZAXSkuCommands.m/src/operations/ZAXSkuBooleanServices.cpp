@@ -103,9 +103,9 @@ void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& se
   const Boundary boundary = BoundaryOf(other);
   const ZAXSkmPreparedBoundary& prepared = boundaries.Of(other);
   for (ZAXSku2DSegment& piece : segmented.segments) {
-    const std::optional<bool> inside =
-        RunsAlong(piece, boundary) ? !(isSelected && LieOnOneSideOf(piece, prepared, boundaries.Of(segmented)))
-                                   : prepared.IsPointInside(piece.middle);
+    const std::optional<bool> inside = RunsAlong(piece, boundary)
+                                           ? !(isSelected && LieOnOneSideOf(piece, prepared, boundaries.Of(segmented)))
+                                           : prepared.IsPointInside(piece.middle);
     if (inside) piece.location = *inside != (piece.location == Location::Inside) ? Location::Inside : Location::Outside;
   }
 }
