@@ -73,15 +73,15 @@ bool Solving::SolveAround(Feature& seed) {
   Feature* const start = &seed;
   Component component({&start, 1});
   for (Feature* member : component.Members()) _unsolved.Erase(*member);
-  const auto members = component.Listed();
-  const auto dragged = std::ranges::find(_dragged, members, &DraggedFailure::members);
-  const bool isKnown = _isDragging && dragged != _dragged.end();
+  const auto dragged =
+      _isDragging ? std::ranges::find(_dragged, component.Listed(), &DraggedFailure::members) : _dragged.end();
+  const bool isKnown = dragged != _dragged.end();
   auto failure = component.Solve(_outcomes, isKnown ? &dragged->conflicts : nullptr);
   if (!failure) return true;
   if (isKnown) {
     dragged->conflicts = failure->conflicts;
   } else if (_isDragging) {
-    _dragged.push_back({members, failure->conflicts});
+    _dragged.push_back({component.Listed(), failure->conflicts});
   }
   for (const auto& [feature, verdict] : failure->verdicts) {
     if (feature->AsElement()) _failures.insert_or_assign(feature, verdict);
