@@ -187,7 +187,7 @@ bool Component::HasNothingToSolve() const {
   return std::ranges::all_of(_restraints, &Restraint::HoldsAsPlaced) && std::ranges::all_of(_elements, impliesNothing);
 }
 
-std::optional<Report> Component::Solve(Outcomes& outcomes) {
+std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
   if (HasNothingToSolve()) {
     Commit();
@@ -200,7 +200,7 @@ std::optional<Report> Component::Solve(Outcomes& outcomes) {
   const Outcomes::Solution* const known = outcomes.FindSolution(*this, translation.system);
   if (known) {
     translation.system.numbers = known->numbers;
-  } else if (const solver::Outcome outcome = solver::Solve(translation.system); !outcome.solved) {
+  } else if (const solver::Outcome outcome = solver::Solve(translation.system, nullptr, likely); !outcome.solved) {
     return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
   }
   const std::size_t forgotten = outcomes.Forgotten();
@@ -250,7 +250,8 @@ Report Component::Describe(const Translation& translation, const solver::Outcome
   Report report{.freedoms = diagnosis.freedoms,
                 .isOverDefined = outcome.solved && !diagnosis.overDefining.empty(),
                 .isInconsistent = !outcome.solved,
-                .isUnsolved = !outcome.solved};
+                .isUnsolved = !outcome.solved,
+                .conflicts = outcome.conflicts};
 
   std::unordered_set<const Feature*> blamed;
   for (const solver::Source source : outcome.solved ? diagnosis.overDefining : outcome.conflicts) {

@@ -20,6 +20,7 @@ struct Report {
   bool isOverDefined = false;
   bool isInconsistent = false;
   bool isUnsolved = false;  // no solve could place the geometry
+  std::vector<solver::Source> conflicts;  // the restraints found to contradict each other, by index
   std::vector<std::pair<model::Feature*, Verdict>> verdicts;
 };
 
@@ -37,8 +38,9 @@ class Component {
   // The elements, then the restraints.
   std::vector<const model::Feature*> Listed() const;
 
-  // These two change the model if they succeed. The first answers the report of a failure.
-  std::optional<Report> Solve(Outcomes& outcomes);
+  // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
+  // contradict each other are named by their indices.
+  std::optional<Report> Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely = nullptr);
   bool Move(const std::vector<ZAXElementMove>& moves);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;

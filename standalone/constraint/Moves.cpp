@@ -69,7 +69,8 @@ bool SolveTowards(solver::System& system, const Targets& targets) {
   system.preferences.clear();
   system.isDragged = true;
   for (const auto& [variable, value] : targets) system.Prefer(variable, value);
-  return solver::Solve(system).solved;
+  // What contradicts itself when the move fails is not asked for.
+  return solver::Solve(system, [] { return true; }).solved;
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ void Solving::OnChanged(Feature& feature, model::Change change) {
     _failures.erase(&feature);
     _outcomes.Forget(feature);
   }
+  if (feature.IsNull()) {
+    const auto involves = [&](const DraggedFailure& failure) {
+      return std::ranges::find(failure.members, &feature) != failure.members.end();
+    };
+    std::erase_if(_dragged, involves);
+  }
   Touch(feature);
   // A restraint that binds nothing is in no component, but may have been, or may hold a value for one that is.
   if (_isSolving || feature.AsElement() || change != model::Change::Modified || Component::TakesPart(feature)) return;
@@ -58,17 +64,45 @@ bool Solving::Solve() {
     Feature* const seed = &_unsolved.Back();
     _unsolved.Erase(*seed);
     if (!Component::TakesPart(*seed) || IsLonePoint(*seed)) continue;
-    Component component({&seed, 1});
-    for (Feature* member : component.Members()) _unsolved.Erase(*member);
-    auto failure = component.Solve(_outcomes);
-    if (!failure) continue;
-    solved = false;
-    for (const auto& [feature, verdict] : failure->verdicts) {
-      if (feature->AsElement()) _failures.emplace(feature, verdict);
-    }
-    Enter(*std::move(failure));
+    solved &= SolveAround(*seed);
   }
   return solved;
+}
+
+bool Solving::SolveAround(Feature& seed) {
+  Feature* const start = &seed;
+  Component component({&start, 1});
+  for (Feature* member : component.Members()) _unsolved.Erase(*member);
+  const auto dragged =
+      _isDragging ? std::ranges::find(_dragged, component.Listed(), &DraggedFailure::members) : _dragged.end();
+  const bool isKnown = dragged != _dragged.end();
+  auto failure = component.Solve(_outcomes, isKnown ? &dragged->conflicts : nullptr);
+  if (!failure) return true;
+  if (isKnown) {
+    dragged->conflicts = failure->conflicts;
+  } else if (_isDragging) {
+    _dragged.push_back({component.Listed(), failure->conflicts});
+  }
+  for (const auto& [feature, verdict] : failure->verdicts) {
+    if (feature->AsElement()) _failures.insert_or_assign(feature, verdict);
+  }
+  Enter(*std::move(failure));
+  return false;
+}
+
+void Solving::EndDrag() {
+  _isDragging = false;
+  const ScopedValue solving(_isSolving, true);
+  for (const DraggedFailure& failure : std::exchange(_dragged, {})) {
+    // A component changed since waits for the next solve, which takes nothing on trust.
+    const auto isChanged = [&](const Feature* member) { return _unsolved.Contains(*member); };
+    const auto entry = _entries.find(failure.members.front());
+    const bool stands = entry != _entries.end() && entry->second.report->isUnsolved;
+    // What a step named is remembered no longer, lest it answer a solve after the drag.
+    for (const Feature* member : failure.members) _outcomes.Forget(*member);
+    if (!stands || std::ranges::any_of(failure.members, isChanged)) continue;
+    SolveAround(const_cast<Feature&>(*failure.members.front()));
+  }
 }
 
 bool Solving::Transform(const std::vector<ZAXElementMove>& moves) {

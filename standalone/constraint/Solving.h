@@ -28,6 +28,11 @@ class Solving : public model::SketchSolver {
   ZAXEvent<model::Feature&> verdictLapsed;
   // A new value of a dimension waits for the next solve.
   bool isMultiEdition = false;
+  // While the pointer drags, each step changes what a failing component is solved with, and the constraints that
+  // contradicted each other at the step before are named again as long as they still do. At the end of the drag the
+  // components that still fail are solved again, and what they name is what a solve of them alone names.
+  void Drag() { _isDragging = true; }
+  void EndDrag();
 
  private:
   struct Entry {
@@ -35,7 +40,14 @@ class Solving : public model::SketchSolver {
     Verdict verdict;
   };
 
+  struct DraggedFailure {
+    std::vector<const model::Feature*> members;  // as the component lists them
+    std::vector<solver::Source> conflicts;
+  };
+
   void OnChanged(model::Feature& feature, model::Change change);
+  // False when the seed's component has no solution.
+  bool SolveAround(model::Feature& seed);
   void Touch(model::Feature& feature);
   void Enter(Report report);
   void Count(const Report& report, int sign);
@@ -55,6 +67,8 @@ class Solving : public model::SketchSolver {
   int _inconsistent = 0;
 
   bool _isSolving = false;
+  bool _isDragging = false;
+  std::vector<DraggedFailure> _dragged;
   ZAXSubscription _changes;
 };
 

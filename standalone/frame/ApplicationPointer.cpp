@@ -8,6 +8,7 @@
 #include "host/sketch.h"
 #include "host/visualization.h"
 #include "standalone/command/Engine.h"
+#include "standalone/constraint/Solving.h"
 #include "standalone/frame/Application.h"
 #include "standalone/visualization/HandleDriver.h"
 
@@ -20,6 +21,13 @@ constexpr double kReachPixels = 5;
 constexpr double kDragThresholdPixels = 2;
 
 bool IsIdle() { return !Engine::Get().GetRunningCommand(); }
+
+// While the pointer drags, a failing solve names again what contradicted itself at the step before.
+void Drag(const ZAXISketch_var& sketch, bool on) {
+  if (!sketch) return;
+  auto& solving = constraint::Solving::Of(*sketch.As<model::Sketch>());
+  on ? solving.Drag() : solving.EndDrag();
+}
 
 bool Send(ZAXPointerEvent event, Kind kind) {
   event.kind = kind;
@@ -110,8 +118,10 @@ void Application::Move(ZAXMathPoint2D position, Modifiers keys) {
     } else if (!_button) {
       Hover(event);
     } else if (_button->onHandle) {
+      Drag(_sketch, true);
       _handles->Move(position);
     } else {
+      Drag(_sketch, true);
       DragTo(event);
     }
   });
@@ -155,6 +165,7 @@ void Application::Release(ZAXMathPoint2D position, Modifiers keys) {
   if (!button) return;
   _lastClickSelected = false;
   Engine::Get().Dispatch([&] {
+    Drag(_sketch, false);
     const auto event = Locate(position, keys);
     if (button->onHandle) {
       _handles->Release();

@@ -396,7 +396,7 @@ std::vector<Source> Conflict(const System& system, std::vector<Source> suspects,
 
 bool IsSolved(const System& system) { return Residuals(system.equations, system.numbers) <= 10 * system.Tolerance(); }
 
-Outcome Solve(System& system, const Deadline& isPast) {
+Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>* likely) {
   const double required = Residuals(system.equations, system.numbers);
   const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
   if (wanted <= 10 * system.Tolerance()) return {true};
@@ -440,7 +440,9 @@ Outcome Solve(System& system, const Deadline& isPast) {
   Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed, Creeping::Stops);
   if (nudged.Converge()) return adopt(nudged);
   constexpr double kNarrowingSeconds = 1;
-  return {false, Conflict(system, plain.Suspects(), isPast ? isPast : After(kNarrowingSeconds))};
+  const Deadline deadline = isPast ? isPast : After(kNarrowingSeconds);
+  if (likely && Contradict(system, *likely, deadline)) return {false, *likely};
+  return {false, Conflict(system, plain.Suspects(), deadline)};
 }
 
 }  // namespace solver

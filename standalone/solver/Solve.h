@@ -13,8 +13,10 @@ struct Outcome {
 // failed; without one, that search takes at most a second of the solving thread's processor time.
 using Deadline = std::function<bool()>;
 
-// Moves the variables as little as it can until every equation holds. On failure they stay as they are.
-Outcome Solve(System& system, const Deadline& isPast = nullptr);
+// Moves the variables as little as it can until every equation holds. On failure they stay as they are. The sources
+// that contradicted each other at nearly these values, as at the step of a drag before, are named again without a
+// search if they still do; there may be none, where what the shapes imply fails by itself.
+Outcome Solve(System& system, const Deadline& isPast = nullptr, const std::vector<Source>* likely = nullptr);
 
 // Whether every equation holds as the variables are.
 bool IsSolved(const System& system);

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "host/knowledge.h"
+#include "standalone/constraint/Solving.h"
 #include "tests/constraint/ConstraintFixture.h"
 
 namespace {
@@ -150,6 +151,25 @@ TEST_F(Solving, NamesAnImpossibleSetAndMovesNothing) {
   Play(
       "undo\n expect status under-defined\n redo\n expect status inconsistent\n dimension D 50\n expect line 50 10 50 "
       "40");
+}
+
+// While the pointer drags, what contradicted itself at the step before is named as long as it still does; at the end
+// of the drag, a component that still fails names what a solve of it alone names.
+TEST_F(Solving, NamesWhatASolveAloneNamesWhenADragEnds) {
+  Play(kRectangle + std::string(R"(X = constrain length B
+                                   Y = constrain length R
+                                   D = constrain distance B.start R.end)"));
+  auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
+  solving.Drag();
+  Play("dimension D 50\n expect status inconsistent");
+  EXPECT_EQ(StatusOf("Y"), Status::Inconsistent);
+  // No square corner takes B.start 30 from R.end, whatever the length of R.
+  Play("dimension D 30\n expect status inconsistent");
+  solving.EndDrag();
+  EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("D"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("Y"), Status::NotChanged);
+  Play("expect line 10 10 50 10\n expect line 50 10 50 30");
 }
 
 TEST_F(Solving, NeverCollapsesALine) {
