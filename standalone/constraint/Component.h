@@ -19,7 +19,7 @@ struct Report {
   int freedoms = 0;
   bool isOverDefined = false;
   bool isInconsistent = false;
-  bool isUnsolved = false;  // no solve could place the geometry
+  bool isUnsolved = false;                // no solve could place the geometry
   std::vector<solver::Source> conflicts;  // the restraints found to contradict each other, by index
   std::vector<std::pair<model::Feature*, Verdict>> verdicts;
 };
