@@ -4,17 +4,20 @@
 #include <cstdint>
 #include <utility>
 
-// Objects made one after another lie near each other, and so do their slots, which spares the caches: the page of an
-// object picks a run of slots, and its place in the page one of those.
-std::size_t PointerSet::Home(const void* object) const {
+#include "host/system/PointerMap.h"
+
+// The page of an object picks a run of slots, and its place in the page one of those.
+std::size_t HomeSlot(const void* object, std::size_t slots) {
   constexpr int kPage = 12;
   constexpr int kRun = 4;
   const auto address = reinterpret_cast<std::uintptr_t>(object);
   const std::size_t inPage = (address >> (kPage - kRun)) & ((std::size_t{1} << kRun) - 1);
-  const int bits = std::countr_zero(_slots.size());
-  if (bits <= kRun) return inPage & (_slots.size() - 1);
+  const int bits = std::countr_zero(slots);
+  if (bits <= kRun) return inPage & (slots - 1);
   return ((address >> kPage) * 0x9E3779B97F4A7C15u >> (64 - (bits - kRun)) << kRun) | inPage;
 }
+
+std::size_t PointerSet::Home(const void* object) const { return HomeSlot(object, _slots.size()); }
 
 std::size_t PointerSet::Find(const void* object) const {
   const std::size_t mask = _slots.size() - 1;
