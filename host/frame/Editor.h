@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/system.h"
+#include "host/system/PointerSet.h"
 
 ZAX_HANDLE(ZAXISO)
 
@@ -49,29 +50,11 @@ class ZAXPathSet {
     ZAXBaseUnknown* leaf;
   };
 
-  // The leaves of a set that may hold millions, by open addressing rather than through a node each.
-  class Leaves {
-   public:
-    bool Contains(const ZAXBaseUnknown* leaf) const { return _slots[Find(leaf)] == leaf; }
-    // False when it is there already.
-    bool Insert(const ZAXBaseUnknown* leaf);
-    bool Erase(const ZAXBaseUnknown* leaf);
-
-   private:
-    std::size_t Home(const ZAXBaseUnknown* leaf) const;
-    // Its slot, or the empty one where it would go.
-    std::size_t Find(const ZAXBaseUnknown* leaf) const;
-    void Grow();
-
-    std::vector<const ZAXBaseUnknown*> _slots = std::vector<const ZAXBaseUnknown*>(16);
-    std::size_t _size = 0;
-  };
-
   template <class Predicate>
   void RemoveIf(Predicate goes);
 
   std::vector<Entry> _entries;
-  Leaves _leaves;
+  PointerSet _leaves;  // a set may hold millions
   bool _hasChanged = false;
 };
 

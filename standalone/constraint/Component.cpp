@@ -1,5 +1,7 @@
 #include "standalone/constraint/Component.h"
 
+#include <unordered_set>
+
 #include "standalone/constraint/Moves.h"
 #include "standalone/sketch/Derived.h"
 
@@ -75,18 +77,19 @@ Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::Sy
   auto members = component.Listed();
   std::erase_if(_entries, [&](const Entry& entry) { return entry.members == members; });
   if (_entries.size() >= kKept) _entries.erase(_entries.begin());
-  std::unordered_set<const Feature*> lookup(members.begin(), members.end());
+  PointerSet lookup;
+  for (const Feature* member : members) lookup.Insert(member);
   return _entries.emplace_back(std::move(members), std::move(lookup), Footprint(system, start), std::move(value)).value;
 }
 
 template <class Value>
 bool Outcomes::Memory<Value>::Involve(const Feature& feature) const {
-  return std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.lookup.contains(&feature); });
+  return std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.lookup.Contains(&feature); });
 }
 
 template <class Value>
 void Outcomes::Memory<Value>::Forget(const Feature& feature) {
-  std::erase_if(_entries, [&](const Entry& entry) { return entry.lookup.contains(&feature); });
+  std::erase_if(_entries, [&](const Entry& entry) { return entry.lookup.Contains(&feature); });
 }
 
 bool Outcomes::IsUnsolvable(const Feature& feature) const { return _failures.Involve(feature); }
@@ -109,7 +112,7 @@ Component::Component(std::span<Feature* const> seeds) {
   while (!pending.empty()) {
     Feature* const feature = pending.back();
     pending.pop_back();
-    if (!_members.contains(feature)) Visit(*feature, pending);
+    if (!_members.Contains(feature)) Visit(*feature, pending);
   }
   std::ranges::sort(_elements, {}, &Feature::Id);
   std::ranges::sort(_restraints, {}, &Feature::Id);
@@ -126,7 +129,7 @@ void Component::Visit(Feature& feature, std::vector<Feature*>& pending) {
   } else {
     return;
   }
-  _members.insert(&feature);
+  _members.Insert(&feature);
   for (const auto& input : feature.Inputs()) {
     if (input) pending.push_back(input.Get());
   }

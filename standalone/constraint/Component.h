@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "host/sketch/Sketch.h"
+#include "host/system/PointerSet.h"
 #include "standalone/constraint/Restraint.h"
 #include "standalone/constraint/Translation.h"
 #include "standalone/solver/Solve.h"
@@ -34,9 +33,13 @@ class Component {
   // All that is connected to the seeds.
   explicit Component(std::span<model::Feature* const> seeds);
 
-  const std::unordered_set<model::Feature*>& Members() const { return _members; }
   // The elements, then the restraints.
   std::vector<const model::Feature*> Listed() const;
+  template <class Visitor>
+  void ForEachMember(Visitor visit) const {
+    for (model::Feature* element : _elements) visit(*element);
+    for (model::Feature* restraint : _restraints) visit(*restraint);
+  }
 
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
   // contradict each other are named by their indices.
@@ -54,7 +57,8 @@ class Component {
   void Commit();
   Report Describe(const Translation& translation, const solver::Outcome& outcome) const;
 
-  std::unordered_set<model::Feature*> _members;
+  // The elements and the binding restraints.
+  PointerSet _members;
   // Oldest first. A restraint's index is its source.
   std::vector<model::Element*> _elements;
   std::vector<Restraint*> _restraints;
@@ -109,7 +113,7 @@ class Outcomes {
    private:
     struct Entry {
       std::vector<const model::Feature*> members;  // as the component lists them
-      std::unordered_set<const model::Feature*> lookup;
+      PointerSet lookup;
       std::vector<double> footprint;
       Value value;
     };

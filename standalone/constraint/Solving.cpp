@@ -72,7 +72,7 @@ bool Solving::Solve() {
 bool Solving::SolveAround(Feature& seed) {
   Feature* const start = &seed;
   Component component({&start, 1});
-  for (Feature* member : component.Members()) _unsolved.Erase(*member);
+  component.ForEachMember([&](Feature& member) { _unsolved.Erase(member); });
   const auto dragged =
       _isDragging ? std::ranges::find(_dragged, component.Listed(), &DraggedFailure::members) : _dragged.end();
   const bool isKnown = dragged != _dragged.end();
@@ -96,8 +96,8 @@ void Solving::EndDrag() {
   for (const DraggedFailure& failure : std::exchange(_dragged, {})) {
     // A component changed since waits for the next solve, which takes nothing on trust.
     const auto isChanged = [&](const Feature* member) { return _unsolved.Contains(*member); };
-    const auto entry = _entries.find(failure.members.front());
-    const bool stands = entry != _entries.end() && entry->second.report->isUnsolved;
+    const Entry* const entry = _entries.Find(*failure.members.front());
+    const bool stands = entry && entry->report->isUnsolved;
     // What a step named is remembered no longer, lest it answer a solve after the drag.
     for (const Feature* member : failure.members) _outcomes.Forget(*member);
     if (!stands || std::ranges::any_of(failure.members, isChanged)) continue;
@@ -120,7 +120,7 @@ void Solving::Enter(Report entered) {
   const auto report = std::make_shared<const Report>(std::move(entered));
   for (const auto& [feature, verdict] : report->verdicts) DropReport(*feature);
   for (const auto& [feature, verdict] : report->verdicts) {
-    _entries.emplace(feature, Entry{report, verdict});
+    _entries.Emplace(*feature, Entry{report, verdict});
     _undiagnosed.Erase(*feature);
   }
   Count(*report, 1);
@@ -133,12 +133,12 @@ void Solving::Count(const Report& report, int sign) {
 }
 
 void Solving::DropReport(const Feature& feature) {
-  const auto found = _entries.find(&feature);
-  if (found == _entries.end()) return;
-  const auto report = found->second.report;
+  const Entry* const found = _entries.Find(feature);
+  if (!found) return;
+  const auto report = found->report;
   Count(*report, -1);
   for (const auto& [member, verdict] : report->verdicts) {
-    _entries.erase(member);
+    _entries.Erase(*member);
     if (member->IsNull()) continue;
     _undiagnosed.Insert(*member);
     verdictLapsed(*member);
@@ -171,17 +171,17 @@ Verdict Solving::VerdictOn(const Feature& feature) {
   if (feature.IsNull()) return {};
   auto& subject = const_cast<Feature&>(feature);
   if (const auto failure = _failures.find(&subject); failure != _failures.end()) return failure->second;
-  auto found = _entries.find(&feature);
-  if (found == _entries.end()) {
+  const Entry* found = _entries.Find(feature);
+  if (!found) {
     DiagnoseAround(subject);
-    found = _entries.find(&feature);
+    found = _entries.Find(feature);
   }
-  return found == _entries.end() ? Verdict{ZAXElementStatus::WellDefined} : found->second.verdict;
+  return found ? found->verdict : Verdict{ZAXElementStatus::WellDefined};
 }
 
 bool Solving::IsUnsolved(const Feature& feature) const {
-  const auto found = _entries.find(&feature);
-  return found != _entries.end() ? found->second.report->isUnsolved : _outcomes.IsUnsolvable(feature);
+  const Entry* const found = _entries.Find(feature);
+  return found ? found->report->isUnsolved : _outcomes.IsUnsolvable(feature);
 }
 
 }  // namespace constraint

@@ -57,7 +57,7 @@ class Solving : public model::SketchSolver {
 
   model::FeatureList _unsolved{model::Listing::Unsolved};
   model::FeatureList _undiagnosed{model::Listing::Undiagnosed};
-  std::unordered_map<const model::Feature*, Entry> _entries;
+  model::FeatureMap<Entry> _entries{model::Listing::Diagnosed};
   // The elements that the last solve could not place.
   std::unordered_map<model::Feature*, Verdict> _failures;
   Outcomes _outcomes;

@@ -310,14 +310,14 @@ geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
 }
 
 const Body* Translation::Find(const model::Element& element) const {
-  const auto found = _bodyOf.find(&element);
-  return found == _bodyOf.end() ? nullptr : found->second;
+  const Body* const* const found = _bodyOf.Find(&element);
+  return found ? *found : nullptr;
 }
 
 const Body& Translation::BodyOf(const Geometry& element) {
   if (const Body* known = Find(*element)) return *known;
   Body& body = _bodies.emplace_back(element, KindOf(element), element->IsModifiable());
-  _bodyOf.emplace(element.Get(), &body);
+  _bodyOf.Emplace(element.Get(), &body);
   switch (body.kind) {
     case Kind::Point:
       ShapePoint(body);

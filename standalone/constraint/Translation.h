@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "host/system/PointerMap.h"
 #include "standalone/constraint/Definition.h"
 #include "standalone/geometry/Curve.h"
 #include "standalone/solver/Shapes.h"
@@ -205,7 +206,7 @@ class Translation {
 
   BuiltSupports::Reference _reference;
   std::deque<Body> _bodies;
-  std::unordered_map<const model::Element*, const Body*> _bodyOf;
+  PointerMap<const Body*> _bodyOf;
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;
   // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
   mutable geometry::SampledSupports _supports{32};

@@ -1,7 +1,5 @@
 #include "host/frame/Editor.h"
 
-#include <bit>
-
 #include "host/frame/EditorEvents.h"
 #include "host/frame/Remembered.h"
 #include "host/sketch.h"
@@ -15,58 +13,6 @@ std::uint64_t editorsMade = 0;
 std::uint64_t currentSerial = 0;
 
 }  // namespace
-
-// Leaves made one after another lie near each other, and so do their slots, which spares the caches: the page of a
-// leaf picks a run of slots, and its place in the page one of those.
-std::size_t ZAXPathSet::Leaves::Home(const ZAXBaseUnknown* leaf) const {
-  constexpr int kPage = 12;
-  constexpr int kRun = 4;
-  const auto address = reinterpret_cast<std::uintptr_t>(leaf);
-  const std::size_t inPage = (address >> (kPage - kRun)) & ((std::size_t{1} << kRun) - 1);
-  const int bits = std::countr_zero(_slots.size());
-  if (bits <= kRun) return inPage & (_slots.size() - 1);
-  return ((address >> kPage) * 0x9E3779B97F4A7C15u >> (64 - (bits - kRun)) << kRun) | inPage;
-}
-
-std::size_t ZAXPathSet::Leaves::Find(const ZAXBaseUnknown* leaf) const {
-  const std::size_t mask = _slots.size() - 1;
-  std::size_t slot = Home(leaf);
-  while (_slots[slot] && _slots[slot] != leaf) slot = (slot + 1) & mask;
-  return slot;
-}
-
-bool ZAXPathSet::Leaves::Insert(const ZAXBaseUnknown* leaf) {
-  const std::size_t slot = Find(leaf);
-  if (_slots[slot]) return false;
-  _slots[slot] = leaf;
-  if (2 * ++_size > _slots.size()) Grow();
-  return true;
-}
-
-// What follows in the same run moves back where it may, so that no search stops short of it.
-bool ZAXPathSet::Leaves::Erase(const ZAXBaseUnknown* leaf) {
-  std::size_t hole = Find(leaf);
-  if (!_slots[hole]) return false;
-  const std::size_t mask = _slots.size() - 1;
-  for (std::size_t slot = (hole + 1) & mask; _slots[slot]; slot = (slot + 1) & mask) {
-    // Whether its home lies cyclically in (hole, slot], where it may not leave.
-    const std::size_t home = Home(_slots[slot]);
-    if (((slot - home) & mask) < ((slot - hole) & mask)) continue;
-    _slots[hole] = _slots[slot];
-    hole = slot;
-  }
-  _slots[hole] = nullptr;
-  --_size;
-  return true;
-}
-
-void ZAXPathSet::Leaves::Grow() {
-  std::vector<const ZAXBaseUnknown*> held =
-      std::exchange(_slots, std::vector<const ZAXBaseUnknown*>(2 * _slots.size()));
-  for (const ZAXBaseUnknown* leaf : held) {
-    if (leaf) _slots[Find(leaf)] = leaf;
-  }
-}
 
 ZAXPathList ZAXPathSet::GetElements() const {
   ZAXPathList paths;

@@ -42,9 +42,9 @@ bool RunsBetweenCorners(const Geometry& line) {
 // The chosen elements, in groups that hang together by their points.
 std::vector<Geometries> FiguresOf(const Subject& subject) {
   std::vector<Geometries> figures;
-  std::unordered_set<Geometry> seen;
+  PointerSet seen;
   for (const Geometry& seed : subject.chosen) {
-    if (!seen.insert(seed).second) continue;
+    if (!seen.Insert(seed.Get())) continue;
     Geometries& figure = figures.emplace_back(Geometries{seed});
     for (std::size_t i = 0; i < figure.size(); ++i) {
       auto joined = figure[i]->GetPoints().OfType<model::Element>();
@@ -52,7 +52,7 @@ std::vector<Geometries> FiguresOf(const Subject& subject) {
       if (!figure[i]->IsCurve())
         joined.Append(OfKind(constraint::PartnersOf(figure[i], {Cst::Coincident}), Kind::Point));
       for (const Geometry& other : joined) {
-        if (subject.IsChosen(other) && seen.insert(other).second) figure.push_back(other);
+        if (subject.IsChosen(other) && seen.Insert(other.Get())) figure.push_back(other);
       }
     }
   }
@@ -161,14 +161,15 @@ void Dimensioning::AddSize(const Geometry& curve) {
 
 // A chain gives each figure its own size before it runs from one figure to the next.
 void Dimensioning::Locate(const Geometries& elements) {
-  const std::unordered_set<Geometry> wanted(elements.begin(), elements.end());
+  PointerSet wanted;
+  for (const Geometry& element : elements) wanted.Insert(element.Get());
   for (Ruler& ruler : _rulers) {
     if (_isStacked) {
       ruler.Stack(elements);
       continue;
     }
     for (const Geometries& figure : _figures) {
-      ruler.Link(Where(figure, [&](const Geometry& element) { return wanted.contains(element); }));
+      ruler.Link(Where(figure, [&](const Geometry& element) { return wanted.Contains(element.Get()); }));
     }
     ruler.Chain(elements);
   }

@@ -31,24 +31,28 @@ Subject::Subject(model::Sketch& sketch, const Geometries& elements, Geometries r
   SortByAge(chosen);
   for (const Geometries& group : {elements, chosen, this->references, symmetryLines, {origin, horizontal, vertical}}) {
     for (const Geometry& element : group) {
-      _known.insert(element);
-      for (const Geometry& point : element->GetPoints().OfType<model::Element>()) _known.insert(point);
+      Know(element);
+      for (const Geometry& point : element->GetPoints().OfType<model::Element>()) Know(point);
     }
   }
   Reread();
 }
 
 void Subject::Choose(const Geometry& element) {
-  if (!element || !element->IsModifiable() || !_chosen.insert(element).second) return;
+  if (!element || !element->IsModifiable() || !_chosen.Insert(element.Get())) return;
   chosen.push_back(element);
   if (const auto centered = element.As<ZAXI2DCenteredCurve>()) centered->GetOrCreateCenterPoint();
   if (const auto control = element.As<ZAXI2DCstPoint>()) Choose(control->GetTangent().As<model::Element>());
   for (const Geometry& point : element->GetPoints().OfType<model::Element>()) Choose(point);
 }
 
+void Subject::Know(const Geometry& element) {
+  if (_known.Insert(element.Get())) _knownInOrder.push_back(element);
+}
+
 void Subject::Reread() {
   std::vector<model::Feature*> seeds;
-  for (const Geometry& element : _known) seeds.push_back(element.Get());
+  for (const Geometry& element : _knownInOrder) seeds.push_back(element.Get());
   constraint::Component(seeds).Translate(_translation.emplace());
   _independence.emplace(_translation->system);
 }
@@ -65,7 +69,7 @@ ZAXI2DConstraint_var Subject::Propose(Cst type, const Geometries& elements, std:
 Geometries Subject::KnownIn(const ZAXMathBox2D& box) const {
   Geometries found;
   for (const Geometry element : sketch.ElementsIn(box.Inflated(geometry::kTouch))) {
-    if (_known.contains(element)) found.push_back(element);
+    if (_known.Contains(element.Get())) found.push_back(element);
   }
   SortByAge(found);
   return found;

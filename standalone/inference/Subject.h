@@ -2,9 +2,8 @@
 // it still takes a freedom away.
 #pragma once
 
-#include <unordered_set>
-
 #include "host/constraint/AutoConstraint.h"
+#include "host/system/PointerSet.h"
 #include "standalone/constraint/Translation.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/solver/Independence.h"
@@ -35,7 +34,7 @@ class Subject {
   // Reads the constraints afresh: a new coincidence may change the equations of an older tangency.
   void Reread();
 
-  bool IsChosen(const Geometry& element) const { return _chosen.contains(element); }
+  bool IsChosen(const Geometry& element) const { return _chosen.Contains(element.Get()); }
   // Of the chosen elements, the references, the symmetry lines and the axis system, with their points; oldest first.
   Geometries KnownIn(const ZAXMathBox2D& box) const;
 
@@ -48,9 +47,11 @@ class Subject {
 
  private:
   void Choose(const Geometry& element);
+  void Know(const Geometry& element);
 
-  std::unordered_set<Geometry> _chosen;
-  std::unordered_set<Geometry> _known;
+  PointerSet _chosen;
+  PointerSet _known;
+  Geometries _knownInOrder;
   std::optional<constraint::Translation> _translation;
   std::optional<solver::Independence> _independence;
 };

@@ -15,7 +15,7 @@ class FeatureList;
 class Sketch;
 
 // The lists of a sketch that a feature may be in, each at most once.
-enum class Listing : std::uint8_t { Stale, Unsolved, Undiagnosed };
+enum class Listing : std::uint8_t { Stale, Unsolved, Undiagnosed, Diagnosed };
 
 using Features = std::vector<Handle<Feature>>;
 
@@ -150,7 +150,7 @@ class Feature : public virtual ZAXISketchElement,
   std::vector<std::uint32_t> _placesInInputs;
   // Where it stands in each list, if it is there.
   static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
-  std::array<std::uint32_t, 3> _placesInLists{kNowhere, kNowhere, kNowhere};
+  std::array<std::uint32_t, 4> _placesInLists{kNowhere, kNowhere, kNowhere, kNowhere};
   std::uint32_t _placeInSketch = kNowhere;
 };
 

@@ -2,6 +2,8 @@
 // list of each kind. A sketch keeps one list of a kind, and takes a feature out of it before the feature is destroyed.
 #pragma once
 
+#include <optional>
+
 #include "standalone/sketch/Feature.h"
 
 namespace model {
@@ -13,6 +15,11 @@ class FeatureList {
   FeatureList& operator=(const FeatureList&) = delete;
 
   bool Contains(const Feature& feature) const { return feature._placesInLists[_listing] != Feature::kNowhere; }
+  // Where it stands among the members; a member that leaves gives its place to the last.
+  std::optional<std::size_t> PlaceOf(const Feature& feature) const {
+    if (!Contains(feature)) return std::nullopt;
+    return feature._placesInLists[_listing];
+  }
   bool Empty() const { return _members.empty(); }
   std::size_t Size() const { return _members.size(); }
   Feature& Back() const { return *_members.back(); }
@@ -40,6 +47,35 @@ class FeatureList {
  private:
   std::size_t _listing;
   std::vector<Feature*> _members;
+};
+
+// A value for each of some features, found as a list's member is.
+template <class Value>
+class FeatureMap {
+ public:
+  explicit FeatureMap(Listing listing) : _keys(listing) {}
+
+  const Value* Find(const Feature& feature) const {
+    const auto place = _keys.PlaceOf(feature);
+    return place ? &_values[*place] : nullptr;
+  }
+  // Keeps the value that it holds already, if any.
+  void Emplace(Feature& feature, Value value) {
+    if (_keys.Contains(feature)) return;
+    _keys.Insert(feature);
+    _values.push_back(std::move(value));
+  }
+  void Erase(Feature& feature) {
+    const auto place = _keys.PlaceOf(feature);
+    if (!place) return;
+    _values[*place] = std::move(_values.back());
+    _values.pop_back();
+    _keys.Erase(feature);
+  }
+
+ private:
+  FeatureList _keys;
+  std::vector<Value> _values;  // in the places of their features
 };
 
 }  // namespace model

@@ -1,4 +1,5 @@
 // The flat lists of features and the images of a transformation, which find their members without a node each.
+#include "host/system/PointerMap.h"
 #include "standalone/sketch/FeatureList.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/transformation/Transformation.h"
@@ -43,6 +44,36 @@ TEST_F(Lists, AFeatureListHoldsEachOnceAndForgetsWhatItGivesUpOrHandsOver) {
   EXPECT_FALSE(list.Contains(*points[1]));
   EXPECT_TRUE(other.Contains(*points[1]));
   other.Erase(*points[1]);
+}
+
+// Nothing here is diagnosed, so the sketch's own map of verdicts holds none of these points.
+TEST_F(Lists, AFeatureMapKeepsEachValueWithItsFeatureWhenAnotherLeaves) {
+  const auto points = Points(_model, 5);
+  model::FeatureMap<int> map(model::Listing::Diagnosed);
+  for (int i = 0; i < 5; ++i) map.Emplace(*points[i], i);
+  map.Emplace(*points[1], 10);
+  map.Erase(*points[0]);
+  map.Erase(*points[0]);
+  map.Erase(*points[2]);
+  EXPECT_EQ(map.Find(*points[0]), nullptr);
+  EXPECT_EQ(map.Find(*points[2]), nullptr);
+  for (const int i : {1, 3, 4}) {
+    ASSERT_NE(map.Find(*points[i]), nullptr);
+    EXPECT_EQ(*map.Find(*points[i]), i);
+  }
+  for (const int i : {1, 3, 4}) map.Erase(*points[i]);
+}
+
+TEST_F(Lists, APointerMapFindsWhatItHoldsAfterGrowingAndKeepsTheFirstValue) {
+  const auto points = Points(_model, 300), others = Points(_model, 300);
+  PointerMap<int> map;
+  for (int i = 0; i < 300; ++i) map.Emplace(points[i].Get(), i);
+  map.Emplace(points[7].Get(), -1);
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_NE(map.Find(points[i].Get()), nullptr);
+    EXPECT_EQ(*map.Find(points[i].Get()), i);
+    EXPECT_EQ(map.Find(others[i].Get()), nullptr);
+  }
 }
 
 TEST_F(Lists, ImagesKeepTheirOrderAndAreFoundAfterGrowing) {
