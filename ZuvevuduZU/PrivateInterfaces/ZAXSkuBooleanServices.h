@@ -54,13 +54,17 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   bool GetIndexSelContours(const ZAXList<ZAXI2DCurve_var>& curves);
   bool IsExistIntersectingContour() const;
 
-  // The domains that meet the contour, in the order in which it reaches them.
-  ZAXRawCollint DomainsMeeting(const Contour& contour) const;
+  // The domains that meet the contour, in the order in which it reaches them, but for those known already.
+  ZAXRawCollint DomainsMeeting(const Contour& contour, const std::function<bool(int domain)>& isKnown = {}) const;
   // Where the curve meets the domains that pass the test.
   std::vector<ZAXCurveIntersection> Intersect(const ZAXI2DCurve_var& curve,
                                               const std::function<bool(int domain)>& test) const;
-  // Found once an analysis: the contours that meet and the cuts of the contours ask for the same pairs.
-  const std::vector<ZAXCurveIntersection>& Meetings(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& other) const;
+  // The contours that meet and the cuts of the contours ask for the same pairs: those that the first asks are kept for
+  // the analysis. The cuts ask for each pair once, and a sketch of thousands of curves lying over each other would keep
+  // millions of them.
+  enum class Keep : bool { No, Yes };
+  std::vector<ZAXCurveIntersection> Meetings(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& other,
+                                             Keep keep) const;
   void GetAllContoursFromTopo();
   void BuildSegmentedContours();
   void UpdateLocationSegmentedContours();

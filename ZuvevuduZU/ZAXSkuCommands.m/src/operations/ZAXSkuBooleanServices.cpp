@@ -170,13 +170,21 @@ bool ZAXSkuBooleanServices::IsExistIntersectingContour() const {
   return false;
 }
 
-ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour) const {
+ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour,
+                                                    const std::function<bool(int domain)>& isKnown) const {
   ZAXRawCollint domains;
+  std::unordered_set<int> found;
+  const auto isNew = [&](int domain) {
+    return domain != contour.index && !found.contains(domain) && !(isKnown && isKnown(domain));
+  };
   for (const Segment& segment : contour.segments) {
     for (const auto& other : _sketch->GetCurvesIn(segment.curve->GetBox().Inflated(kResolution))) {
-      for (const int domain : _analysis->GetDomains(other)) {
-        if (domain == contour.index || domains.Contains(domain)) continue;
-        if (!Meetings(segment.curve, other).empty()) domains.push_back(domain);
+      const ZAXRawCollint candidates = _analysis->GetDomains(other);
+      if (std::ranges::none_of(candidates, isNew) || Meetings(segment.curve, other, Keep::Yes).empty()) continue;
+      for (const int domain : candidates) {
+        if (!isNew(domain)) continue;
+        domains.push_back(domain);
+        found.insert(domain);
       }
     }
   }
@@ -188,28 +196,37 @@ std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(const ZAXI2DC
   std::vector<ZAXCurveIntersection> meetings;
   for (const auto& other : _sketch->GetCurvesIn(curve->GetBox().Inflated(kResolution))) {
     if (std::ranges::none_of(_analysis->GetDomains(other), test)) continue;
-    std::ranges::copy(Meetings(curve, other), std::back_inserter(meetings));
+    std::ranges::copy(Meetings(curve, other, Keep::No), std::back_inserter(meetings));
   }
   return meetings;
 }
 
-const std::vector<ZAXCurveIntersection>& ZAXSkuBooleanServices::Meetings(const ZAXI2DCurve_var& curve,
-                                                                         const ZAXI2DCurve_var& other) const {
-  auto [known, isNew] = _meetings.try_emplace({curve.Get(), other.Get()});
-  if (isNew) known->second = _sketch->Intersect(curve, other, ZAXCurveExtent::Limits);
-  return known->second;
+std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Meetings(const ZAXI2DCurve_var& curve,
+                                                                  const ZAXI2DCurve_var& other, Keep keep) const {
+  const std::pair<const void*, const void*> pair{curve.Get(), other.Get()};
+  if (const auto known = _meetings.find(pair); known != _meetings.end()) return known->second;
+  auto meetings = _sketch->Intersect(curve, other, ZAXCurveExtent::Limits);
+  if (keep == Keep::Yes) _meetings.emplace(pair, meetings);
+  return meetings;
 }
 
 // First the contours that meet the selected ones, then those that meet these.
 void ZAXSkuBooleanServices::GetAllContoursFromTopo() {
   std::size_t looked = 0;
+  std::unordered_set<int> taking;
+  for (const Contour& contour : _contours) taking.insert(contour.index);
   for (const bool secondRing : {false, true}) {
     std::set<int> ring;
+    // A domain already taking part or found need not be met again.
+    const auto isKnown = [&](int domain) { return taking.contains(domain) || ring.contains(domain); };
     for (; looked < _contours.size(); ++looked) {
-      for (const int domain : DomainsMeeting(_contours[looked])) ring.insert(domain);
+      for (const int domain : DomainsMeeting(_contours[looked], isKnown)) ring.insert(domain);
     }
     for (const Contour& contour : _contours) ring.erase(contour.index);
-    for (const int domain : ring) _contours.emplace_back(*_analysis, domain).secondRing = secondRing;
+    for (const int domain : ring) {
+      _contours.emplace_back(*_analysis, domain).secondRing = secondRing;
+      taking.insert(domain);
+    }
   }
 }
 
