@@ -50,12 +50,14 @@ class ElementOutput : public Feature, public virtual ZAXI2DElementOutput {
 
 // The one other curve that ends at this end of `curve`; null at a free end and at a branch.
 ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMathPoint2D end) {
-  auto others = sketch.GetCurvesThrough(end);
+  // A curve that ends this near passes through the end as well, so none needs projecting.
+  auto others = sketch.GetCurvesIn({end, end});
   std::erase_if(others, [&](const ZAXI2DCurve_var& other) {
     const Element& element = *other.As<Element>();
     const double gap = std::min(Distance(other->GetStartPosition(), end), Distance(other->GetEndPosition(), end));
-    return other == curve || gap > geometry::kResolution || other->IsClosed() || !other->IsPickable() ||
-           other->GetEltType() != EltType::Standard || IsDormant(element) || IsPublishedAsPlane(element);
+    return other == curve || gap > geometry::kResolution || !other->IsShown() || other->IsClosed() ||
+           !other->IsPickable() || other->GetEltType() != EltType::Standard || IsDormant(element) ||
+           IsPublishedAsPlane(element);
   });
   return others.size() == 1 ? others.front() : nullptr;
 }
