@@ -167,7 +167,11 @@ class SparseLeastMotion : public LeastMotion {
     for (const int variable : _jacobian.columns) ++uses[variable];
     const Eigen::Index factor = Lay(uses, kDenseEquations);
     const auto isShared = [](int count) { return count > kSharedEquations && count <= kDenseEquations; };
-    if (std::ranges::any_of(uses, isShared) && 2 * Lay(uses, kSharedEquations) > factor) Lay(uses, kDenseEquations);
+    // A factor hardly fuller than the products gains nothing.
+    const bool isFilled = factor > 2 * _normal.nonZeros();
+    if (isFilled && std::ranges::any_of(uses, isShared) && 2 * Lay(uses, kSharedEquations) > factor) {
+      Lay(uses, kDenseEquations);
+    }
     _orderedStarts = _jacobian.starts;
     _orderedColumns = _jacobian.columns;
   }
