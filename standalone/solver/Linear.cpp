@@ -118,6 +118,10 @@ class SparseLeastMotion : public LeastMotion {
   static constexpr double kTrace = 1e-13;
   // Beyond this many equations a variable's products are dearer than solving for its motion on its own.
   static constexpr int kDenseEquations = 100;
+  // A few variables in dozens of equations each, such as the centres of circles that many points stand on, tie their
+  // rows to each other much as one in hundreds would. Beyond this many, solving for their motions on their own is tried
+  // as well, and kept where it makes the factor less than half as large.
+  static constexpr int kSharedEquations = 32;
   // From this many rows on, a factor that would be more than a quarter full is quicker as a dense one.
   static constexpr int kLeastFull = 200;
 
@@ -159,13 +163,26 @@ class SparseLeastMotion : public LeastMotion {
 
   // Lays out the products of the rows with each other, so that their factors stay sparse.
   void Order() {
-    const int equations = _jacobian.Rows();
     std::vector<int> uses(_jacobian.width);
     for (const int variable : _jacobian.columns) ++uses[variable];
+    const Eigen::Index factor = Lay(uses, kDenseEquations);
+    const auto isShared = [](int count) { return count > kSharedEquations && count <= kDenseEquations; };
+    // A factor hardly fuller than the products gains nothing.
+    const bool isFilled = factor > 2 * _normal.nonZeros();
+    if (isFilled && std::ranges::any_of(uses, isShared) && 2 * Lay(uses, kSharedEquations) > factor) {
+      Lay(uses, kDenseEquations);
+    }
+    _orderedStarts = _jacobian.starts;
+    _orderedColumns = _jacobian.columns;
+  }
+
+  // The layout in which the variables in more than `mostEquations` equations are dense. Returns the size of its factor.
+  Eigen::Index Lay(const std::vector<int>& uses, int mostEquations) {
+    const int equations = _jacobian.Rows();
     std::vector<int> placeOf(_jacobian.width, -1);
     _dense.clear();
     for (int variable = 0; variable < _jacobian.width; ++variable) {
-      if (uses[variable] <= kDenseEquations) continue;
+      if (uses[variable] <= mostEquations) continue;
       placeOf[variable] = equations + static_cast<int>(_dense.size());
       _dense.push_back(variable);
     }
@@ -200,9 +217,9 @@ class SparseLeastMotion : public LeastMotion {
     _factors.analyzePattern(_normal);
     // The analysis sizes the factor. Without dense variables the products are positive, as a pivoting factor needs.
     const double room = 0.5 * size * (size + 1.0);
-    _isFull = _dense.empty() && size >= kLeastFull && 4.0 * _factors.matrixL().nestedExpression().nonZeros() > room;
-    _orderedStarts = _jacobian.starts;
-    _orderedColumns = _jacobian.columns;
+    const Eigen::Index factor = _factors.matrixL().nestedExpression().nonZeros();
+    _isFull = _dense.empty() && size >= kLeastFull && 4.0 * static_cast<double>(factor) > room;
+    return factor;
   }
 
   // In the order of the places: those of the rows, then the motions of the dense variables.
@@ -219,7 +236,7 @@ class SparseLeastMotion : public LeastMotion {
   Eigen::LDLT<Eigen::MatrixXd> _full;  // in place of the sparse factor where that would be nearly full
   bool _isFull = false;
   bool _isFactoredFully = false;
-  std::vector<int> _dense;  // the variables in more equations than kDenseEquations
+  std::vector<int> _dense;  // the variables whose motions are solved for on their own
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;
 };

@@ -344,11 +344,16 @@ double Shrinkage(const System& system, const Vector& numbers) {
   return least;
 }
 
+// Whether an equation or a held variable is left out of what the sources, with what they imply, require.
+auto LeftOutBy(const std::unordered_set<Source>& kept) {
+  return [&kept](const auto& part) { return part.source != kImplied && !kept.contains(part.source); };
+}
+
 // Whether the sources, with what they imply, are known to contradict each other. A trial that the deadline cuts short
 // proves nothing.
 bool Contradict(const System& system, std::span<const Source> sources, const Deadline& isPast) {
   const std::unordered_set<Source> kept(sources.begin(), sources.end());
-  const auto isLeftOut = [&](const auto& part) { return part.source != kImplied && !kept.contains(part.source); };
+  const auto isLeftOut = LeftOutBy(kept);
   System part = system;
   std::erase_if(part.equations, isLeftOut);
   std::erase_if(part.held, isLeftOut);
@@ -358,6 +363,14 @@ bool Contradict(const System& system, std::span<const Source> sources, const Dea
   const System stiffened = Stiffened(part);
   Descent stiff(stiffened, stiffened.numbers, Reversal::Forbidden, Creeping::GoesOn, &isPast);
   return !Follow(stiff) && !stiff.WasInterrupted();
+}
+
+// Whether the sources are all those of the system's equations and held variables. That they contradict each other says
+// no more than that the system has no solution.
+bool AreAll(const System& system, std::span<const Source> sources) {
+  const std::unordered_set<Source> named(sources.begin(), sources.end());
+  const auto isLeftOut = LeftOutBy(named);
+  return std::ranges::none_of(system.equations, isLeftOut) && std::ranges::none_of(system.held, isLeftOut);
 }
 
 // Seconds of this thread's processor time, which neither a busy machine nor the window's other threads use up.
@@ -441,7 +454,8 @@ Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>*
   if (nudged.Converge()) return adopt(nudged);
   constexpr double kNarrowingSeconds = 1;
   const Deadline deadline = isPast ? isPast : After(kNarrowingSeconds);
-  if (likely && Contradict(system, *likely, deadline)) return {false, *likely};
+  // The descents have just found that the system as a whole has none.
+  if (likely && (AreAll(system, *likely) || Contradict(system, *likely, deadline))) return {false, *likely};
   return {false, Conflict(system, plain.Suspects(), deadline)};
 }
 

@@ -96,22 +96,25 @@ std::vector<Measure> MeasuresAlong(const Curve& curve, Variable parameter) {
 }  // namespace
 
 // Many rows over few variables fill the factor of their products, which is then dense; many rows over many variables
-// keep it sparse. Either way the motion is the damped least one, and the rank is that of the rows.
+// keep it sparse, unless a few of the variables are in dozens of rows each, whose motions are then solved for on their
+// own. Either way the motion is the damped least one, and the rank is that of the rows.
 TEST(LeastMotion, IsTheDampedLeastOneWhetherTheFactorFillsOrNot) {
   struct Case {
     int rows;
     int width;
+    int hubs;  // variables that every row shares with rows % hubs others
   };
-  for (const auto [rows, width] : {Case{300, 60}, Case{300, 3000}}) {
+  for (const auto [rows, width, hubs] : {Case{300, 60, 0}, Case{300, 3000, 0}, Case{480, 3000, 8}}) {
     std::mt19937 random(rows + width);
     std::uniform_real_distribution<double> any(-1, 1);
     Jacobian jacobian{.width = width};
-    std::vector<int> variables(width);
-    std::iota(variables.begin(), variables.end(), 0);
+    std::vector<int> variables(width - hubs);
+    std::iota(variables.begin(), variables.end(), hubs);
     Eigen::MatrixXd dense = Eigen::MatrixXd::Zero(rows, width);
     for (int row = 0; row < rows; ++row) {
       std::ranges::shuffle(variables, random);
       std::vector<int> used(variables.begin(), variables.begin() + 8);
+      if (hubs > 0) used.back() = row % hubs;
       std::ranges::sort(used);
       for (const int variable : used) {
         jacobian.columns.push_back(variable);
