@@ -1,5 +1,7 @@
 #include "standalone/constraint/Solving.h"
 
+#include <unordered_set>
+
 using model::Feature;
 
 std::unique_ptr<model::SketchSolver> model::MakeSketchSolver(Sketch& sketch) {
@@ -76,6 +78,7 @@ bool Solving::SolveAround(Feature& seed) {
   const auto dragged =
       _isDragging ? std::ranges::find(_dragged, component.Listed(), &DraggedFailure::members) : _dragged.end();
   const bool isKnown = dragged != _dragged.end();
+  if (isKnown) dragged->isStepped = true;
   auto failure = component.Solve(_outcomes, isKnown ? &dragged->conflicts : nullptr);
   if (!failure) return true;
   if (isKnown) {
@@ -90,10 +93,31 @@ bool Solving::SolveAround(Feature& seed) {
   return false;
 }
 
+void Solving::Drag() {
+  // A failure is inconsistent, so without an inconsistent report there is none to look for.
+  if (std::exchange(_isDragging, true) || _inconsistent == 0) return;
+  // The failures that stand, each with its members in the order of the component's list: elements, then restraints.
+  std::unordered_set<const Report*> seen;
+  std::vector<const Report*> failures;
+  _entries.ForEachValue([&](const Entry& entry) {
+    if (entry.report->isUnsolved && seen.insert(entry.report.get()).second) failures.push_back(entry.report.get());
+  });
+  for (const Report* failure : failures) {
+    std::vector<const Feature*> members;
+    for (const bool elements : {true, false}) {
+      for (const auto& [feature, verdict] : failure->verdicts) {
+        if ((feature->AsElement() != nullptr) == elements) members.push_back(feature);
+      }
+    }
+    _dragged.push_back({std::move(members), failure->conflicts, false});
+  }
+}
+
 void Solving::EndDrag() {
   _isDragging = false;
   const ScopedValue solving(_isSolving, true);
   for (const DraggedFailure& failure : std::exchange(_dragged, {})) {
+    if (!failure.isStepped) continue;
     // A component changed since waits for the next solve, which takes nothing on trust.
     const auto isChanged = [&](const Feature* member) { return _unsolved.Contains(*member); };
     const Entry* const entry = _entries.Find(*failure.members.front());

@@ -29,9 +29,10 @@ class Solving : public model::SketchSolver {
   // A new value of a dimension waits for the next solve.
   bool isMultiEdition = false;
   // While the pointer drags, each step changes what a failing component is solved with, and the constraints that
-  // contradicted each other at the step before are named again as long as they still do. At the end of the drag the
-  // components that still fail are solved again, and what they name is what a solve of them alone names.
-  void Drag() { _isDragging = true; }
+  // contradicted each other at the step before are named again as long as they still do; at the first step, those
+  // that the last solve before the drag named. At the end of the drag the components that still fail since a step are
+  // solved again, and what they name is what a solve of them alone names.
+  void Drag();
   void EndDrag();
 
  private:
@@ -43,6 +44,7 @@ class Solving : public model::SketchSolver {
   struct DraggedFailure {
     std::vector<const model::Feature*> members;  // as the component lists them
     std::vector<solver::Source> conflicts;
+    bool isStepped = true;  // whether a step of the drag has solved the component, not only the solve before it
   };
 
   void OnChanged(model::Feature& feature, model::Change change);

@@ -65,6 +65,10 @@ class FeatureMap {
     _keys.Insert(feature);
     _values.push_back(std::move(value));
   }
+  template <class Visitor>
+  void ForEachValue(Visitor visit) const {
+    for (const Value& value : _values) visit(value);
+  }
   void Erase(Feature& feature) {
     const auto place = _keys.PlaceOf(feature);
     if (!place) return;

@@ -1,6 +1,7 @@
 #include "standalone/solver/Shapes.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace solver {
@@ -311,12 +312,10 @@ Place At(const Curve& curve, const Values& values, const Real& parameter) {
   return std::visit([&](const auto& shape) { return PlaceOn(shape, values, parameter); }, curve);
 }
 
-Real LengthAlong(const Curve& curve, const Values& values, const Real& from, const Real& to) {
-  if (std::holds_alternative<Line>(curve)) return to - from;
-  if (const auto* circle = std::get_if<Circle>(&curve)) return (to - from) * values[circle->radius];
-  if (const auto* form = std::get_if<std::shared_ptr<const FreeForm>>(&curve)) {
-    return (*form)->LengthAlong(values, from, to);
-  }
+namespace {
+
+// The speed at each node, summed on the tape.
+Real TapedLength(const Curve& curve, const Values& values, const Real& from, const Real& to) {
   const Real half = (to - from) * (0.5 / kStretches);
   Real speeds;
   for (int i = 0; i < kStretches; ++i) {
@@ -325,6 +324,69 @@ Real LengthAlong(const Curve& curve, const Values& values, const Real& from, con
     }
   }
   return speeds * half;
+}
+
+// The same sum in plain numbers, with the derivatives of each speed by the parameter and by the two lengths of the
+// conic put on the tape as a handful of entries: a row of lengths along conics would otherwise tape every node.
+// None depends on the conic's angle, which stays among the variables, with a slope of zero, as on the tape.
+std::optional<Real> ConicLength(const Conic& conic, const Values& values, const Real& from, const Real& to) {
+  const bool isParabola = conic.kind == Conic::Kind::Parabola;
+  const double a = values.numbers[conic.a];
+  const double b = isParabola ? 0 : values.numbers[conic.b] * conic.sense;
+  const double angle = values.numbers[conic.angle];
+  const double hx = std::cos(angle), hy = std::sin(angle);
+  const double half = (to.value - from.value) * (0.5 / kStretches);
+  double speeds = 0, byParameter = 0, byFrom = 0, byA = 0, byB = 0;
+  for (int i = 0; i < kStretches; ++i) {
+    for (const auto& [node, weight] : kNodes) {
+      const double at = 2 * i + 1 + node;
+      const double t = from.value + half * at;
+      // The velocity along the conic's axes, and its products with its derivatives by t, a and b.
+      double x = 0, y = 0, alongT = 0, alongA = 0, alongB = 0;
+      if (isParabola) {
+        x = t * (0.5 / a);
+        y = conic.sense;
+        alongT = x * (0.5 / a);
+        alongA = -x * x / a;
+      } else {
+        const bool isEllipse = conic.kind == Conic::Kind::Ellipse;
+        const double sine = isEllipse ? std::sin(t) : std::sinh(t);
+        const double cosine = isEllipse ? std::cos(t) : std::cosh(t);
+        x = isEllipse ? -a * sine : a * sine;
+        y = b * cosine;
+        alongT = (isEllipse ? a * a - b * b : a * a + b * b) * sine * cosine;
+        alongA = a * sine * sine;
+        alongB = b * conic.sense * cosine * cosine;
+      }
+      const double rx = hx * x + -hy * y, ry = hy * x + hx * y;
+      const double speed = std::sqrt(rx * rx + ry * ry);
+      if (speed < kNullLength) return std::nullopt;
+      speeds = speeds + speed * weight;
+      byParameter += weight * alongT / speed;
+      byFrom += weight * alongT / speed * (1 - at * (0.5 / kStretches));
+      byA += weight * alongA / speed;
+      byB += weight * alongB / speed;
+    }
+  }
+  const double length = speeds * half;
+  const double byStretch = speeds * (0.5 / kStretches);
+  const double byTo = half * (byParameter - byFrom);
+  Real result = Chain(length, from, half * byFrom - byStretch, to, byTo + byStretch);
+  result = Chain(length, result, 1, values[conic.a], half * byA);
+  if (!isParabola) result = Chain(length, result, 1, values[conic.b], half * byB);
+  return Chain(length, result, 1, values[conic.angle], 0);
+}
+
+}  // namespace
+
+Real LengthAlong(const Curve& curve, const Values& values, const Real& from, const Real& to) {
+  if (std::holds_alternative<Line>(curve)) return to - from;
+  if (const auto* circle = std::get_if<Circle>(&curve)) return (to - from) * values[circle->radius];
+  if (const auto* form = std::get_if<std::shared_ptr<const FreeForm>>(&curve)) {
+    return (*form)->LengthAlong(values, from, to);
+  }
+  const auto length = ConicLength(std::get<Conic>(curve), values, from, to);
+  return length ? *length : TapedLength(curve, values, from, to);
 }
 
 Vec MirroredDirection(const Vec& direction, const Line& axis, const Values& values) {

@@ -153,23 +153,30 @@ TEST_F(Solving, NamesAnImpossibleSetAndMovesNothing) {
       "40");
 }
 
-// While the pointer drags, what contradicted itself at the step before is named as long as it still does; at the end
-// of the drag, a component that still fails names what a solve of it alone names.
+// While the pointer drags, what contradicted itself at the step before is named as long as it still does, at the first
+// step what the solve before the drag named; at the end of the drag, a component that still fails names what a solve
+// of it alone names.
 TEST_F(Solving, NamesWhatASolveAloneNamesWhenADragEnds) {
   Play(kRectangle + std::string(R"(X = constrain length B
                                    Y = constrain length R
                                    D = constrain distance B.start R.end)"));
   auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
-  solving.Drag();
-  Play("dimension D 50\n expect status inconsistent");
-  EXPECT_EQ(StatusOf("Y"), Status::Inconsistent);
-  // No square corner takes B.start 30 from R.end, whatever the length of R.
-  Play("dimension D 30\n expect status inconsistent");
-  solving.EndDrag();
-  EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
-  EXPECT_EQ(StatusOf("D"), Status::Inconsistent);
-  EXPECT_EQ(StatusOf("Y"), Status::NotChanged);
-  Play("expect line 10 10 50 10\n expect line 50 10 50 30");
+  const auto dragFrom50To30 = [&](bool failsBefore) {
+    if (!failsBefore) solving.Drag();
+    Play("dimension D 50\n expect status inconsistent");
+    EXPECT_EQ(StatusOf("Y"), Status::Inconsistent);
+    solving.Drag();
+    // No square corner takes B.start 30 from R.end, whatever the length of R.
+    Play("dimension D 30\n expect status inconsistent");
+    EXPECT_EQ(StatusOf("Y"), Status::Inconsistent) << failsBefore;
+    solving.EndDrag();
+    EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
+    EXPECT_EQ(StatusOf("D"), Status::Inconsistent);
+    EXPECT_EQ(StatusOf("Y"), Status::NotChanged);
+    Play("expect line 10 10 50 10\n expect line 50 10 50 30");
+  };
+  dragFrom50To30(false);
+  dragFrom50To30(true);
 }
 
 TEST_F(Solving, NeverCollapsesALine) {

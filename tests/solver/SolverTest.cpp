@@ -240,6 +240,32 @@ TEST(Derivatives, StayTrueOnACurveThatReachesFar) {
   }
 }
 
+// A length along a conic is the sum of its speeds, and it lists the variables that those speeds read: both ends, the
+// conic's lengths and its angle, though it turns nothing, but never its centre. The rows keep their layout so.
+TEST(LengthAlong, OfAConicListsWhatItsSpeedsRead) {
+  System system;
+  const Point centre = system.AddPoint(3.1, -1.7);
+  const Variable angle = system.Add(0.7), a = system.Add(5.5), b = system.Add(2.3);
+  const Variable from = system.Add(-0.3), to = system.Add(1.1);
+  using Kind = Conic::Kind;
+  for (const Conic& conic : {Conic{Kind::Ellipse, centre, angle, a, b, -1}, Conic{Kind::Hyperbola, centre, angle, a, b},
+                             Conic{Kind::Parabola, centre, angle, a}}) {
+    const Measure length = [=](const Values& v) { return LengthAlong(conic, v, v[from], v[to]); };
+    const auto speed = [&](double t) { return Norm(At(conic, system.Current(), t).velocity).value; };
+    constexpr int kIntervals = 20'000;
+    const double from0 = system.numbers[from], step = (system.numbers[to] - from0) / kIntervals;
+    double sum = speed(from0) + speed(system.numbers[to]);
+    for (int i = 1; i < kIntervals; ++i) sum += (i % 2 == 1 ? 4 : 2) * speed(from0 + i * step);
+    EXPECT_NEAR(length(system.Current()).value, sum * step / 3, 1e-9);
+
+    std::vector<Variable> listed;
+    for (const auto [variable, slope] : GradientOf(length, system)) listed.push_back(variable);
+    std::vector<Variable> read{angle, a, b, from, to};
+    if (conic.kind == Kind::Parabola) std::erase(read, b);
+    EXPECT_EQ(listed, read);
+  }
+}
+
 // Lengths along one curve share what they have summed of it, so they must follow it when it changes. The wave tells
 // its derivatives by `a` and leaves those by `b` to its neighbours.
 TEST(LengthAlong, AgreesWithAFineSumBeforeAndAfterTheCurveChanges) {
