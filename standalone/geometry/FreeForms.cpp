@@ -41,6 +41,7 @@ class CompositeForm final : public FreeForm {
   explicit CompositeForm(const std::vector<Curve>& pieces) : _joints{0}, _breaks{0} {
     // A piece of a chain is laid out flat, so that chains cut from chains, and offsets of those, cost what their
     // pieces do however deep they are built on each other.
+    _pieces.reserve(pieces.size());
     for (const Curve& piece : pieces) {
       const auto* chain = dynamic_cast<const CompositeForm*>(piece.GetFreeForm());
       if (!chain || !chain->AppendWithin(piece.Limits(), _pieces)) _pieces.push_back(piece);
@@ -293,6 +294,9 @@ bool IsAlike(const Curve& a, const Curve& b, double reach) {
   const auto* chain = dynamic_cast<const CompositeForm*>(a.GetFreeForm());
   const auto* other = dynamic_cast<const CompositeForm*>(b.GetFreeForm());
   if (chain && other) {
+    const auto isNear = [](Point p, Point q) { return IsNear(p - ZAXMathO2D, q - ZAXMathO2D, SizeOf(p)); };
+    // Most cuts that differ at all differ at their ends.
+    if (!isNear(a.Start(), b.Start()) || !isNear(a.End(), b.End())) return false;
     std::vector<Curve> pieces, otherPieces;
     if (!chain->AppendWithin(a.Limits(), pieces) || !other->AppendWithin(b.Limits(), otherPieces) ||
         pieces.size() != otherPieces.size()) {
