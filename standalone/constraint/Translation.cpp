@@ -61,7 +61,12 @@ class TrialValues : public model::Values {
     const auto [start, end] = ends(_numbers);
     if (_near.empty()) return _translation.Supports().Between(support, start, end);
     const auto [nearStart, nearEnd] = ends(_near);
-    return _translation.Supports().BetweenLike(support, start, end, {body.Support(_near), nearStart, nearEnd});
+    const geometry::Curve nearSupport = body.Support(_near);
+    geometry::Curve cut = _translation.Supports().BetweenLike(support, start, end, {nearSupport, nearStart, nearEnd});
+    // A variable that moves a curve below only where this one is cut off leaves the cut as it was, but for rounding;
+    // the very cut of the near numbers gives no derivative of noise, and lets the curves built on it know that.
+    geometry::Curve nearCut = _translation.Supports().Between(nearSupport, nearStart, nearEnd);
+    return geometry::IsAlike(cut, nearCut) ? nearCut : cut;
   }
 
   geometry::Projection Project(const geometry::Curve& shape, geometry::Point p) const override {

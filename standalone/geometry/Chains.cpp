@@ -79,8 +79,8 @@ class Walker {
 Curve SmoothPart(const Curve& curve, Interval span) {
   const Curve part = curve.Trimmed(span.first, span.At(1 - 1e-12));
   const Curve chord = Curve::Segment(part.Start(), curve.PointAt(span.last));
-  const auto isOnChord = [&](double t) { return chord.Contains(part.PointAt(t), kTouch); };
-  return std::ranges::all_of(part.Samples(), isOnChord) ? chord : Composite({part});
+  return part.AllSamples([&](double, const Jet& jet) { return chord.Contains(jet.point, kTouch); }) ? chord
+                                                                                                   : Composite({part});
 }
 
 }  // namespace

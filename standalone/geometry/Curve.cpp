@@ -171,14 +171,29 @@ Curve Curve::Trimmed(double first, double last) const {
 Curve Curve::Between(Point start, Point end) const { return SampledSupports().Between(*this, start, end); }
 
 Interval SampledSupports::EndParameters(const Curve& curve, Point start, Point end, const Interval* near) {
+  constexpr std::size_t kKnownCuts = 8;
+  const auto isKnown = [&](const KnownCut& cut) {
+    return IsSameBits(cut.start, start) && IsSameBits(cut.end, end) && cut.curve.IsSame(curve);
+  };
+  if (!near) {
+    if (const auto known = std::ranges::find_if(_cuts, isKnown); known != _cuts.end()) {
+      std::rotate(_cuts.begin(), known, known + 1);
+      return _cuts.front().parameters;
+    }
+  }
   const Curve whole(curve.GetShape());
   // The two ends of an open free form may be at one place, where a projection cannot tell them apart.
   const auto parameterOf = [&](Point p, double likely, const double* was) {
     if (curve.GetFreeForm() && Distance(curve.PointAt(likely), p) <= kTouch) return likely;
     return was ? curve.Unwrap(whole.Support().ProjectFrom(p, *was).parameter) : ProjectOnSupport(whole, p).parameter;
   };
-  return {parameterOf(start, whole.Limits().first, near ? &near->first : nullptr),
-          parameterOf(end, whole.Limits().last, near ? &near->last : nullptr)};
+  const Interval parameters{parameterOf(start, whole.Limits().first, near ? &near->first : nullptr),
+                            parameterOf(end, whole.Limits().last, near ? &near->last : nullptr)};
+  if (!near) {
+    if (_cuts.size() == kKnownCuts) _cuts.pop_back();
+    _cuts.insert(_cuts.begin(), {curve, start, end, parameters});
+  }
+  return parameters;
 }
 
 namespace {

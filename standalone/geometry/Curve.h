@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -183,6 +184,8 @@ class Curve {
   std::vector<double> Breaks() const;
   // Parameters from limit to limit, so close that the curve does nothing surprising between two of them.
   std::vector<double> Samples() const;
+  // Whether every one of those samples passes a test; none is taken after the first that fails.
+  bool AllSamples(const std::function<bool(double t, const Jet& jet)>& test) const;
   // The same support and limits, to the last bit.
   bool IsSame(const Curve& other) const;
 
@@ -246,9 +249,19 @@ class SampledSupports {
   Interval EndParameters(const Curve& curve, Point start, Point end, const Interval* near = nullptr);
   const SampledCurve& Sampled(const Curve& curve);
 
+  // The parameters of the ends of a cut made before. The differences that a solver takes cut the same curve between
+  // the same ends again and again, each time from a curve that differs by a little.
+  struct KnownCut {
+    Curve curve;
+    Point start;
+    Point end;
+    Interval parameters;
+  };
+
   std::size_t _capacity;
   // The most recent first.
   std::vector<SampledCurve> _recent;
+  std::vector<KnownCut> _cuts;
 };
 
 }  // namespace geometry

@@ -4,6 +4,8 @@
 namespace geometry {
 namespace {
 
+bool IsAlikeShape(const Curve& a, const Curve& b, double reach);
+
 class ConicForm final : public FreeForm {
  public:
   explicit ConicForm(const ConicArc& arc)
@@ -36,7 +38,14 @@ class ConicForm final : public FreeForm {
 
 class CompositeForm final : public FreeForm {
  public:
-  explicit CompositeForm(std::vector<Curve> pieces) : _pieces(std::move(pieces)), _joints{0}, _breaks{0} {
+  explicit CompositeForm(const std::vector<Curve>& pieces) : _joints{0}, _breaks{0} {
+    // A piece of a chain is laid out flat, so that chains cut from chains, and offsets of those, cost what their
+    // pieces do however deep they are built on each other.
+    _pieces.reserve(pieces.size());
+    for (const Curve& piece : pieces) {
+      const auto* chain = dynamic_cast<const CompositeForm*>(piece.GetFreeForm());
+      if (!chain || !chain->AppendWithin(piece.Limits(), _pieces)) _pieces.push_back(piece);
+    }
     for (const Curve& piece : _pieces) {
       // Kept, since the pieces of an offset of an offset may each stand on the whole of the curve below.
       const std::vector<double> own = piece.Breaks();
@@ -65,6 +74,37 @@ class CompositeForm final : public FreeForm {
     const auto* chain = dynamic_cast<const CompositeForm*>(&other);
     return chain == this || (chain && std::ranges::equal(_pieces, chain->_pieces,
                                                          [](const Curve& a, const Curve& b) { return a.IsSame(b); }));
+  }
+
+  // The pieces of the stretch between the limits, each cut to its share of it; false where that stretch goes beyond
+  // the chain's ends, or round a closed one more than once.
+  bool AppendWithin(Interval limits, std::vector<Curve>& pieces) const {
+    const double period = _joints.back();
+    double shift = 0;
+    if (_closed) {
+      shift = period * std::floor(limits.first / period);
+    } else if (limits.first < 0 || limits.last > period) {
+      return false;
+    }
+    if (period <= 0 || limits.last - limits.first > period) return false;
+    const std::size_t start = pieces.size();
+    for (; shift < limits.last; shift += period) {
+      for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        const double low = _joints[i] + shift, high = _joints[i + 1] + shift;
+        const double from = std::max(limits.first, low), to = std::min(limits.last, high);
+        if (to <= from) continue;
+        const Curve& piece = _pieces[i];
+        if (from <= low && to >= high) {
+          pieces.push_back(piece);
+          continue;
+        }
+        const double first = piece.Limits().first;
+        const Curve part = piece.Trimmed(first + (from - low), to < high ? first + (to - low) : piece.Limits().last);
+        // A closed piece would take a sliver for a whole turn.
+        if (part.Limits().Span() <= 2 * (to - from) + kTouch) pieces.push_back(part);
+      }
+    }
+    return pieces.size() > start;
   }
 
   // The chain of its pieces' parallels, which is its own parallel; none where a piece has none at that distance, or
@@ -123,6 +163,8 @@ class Parallel final : public FreeForm {
     return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
             jet.d2 * stretch - jet.d1 * (_distance * CurvatureSlope(jet, t))};
   }
+  const Curve& Base() const { return _base; }
+  double Distance() const { return _distance; }
   bool IsSame(const FreeForm& other) const override {
     const auto* parallel = dynamic_cast<const Parallel*>(&other);
     return parallel && IsSameBits(_distance, parallel->_distance) && _base.IsSame(parallel->_base);
@@ -210,7 +252,64 @@ class Mapped final : public FreeForm {
   bool _reversed;
 };
 
+// Numbers that differ by less than this share of their size differ by rounding alone.
+constexpr double kRounding = 1e-12;
+
+bool IsNear(double a, double b, double size) { return std::abs(a - b) <= kRounding * std::max(1.0, size); }
+
+bool IsNear(Vector a, Vector b, double size) { return IsNear(a.x, b.x, size) && IsNear(a.y, b.y, size); }
+
+double SizeOf(Point p) { return std::max(std::abs(p.x), std::abs(p.y)); }
+
+// Of the supports alone; `reach` is the size of the parameters that their limits were worked out from.
+bool IsAlikeShape(const Curve& a, const Curve& b, double reach) {
+  if (a.GetShape().index() != b.GetShape().index()) return false;
+  if (const auto* line = a.As<Line>()) {
+    const Line& other = *b.As<Line>();
+    return IsNear(line->origin - ZAXMathO2D, other.origin - ZAXMathO2D, SizeOf(line->origin)) &&
+           IsNear(line->direction, other.direction, 1);
+  }
+  if (const auto* circle = a.As<Circle>()) {
+    const Circle& other = *b.As<Circle>();
+    const double size = SizeOf(circle->center) + circle->radius;
+    return circle->sense == other.sense && IsNear(circle->center - ZAXMathO2D, other.center - ZAXMathO2D, size) &&
+           IsNear(circle->radius, other.radius, size);
+  }
+  const auto* parallel = dynamic_cast<const Parallel*>(a.GetFreeForm());
+  const auto* otherParallel = dynamic_cast<const Parallel*>(b.GetFreeForm());
+  if (parallel && otherParallel) {
+    return IsNear(parallel->Distance(), otherParallel->Distance(), std::abs(parallel->Distance())) &&
+           IsAlike(parallel->Base(), otherParallel->Base(), reach);
+  }
+  return Curve(a.GetShape()).IsSame(Curve(b.GetShape()));
+}
+
 }  // namespace
+
+bool IsAlike(const Curve& a, const Curve& b, double reach) {
+  if (a.IsSame(b)) return true;
+  const auto [first, last] = a.Limits();
+  reach = std::max({reach, std::abs(first), std::abs(last)});
+  // A chain cut anew from a chain that was laid out anew is the same where its pieces are, whatever its own parameters.
+  const auto* chain = dynamic_cast<const CompositeForm*>(a.GetFreeForm());
+  const auto* other = dynamic_cast<const CompositeForm*>(b.GetFreeForm());
+  if (chain && other) {
+    const auto isNear = [](Point p, Point q) { return IsNear(p - ZAXMathO2D, q - ZAXMathO2D, SizeOf(p)); };
+    // Most cuts that differ at all differ at their ends.
+    if (!isNear(a.Start(), b.Start()) || !isNear(a.End(), b.End())) return false;
+    std::vector<Curve> pieces, otherPieces;
+    if (!chain->AppendWithin(a.Limits(), pieces) || !other->AppendWithin(b.Limits(), otherPieces) ||
+        pieces.size() != otherPieces.size()) {
+      return false;
+    }
+    reach = std::max({reach, chain->Domain().Span(), other->Domain().Span()});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (!IsAlike(pieces[i], otherPieces[i], reach)) return false;
+    }
+    return true;
+  }
+  return IsNear(first, b.Limits().first, reach) && IsNear(last, b.Limits().last, reach) && IsAlikeShape(a, b, reach);
+}
 
 Curve Conic(const ConicArc& arc) { return Curve(std::make_shared<ConicForm>(arc)); }
 

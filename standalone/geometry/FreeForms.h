@@ -76,6 +76,11 @@ Curve Polyline(std::span<const Point> points);
 // Closed when the last piece ends where the first starts.
 Curve Composite(std::vector<Curve> pieces);
 
+// The same curve but for rounding, which tells no curve from another: of the same kinds of supports where the pieces
+// of a chain are, with numbers that differ by no more than rounding makes of them, the limits of parameters of up to
+// `reach`. The parameters of two such chains may differ as much as they like.
+bool IsAlike(const Curve& a, const Curve& b, double reach = 0);
+
 // What a support that is not analytic has to tell.
 class FreeForm {
  public:

@@ -46,19 +46,17 @@ Sample SampleAt(const Curve& curve, double t) {
   return {t, jet, jet.Tangent(), jet.Curvature()};
 }
 
-// Adds the samples after `a`, up to and with `b`.
-void AddSamples(const Curve& curve, const Sample& a, const Sample& b, int halvings, SampledCurve::Samples& samples) {
+using SampleTest = std::function<bool(double, const Jet&)>;
+
+// Tests the samples after `a`, up to and with `b`, until one fails.
+bool TestSamples(const Curve& curve, const Sample& a, const Sample& b, int halvings, const SampleTest& test) {
   constexpr double kLeastCosine = 1 - kMaxTurnBetweenSamples * kMaxTurnBetweenSamples / 2;
   const bool turns = Dot(a.tangent, b.tangent) < kLeastCosine && a.tangent != b.tangent;
   // Across an inflection the tangent may turn and come back.
   const bool inflects = a.curvature * b.curvature < -1 / (kFar * kFar) && halvings > kMaxSampleHalvings / 2;
-  if (halvings == 0 || !(turns || inflects)) {
-    samples.Add(b.t, b.jet);
-    return;
-  }
+  if (halvings == 0 || !(turns || inflects)) return test(b.t, b.jet);
   const Sample middle = SampleAt(curve, (a.t + b.t) / 2);
-  AddSamples(curve, a, middle, halvings - 1, samples);
-  AddSamples(curve, middle, b, halvings - 1, samples);
+  return TestSamples(curve, a, middle, halvings - 1, test) && TestSamples(curve, middle, b, halvings - 1, test);
 }
 
 // Adds the vertices after the last one, which is at the start of `span`, up to and with `end`.
@@ -114,26 +112,31 @@ std::vector<double> Curve::Samples() const { return SampledCurve::SamplesOf(*thi
 
 SampledCurve::Samples SampledCurve::SamplesOf(const Curve& curve) {
   Samples samples;
-  const std::vector<double> breaks = curve.Breaks();
-  if (curve.As<Line>()) {
-    for (const double t : breaks) samples.Add(t, curve.Evaluate(t));
-    return samples;
-  }
+  curve.AllSamples([&](double t, const Jet& jet) {
+    samples.Add(t, jet);
+    return true;
+  });
+  return samples;
+}
+
+bool Curve::AllSamples(const std::function<bool(double t, const Jet& jet)>& test) const {
+  const std::vector<double> breaks = Breaks();
+  if (As<Line>()) return std::ranges::all_of(breaks, [&](double t) { return test(t, Evaluate(t)); });
   // At a corner the derivative is that of the next span, so this one needs a sample just before its end.
-  const bool hasCorners = curve.GetFreeForm() && curve.GetFreeForm()->IsChain();
+  const bool hasCorners = GetFreeForm() && GetFreeForm()->IsChain();
   constexpr double kJustInside = 1e-9;
-  samples.Add(breaks.front(), curve.Evaluate(breaks.front()));
+  if (!test(breaks.front(), Evaluate(breaks.front()))) return false;
   for (std::size_t i = 1; i < breaks.size(); ++i) {
     const Interval span{breaks[i - 1], hasCorners ? std::lerp(breaks[i], breaks[i - 1], kJustInside) : breaks[i]};
-    Sample before = SampleAt(curve, span.first);
+    Sample before = SampleAt(*this, span.first);
     for (int k = 1; k <= kSamplesPerSpan; ++k) {
-      const Sample next = SampleAt(curve, std::lerp(span.first, span.last, double(k) / kSamplesPerSpan));
-      AddSamples(curve, before, next, kMaxSampleHalvings, samples);
+      const Sample next = SampleAt(*this, std::lerp(span.first, span.last, double(k) / kSamplesPerSpan));
+      if (!TestSamples(*this, before, next, kMaxSampleHalvings, test)) return false;
       before = next;
     }
-    if (hasCorners) samples.Add(breaks[i], curve.Evaluate(breaks[i]));
+    if (hasCorners && !test(breaks[i], Evaluate(breaks[i]))) return false;
   }
-  return samples;
+  return true;
 }
 
 std::vector<Point> Curve::Tessellate(double tolerance) const {

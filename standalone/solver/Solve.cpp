@@ -106,7 +106,7 @@ class Descent {
       if (idle == 0) best = error;
       if (!Step(idle == 0 ? kLeastDamping : kFirstDamping)) break;
     }
-    return MaxNorm(_residuals) <= kAcceptable && IsSound();
+    return !_isCut && MaxNorm(_residuals) <= kAcceptable && IsSound();
   }
 
   // Whether the deadline stopped the descent before it could tell where it leads.
@@ -161,13 +161,21 @@ class Descent {
     }
     _damping = preferences ? kFollowingDamping : kFirstDamping;
     Linearize();
-    _least = LeastMotion::For(_jacobian);
+    if (!_isCut) _least = LeastMotion::For(_jacobian);
   }
 
+  // A row may rebuild many curves built on each other, so the deadline is looked at before each; a linearization that
+  // it cuts short leaves the descent nowhere.
   void Linearize() {
     _jacobian.Clear();
     _residuals.clear();
-    for (const Equation* row : _rows) _residuals.push_back(_jacobian.AddRow(*row, _numbers, _units));
+    for (const Equation* row : _rows) {
+      if (_isPast && IsInterrupted()) {
+        _isCut = true;
+        return;
+      }
+      _residuals.push_back(_jacobian.AddRow(*row, _numbers, _units));
+    }
   }
 
   // The motion made, or none if no step can be trusted.
@@ -294,6 +302,7 @@ class Descent {
   const Creeping _creeping;
   const Deadline* const _isPast;
   bool _isInterrupted = false;
+  bool _isCut = false;  // a linearization was cut short
   std::vector<const Equation*> _rows;
   Vector _residuals;
   Jacobian _jacobian;

@@ -157,6 +157,69 @@ TEST(Offset, OfCopiesOfOffsetsIsExactAtEveryDepth) {
   }
 }
 
+// A chain cut from chains takes their pieces, however deep they stand on each other, and is the curve that it was cut
+// from: the same points from its start on, across the seam of a closed chain too, and the same breaks.
+TEST(Chain, CutFromChainsIsLaidOutFlat) {
+  const Curve a = Curve::Segment({0, 0}, {10, 0}), b = Curve::Segment({10, 0}, {10, 5});
+  EXPECT_TRUE(Composite({Composite({a, b, Curve::Segment({10, 5}, {0, 5})}).Trimmed(0, 15)}).IsSame(Composite({a, b})));
+
+  const std::array<Point, 5> square{{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}};
+  const std::array<SplinePoint, 3> points{{{{10, 0}}, {{15, 4}}, {{20, 0}}}};
+  const Curve open = Composite({a, Spline(points)});
+  for (const Curve& cut : {Polyline(square).Trimmed(35, 52), open.Trimmed(3, open.Limits().last - 2)}) {
+    Curve chain = Composite({cut});
+    for (int depth = 0; depth < 40; ++depth) chain = Composite({chain.Trimmed(0, chain.Limits().last)});
+    EXPECT_TRUE(chain.IsSame(Composite({cut})));
+    ASSERT_NEAR(chain.Limits().Span(), cut.Limits().Span(), 1e-12);
+    for (int i = 0; i <= 40; ++i) {
+      const double t = chain.Limits().At(i / 40.0);
+      EXPECT_TRUE(Near(chain.PointAt(t), cut.PointAt(cut.Limits().first + t), 1e-12)) << i;
+    }
+    std::vector<double> breaks = cut.Breaks();
+    for (double& t : breaks) t -= cut.Limits().first;
+    EXPECT_THAT(chain.Breaks(), testing::Pointwise(testing::DoubleNear(1e-12), breaks));
+  }
+}
+
+// Rounding tells no curve from another; any other difference does, but not where a chain's parameters start.
+TEST(Chain, AlikeWhereOnlyRoundingDiffers) {
+  const auto lead = [](double x) { return Curve::Segment({x, 0}, {0, 0}); };
+  const auto run = [](double x) { return Curve::Segment({x, 0}, {10, 0}); };
+  const Curve rise = Curve::Segment({10, 0}, {10, 10});
+  const Curve cut = Composite({lead(-5), run(0), rise}).Trimmed(7, 17);
+  const struct {
+    Curve other;
+    bool isAlike;
+  } cases[] = {
+      {Composite({lead(-7), run(0), rise}).Trimmed(9, 19), true},
+      {Composite({lead(-7), run(1e-13), rise}).Trimmed(9, 19), true},
+      {Composite({lead(-7), run(1e-7), rise}).Trimmed(9, 19), false},
+      {Composite({lead(-7), run(0), rise}).Trimmed(9, 19.001), false},
+      {Composite({lead(-7), run(0), Curve::Segment({10, 0}, {10, 1e-13}), rise}).Trimmed(9, 19), false},
+      {Composite({lead(-7), Curve(Circle{{5, 0}, 5, -1}).Between({0, 0}, {10, 0}), rise}).Trimmed(9, 19), false},
+  };
+  for (const auto& [other, isAlike] : cases) {
+    EXPECT_EQ(IsAlike(cut, other), isAlike) << other.Limits().last;
+  }
+  EXPECT_TRUE(IsAlike(run(0), Curve::Segment({0, 1e-13}, {10, 0})));
+  EXPECT_FALSE(IsAlike(run(0), Curve::Segment({0, 1e-9}, {10, 0})));
+}
+
+// The samples are those that a curve gives, taken in order, and none after the first that fails.
+TEST(Curve, TestsSamplesUpToTheFirstThatFails) {
+  const std::array<SplinePoint, 4> points{{{{0, 0}}, {{10, 8}}, {{25, 0}}, {{30, -20}}}};
+  const Curve spline = Spline(points);
+  std::vector<double> taken;
+  EXPECT_TRUE(spline.AllSamples([&](double t, const Jet& jet) {
+    taken.push_back(t);
+    return Near(jet.point, spline.PointAt(t), 0);
+  }));
+  EXPECT_EQ(taken, spline.Samples());
+  int tested = 0;
+  EXPECT_FALSE(spline.AllSamples([&](double, const Jet&) { return ++tested < 3; }));
+  EXPECT_EQ(tested, 3);
+}
+
 // A chain that counts how often it is evaluated.
 class CountedChain final : public FreeForm {
  public:

@@ -375,9 +375,9 @@ TEST_P(Strip, NamesAnImpossibleTriangleAndMovesNothing) {
   EXPECT_EQ(system.numbers, before);
 }
 
-// The search for the conflict may be cut short at any moment, even within one of its trials. What it names then still
-// contradicts itself and holds the impossible triangle, and once the deadline has passed the search hardly evaluates an
-// equation more. A deadline that never comes changes nothing.
+// The search for the conflict may be cut short at any moment, even within one of its trials or their linearizations.
+// What it names then still contradicts itself and holds the impossible triangle, and once the deadline has passed the
+// search evaluates no equation more. A deadline that never comes changes nothing.
 TEST(Conflict, StopsWhereTheDeadlinePassesAndStillContradictsItself) {
   bool isPast = false;
   int late = 0;  // evaluations after the deadline
@@ -414,7 +414,7 @@ TEST(Conflict, StopsWhereTheDeadlinePassesAndStillContradictsItself) {
                   [&](const Equation& equation) { return !std::ranges::count(outcome.conflicts, equation.source); });
     EXPECT_FALSE(Solve(named, [] { return true; }).solved);
   }
-  EXPECT_LE(latest, std::ssize(whole.equations));
+  EXPECT_EQ(latest, 0);
 }
 
 // The small ring is factored dense and the middle one sparse. In the large one the centre and the radius are in too
