@@ -50,16 +50,19 @@ class ElementOutput : public Feature, public virtual ZAXI2DElementOutput {
 
 // The one other curve that ends at this end of `curve`; null at a free end and at a branch.
 ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMathPoint2D end) {
-  // A curve that ends this near passes through the end as well, so none needs projecting.
-  auto others = sketch.GetCurvesIn({end, end});
-  std::erase_if(others, [&](const ZAXI2DCurve_var& other) {
-    const Element& element = *other.As<Element>();
-    const double gap = std::min(Distance(other->GetStartPosition(), end), Distance(other->GetEndPosition(), end));
-    return other == curve || gap > geometry::kResolution || !other->IsShown() || other->IsClosed() ||
-           !other->IsPickable() || other->GetEltType() != EltType::Standard || IsDormant(element) ||
-           IsPublishedAsPlane(element);
+  const Curve* const own = QueryPointer<Curve>(curve.GetImpl());
+  Curve* sequel = nullptr;
+  bool isBranch = false;
+  sketch.VisitCurvesEndingAt(end, [&](Curve& other) {
+    if (&other == own || &other == sequel || other.IsClosed() || !other.IsPickable() ||
+        other.GetEltType() != EltType::Standard || IsDormant(other) || IsPublishedAsPlane(other)) {
+      return true;
+    }
+    isBranch = sequel != nullptr;
+    sequel = &other;
+    return !isBranch;
   });
-  return others.size() == 1 ? others.front() : nullptr;
+  return isBranch ? nullptr : sequel;
 }
 
 Geometries Propagate(const Sketch& sketch, Geometries reached) {

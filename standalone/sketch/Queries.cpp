@@ -93,6 +93,17 @@ ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesThrough(ZAXMathPoint2D position) const
   return curves;
 }
 
+void Sketch::VisitCurvesEndingAt(ZAXMathPoint2D position, const std::function<bool(Curve&)>& visit) const {
+  // A curve that ends this near passes through the position as well, so none needs projecting.
+  for (Element* element : ElementsIn(ZAXMathBox2D{position, position}.Inflated(geometry::kResolution))) {
+    Curve* const curve = AsDrawnCurve(element);
+    if (!curve || !curve->IsShown()) continue;
+    const double gap =
+        std::min(Distance(curve->GetStartPosition(), position), Distance(curve->GetEndPosition(), position));
+    if (gap <= geometry::kResolution && !visit(*curve)) return;
+  }
+}
+
 ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIncidence incidence) const {
   const Point* const own = Own<Point>(point);
   if (!own) return {};

@@ -1,4 +1,6 @@
 // Finding the domains of some geometry.
+#include <bit>
+
 #include "host/geometry/TopologicalAnalysis.h"
 #include "standalone/sketch/Curve.h"
 #include "standalone/sketch/Links.h"
@@ -28,6 +30,12 @@ bool TakesPart(const ZAXI2DWFGeometry_var& element) {
          own->GetKind() != model::Kind::Other && !model::IsDormant(*own);
 }
 
+struct BitsHash {
+  std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& bits) const {
+    return std::hash<std::uint64_t>{}(bits.first * 0x9e3779b97f4a7c15ULL ^ bits.second);
+  }
+};
+
 // The curves of the sketch that end near an end of one of these, near an end of one of those, and so on. Any other
 // curve ends far from all their ends, so it neither shares their places nor decides which place an end of theirs
 // joins: their chains are those of the whole sketch.
@@ -40,18 +48,22 @@ ZAXList<ZAXI2DWFGeometry_var> JoinedCurves(const ZAXISketch_var& sketch, const Z
   std::unordered_set<ZAXI2DCurve_var> seen;
   std::vector<ZAXMathPoint2D> ends;
   const auto take = [&](const ZAXI2DCurve_var& curve) {
-    if (!sketch->Contains(curve) || !IsOfMode(curve, ZAXAnalysisMode::Standard) || !TakesPart(curve) ||
-        !seen.insert(curve).second) {
+    if (seen.contains(curve) || !sketch->Contains(curve) || !IsOfMode(curve, ZAXAnalysisMode::Standard) ||
+        !TakesPart(curve)) {
       return;
     }
+    seen.insert(curve);
     joined.push_back(curve);
     ends.push_back(curve->GetStartPosition());
     ends.push_back(curve->GetEndPosition());
   };
   for (const auto& curve : curves) take(curve);
+  // Where many curves end at one place, each of their ends would find all of them again.
+  std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, BitsHash> asked;
   while (!ends.empty()) {
     const ZAXMathPoint2D end = ends.back();
     ends.pop_back();
+    if (!asked.emplace(std::bit_cast<std::uint64_t>(end.x), std::bit_cast<std::uint64_t>(end.y)).second) continue;
     for (const auto& curve : sketch->GetCurvesIn(ZAXMathBox2D::Around(end, reach))) {
       if (std::min(Distance(curve->GetStartPosition(), end), Distance(curve->GetEndPosition(), end)) <= reach)
         take(curve);
