@@ -61,13 +61,40 @@ std::vector<double> Footprint(const solver::System& system, Numbers numbers) {
   return footprint;
 }
 
+// The members, all that they are built on, and the restraints on the restraints among those, such as a dimension
+// that gives a chain of offsets its distance: what their formulas are made from.
+Outcomes::States StatesOf(const Component& component) {
+  Outcomes::States states;
+  std::vector<Feature*> pending;
+  component.ForEachMember([&](Feature& member) { pending.push_back(&member); });
+  PointerSet seen;
+  while (!pending.empty()) {
+    Feature* const feature = pending.back();
+    pending.pop_back();
+    if (!feature || !seen.Insert(feature)) continue;
+    states.emplace_back(feature, feature->Stamp());
+    for (const auto& input : feature->Inputs()) pending.push_back(input.Get());
+    if (!feature->AsElement()) feature->ForEachUser([&](Feature& user) { pending.push_back(&user); });
+  }
+  return states;
+}
+
 }  // namespace
+
+template <class Value>
+bool Outcomes::Memory<Value>::Entry::Holds() const {
+  return std::ranges::all_of(states, [](const auto& state) {
+    const auto& [feature, stamp] = state;
+    return !feature->IsNull() && feature->Stamp() == stamp;
+  });
+}
 
 template <class Value>
 Value* Outcomes::Memory<Value>::Find(const Component& component, const solver::System& system) {
   const auto members = component.Listed();
   const auto found = std::ranges::find(_entries, members, &Entry::members);
-  return found != _entries.end() && found->footprint == Footprint(system, system.numbers) ? &found->value : nullptr;
+  const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers) && found->Holds();
+  return holds ? &found->value : nullptr;
 }
 
 template <class Value>
@@ -79,12 +106,16 @@ Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::Sy
   if (_entries.size() >= kKept) _entries.erase(_entries.begin());
   PointerSet lookup;
   for (const Feature* member : members) lookup.Insert(member);
-  return _entries.emplace_back(std::move(members), std::move(lookup), Footprint(system, start), std::move(value)).value;
+  return _entries
+      .emplace_back(std::move(members), std::move(lookup), Footprint(system, start), StatesOf(component),
+                    std::move(value))
+      .value;
 }
 
 template <class Value>
 bool Outcomes::Memory<Value>::Involve(const Feature& feature) const {
-  return std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.lookup.Contains(&feature); });
+  return std::ranges::any_of(_entries,
+                             [&](const Entry& entry) { return entry.lookup.Contains(&feature) && entry.Holds(); });
 }
 
 template <class Value>

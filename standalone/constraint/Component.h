@@ -68,7 +68,9 @@ class Component {
 // What the last solves of some components came to, each known as long as none of its members has changed and it
 // translates to the very same equations and values. A failing solve of a large component takes seconds, and so may
 // one that succeeds; commands ask again and again about one that they leave as it was, or return to it, and a
-// diagnosis solves what the solve that follows it solves again.
+// diagnosis solves what the solve that follows it solves again. Undo and redo may bring back a component as it was,
+// or one with the same members and values but other formulas: an outcome is known only while the members, what they
+// are built on and the restraints on those restraints are in the states that they were in when it was found.
 class Outcomes {
  public:
   // A solve that succeeded: the values it came to, and the diagnosis of them once one has been asked for.
@@ -93,10 +95,13 @@ class Outcomes {
   }
   // Whether a failure that is known has the feature among its members. Its component may have gained members since.
   bool IsUnsolvable(const model::Feature& feature) const;
-  // The feature has changed.
+  // The feature has changed. What undo and redo change need not be forgotten.
   void Forget(const model::Feature& feature);
   // How many changes have been heard of.
   std::size_t Forgotten() const { return _forgotten; }
+
+  // Features with the stamps of their states.
+  using States = std::vector<std::pair<Handle<model::Feature>, std::uint64_t>>;
 
  private:
   template <class Value>
@@ -112,9 +117,14 @@ class Outcomes {
 
    private:
     struct Entry {
+      bool Holds() const;
+
       std::vector<const model::Feature*> members;  // as the component lists them
       PointerSet lookup;
       std::vector<double> footprint;
+      // All that decides the formulas, with the stamps of its states then. It keeps the members alive, so that no other
+      // feature takes the place of one.
+      States states;
       Value value;
     };
 

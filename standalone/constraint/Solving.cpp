@@ -27,11 +27,11 @@ Solving::Solving(model::Sketch& sketch)
 
 void Solving::OnChanged(Feature& feature, model::Change change) {
   if (change == model::Change::Appearance) return;
-  // A new user changes the members of a component, which the failures are known by.
-  if (change != model::Change::Users || Journal::Get().IsRestoring()) {
-    _failures.erase(&feature);
-    _outcomes.Forget(feature);
-  }
+  // A new user changes the members of a component, which the failures are known by. The outcomes known tell for
+  // themselves whether undo and redo have left them standing.
+  const bool isRestoring = Journal::Get().IsRestoring();
+  if (change != model::Change::Users || isRestoring) _failures.erase(&feature);
+  if (change != model::Change::Users && !isRestoring) _outcomes.Forget(feature);
   if (feature.IsNull()) {
     const auto involves = [&](const DraggedFailure& failure) {
       return std::ranges::find(failure.members, &feature) != failure.members.end();

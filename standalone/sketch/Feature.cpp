@@ -146,7 +146,7 @@ ZAXString Feature::GetName() const {
 void Feature::SetAlias(const ZAXString& alias) {
   if (IsNull() || alias == GetName()) return;
   _sketch._names.Remove(*this, _stem, _number, _record->alias);
-  _record.Edit(*this).alias = alias;
+  _record.EditLook(*this).alias = alias;
   _sketch._names.Add(*this, _stem, _number, alias);
   NotifyLookChanged();
 }

@@ -110,7 +110,7 @@ class Feature : public virtual ZAXISketchElement,
   template <class T>
   void SetLook(T Look::*property, T value) {
     if (IsNull() || GetLook().*property == value) return;
-    _record.Edit(*this).look.*property = value;
+    _record.EditLook(*this).look.*property = value;
     NotifyLookChanged();
   }
 

@@ -11,11 +11,20 @@ class JournalOwner : public virtual ZAXBaseUnknown {
   virtual void BeforeRestore() {}
   virtual void AfterRestore() {}
 
+  // Tells apart the states of its Journaled members taken together: it is the same again whenever each of them is as
+  // it was, for instance after an undo, and another after any edit, but by a chance of one in 2^64. What only shows
+  // and whether the owner exists are not part of it.
+  std::uint64_t Stamp() const { return _stamp; }
+
  private:
   template <class State>
   friend class Journaled;
 
+  // One of its records goes from one stamp to another.
+  void Restamp(std::uint64_t from, std::uint64_t to);
+
   std::uint64_t _bornIn = 0;  // The epoch in which it came into being.
+  std::uint64_t _stamp = 0;   // a sum with a term for the stamp of each record
 };
 
 // The former states of the records that changed since the last finished undo step.
@@ -31,6 +40,8 @@ class Journal {
     virtual bool IsVoid() const = 0;
     // Whether the record says that its owner did not exist, and does not now.
     virtual bool IsOfAbsentOwner() const = 0;
+    // It is void and leaves the journal: the record takes back the stamp of the state that it is in again.
+    virtual void Drop() {}
 
     const Handle<JournalOwner> owner;
     const void* const record;
@@ -60,11 +71,12 @@ class Journal {
   template <class State>
   friend class Journaled;
 
-  // The places of the changes that count since the mark.
-  std::vector<Mark> NetChanges(Mark since) const;
+  // The places of the changes that count since the mark, and of the void ones that would count otherwise.
+  std::vector<Mark> NetChanges(Mark since, std::vector<Mark>* voids = nullptr) const;
 
   Changes _changes;
-  std::uint64_t _epoch = 1;  // A record is kept once in an epoch.
+  std::uint64_t _epoch = 1;   // A record is kept once in an epoch.
+  std::uint64_t _stamps = 0;  // The last stamp given to a record.
   bool _restoring = false;
 };
 
@@ -72,6 +84,8 @@ class Journal {
 // neither existed before a step nor does after it counts as unchanged in all its records: construct it as absent, then
 // Edit it into being. Undo only takes such a newborn away, so the journal keeps no more of it than that it was absent,
 // and nothing of what its other records are given in the same epoch.
+// Each edit gives the record a new stamp, which goes with the state wherever undo and redo take it, so that a state
+// comes back with the stamp that it had.
 template <class State>
 class Journaled {
  public:
@@ -84,34 +98,55 @@ class Journaled {
 
   State& Edit(JournalOwner& owner) {
     Journal& journal = Journal::Get();
-    if (_epoch == journal._epoch || journal._restoring) return _state;
-    _epoch = journal._epoch;
-    if (owner._bornIn == _epoch) return _state;
-    if constexpr (requires { _state.exists; }) {
-      if (!_state.exists) {
-        owner._bornIn = _epoch;
-        journal._changes.push_back(std::make_unique<Birth>(owner, _state));
-        return _state;
-      }
-    }
-    journal._changes.push_back(std::make_unique<Kept>(owner, _state));
+    Keep(owner, journal);
+    const std::uint64_t stamp = ++journal._stamps;
+    owner.Restamp(std::exchange(_stamp, stamp), stamp);
+    return _state;
+  }
+  // An edit of what only shows, such as a name or a colour, which leaves the stamp as it is.
+  State& EditLook(JournalOwner& owner) {
+    Keep(owner, Journal::Get());
     return _state;
   }
 
  private:
+  void Keep(JournalOwner& owner, Journal& journal) {
+    if (_epoch == journal._epoch || journal._restoring) return;
+    _epoch = journal._epoch;
+    if (owner._bornIn == _epoch) return;
+    if constexpr (requires { _state.exists; }) {
+      if (!_state.exists) {
+        owner._bornIn = _epoch;
+        journal._changes.push_back(std::make_unique<Birth>(owner, _state));
+        return;
+      }
+    }
+    journal._changes.push_back(std::make_unique<Kept>(owner, *this));
+  }
+
   class Kept : public Journal::Change {
    public:
-    Kept(JournalOwner& owner, State& live) : Change(owner, &live), _live(live), _kept(live) {}
-    void Exchange() override { std::swap(_live, _kept); }
-    bool IsVoid() const override { return _live == _kept; }
+    Kept(JournalOwner& owner, Journaled& live)
+        : Change(owner, &live._state), _live(live), _kept(live._state), _keptStamp(live._stamp) {}
+    void Exchange() override {
+      std::swap(_live._state, _kept);
+      owner->Restamp(_live._stamp, _keptStamp);
+      std::swap(_live._stamp, _keptStamp);
+    }
+    bool IsVoid() const override { return _live._state == _kept; }
+    void Drop() override {
+      owner->Restamp(_live._stamp, _keptStamp);
+      _live._stamp = _keptStamp;
+    }
     bool IsOfAbsentOwner() const override {
-      if constexpr (requires { _live.exists; }) return !_live.exists && !_kept.exists;
+      if constexpr (requires { _kept.exists; }) return !_live._state.exists && !_kept.exists;
       return false;
     }
 
    private:
-    State& _live;
+    Journaled& _live;
     State _kept;
+    std::uint64_t _keptStamp;
   };
 
   // Of a record that comes into being: only whether it exists changes hands, the rest stays as it was last.
@@ -129,4 +164,5 @@ class Journaled {
 
   State _state{};
   std::uint64_t _epoch = 0;
+  std::uint64_t _stamp = 0;  // none before the first edit
 };

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "host/knowledge.h"
+#include "standalone/command/Engine.h"
 #include "standalone/constraint/Solving.h"
 #include "tests/constraint/ConstraintFixture.h"
 
@@ -384,6 +385,30 @@ TEST_F(Solving, DimensionsNothingThatCannotBePlacedUntilItCanBe) {
   Services::Delete(Find("D"));
   EXPECT_TRUE(QOV_CreateAutoDimCstOnElts(Find("L"), nullptr, Cst::Length));
   Play("expect dof 2");
+}
+
+// Undo and redo may bring back a component as it failed, or one with the same members and values and other formulas.
+TEST_F(Solving, KnowsAFailureAgainWhereverUndoBringsBackWhatFailed) {
+  Play(R"(A = line 0 0 40 0
+          C = circle 20 20 5
+          constrain fix A
+          constrain fix C
+          P = point 20 15
+          constrain coincident P C
+          D = constrain distance P A 18)");
+  const auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
+  const auto& point = *Find<model::Feature>("P");
+
+  // Either way the point is to move off the line; on the other side of it the circle does not reach.
+  Engine::Get().Dispatch([&] { Constraint("D")->SetValue(19); });
+  Engine::Get().Dispatch([&] { ASSERT_TRUE(Constraint("D")->SwapLocation()); });
+  EXPECT_FALSE(Sketch()->Solve());
+  Play("Q = point 0 -20\n constrain distance P Q\n expect status inconsistent\n undo\n undo");
+  EXPECT_TRUE(solving.IsUnsolved(point));
+  Play("undo");
+  EXPECT_FALSE(solving.IsUnsolved(point));
+  EXPECT_TRUE(Sketch()->Solve());
+  EXPECT_NEAR(At("P").y, 19, 1e-9);
 }
 
 TEST_F(Solving, DeletesTheHelpersOfAComplexConstraint) {

@@ -13,7 +13,7 @@ class Undo : public SketchFixture {
     std::ostringstream out;
     out << std::hexfloat;
     for (const auto& feature : _model.AllFeatures()) {
-      out << feature.Get() << feature->GetName() << feature->IsShown();
+      out << feature.Get() << feature->GetName() << feature->IsShown() << ' ' << feature->Stamp();
       EXPECT_TRUE(_model.Find(feature->GetName()));
       for (const auto& input : feature->Inputs()) {
         out << " <" << input.Get();
@@ -159,6 +159,24 @@ TEST_F(Undo, ANewFeatureCostsTheJournalOnlyItsBirth) {
   EXPECT_EQ(Snapshot(), before);
   _journal.Exchange(step);
   EXPECT_EQ(Snapshot(), after);
+}
+
+// The stamp vouches for all of a feature's state but what only shows.
+TEST_F(Undo, GivesEachStateItsStampBack) {
+  const auto line = _sketch->CreateLine({0, 0}, {5, 5});
+  const auto& feature = *line.As<model::Feature>();
+  const std::uint64_t made = feature.Stamp();
+  const Journal::Mark mark = _journal.SetMark();
+  line->SetShown(false);
+  EXPECT_EQ(feature.Stamp(), made);
+  line->SetStartPoint(_sketch->CreatePoint({1, 1}));
+  const std::uint64_t moved = feature.Stamp();
+  EXPECT_NE(moved, made);
+  const Journal::Changes step = _journal.Take(mark);
+  _journal.Exchange(step);
+  EXPECT_EQ(feature.Stamp(), made);
+  _journal.Exchange(step);
+  EXPECT_EQ(feature.Stamp(), moved);
 }
 
 TEST_F(Undo, ListenersHearOfWhatUndoChangesIndirectly) {
