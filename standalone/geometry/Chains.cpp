@@ -80,7 +80,7 @@ Curve SmoothPart(const Curve& curve, Interval span) {
   const Curve part = curve.Trimmed(span.first, span.At(1 - 1e-12));
   const Curve chord = Curve::Segment(part.Start(), curve.PointAt(span.last));
   return part.AllSamples([&](double, const Jet& jet) { return chord.Contains(jet.point, kTouch); }) ? chord
-                                                                                                   : Composite({part});
+                                                                                                    : Composite({part});
 }
 
 }  // namespace
