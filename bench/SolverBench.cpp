@@ -1,4 +1,8 @@
 // Solving costs what a change touches: ten times the sketch should take at most fifteen times as long.
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include "bench/Comparison.h"
 #include "bench/Sketches.h"
 #include "host/constraint.h"
@@ -321,6 +325,46 @@ void MoveOffsetRun(benchmark::State& state) {
   for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
 }
 
+// One circle cut into arcs, each made one with the arc before it, as a circle trimmed again and again leaves its
+// pieces, and arcs that join the ends of arcs far apart along it, as the crossing curves that a boolean operation
+// keeps do. Its radius changes a little.
+class TrimmedRing : public Sketcher {
+ public:
+  explicit TrimmedRing(std::int64_t arcs) {
+    std::vector<ZAXI2DCircle_var> pieces;
+    const double step = ZAX2PI / static_cast<double>(arcs);
+    for (int i = 0; i < arcs; ++i) {
+      pieces.push_back(sketch.CreateArc({0, 0}, 10, i * step, (i + 0.5) * step));
+      if (i > 0) ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, pieces[i - 1], pieces[i]);
+    }
+    std::vector<std::size_t> far(pieces.size());
+    std::iota(far.begin(), far.end(), 0);
+    std::shuffle(far.begin(), far.end(), std::minstd_rand());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const ZAXI2DPoint_var from = pieces[i]->GetEndPoint(), to = pieces[far[i]]->GetStartPoint();
+      const ZAXMathPoint2D a = from->GetPosition(), b = to->GetPosition();
+      const auto across = sketch.CreateArcThrough(a, a + (b - a) * 0.5 + Perpendicular(b - a) * 0.3, b);
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, across->GetStartPoint(), from);
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, across->GetEndPoint(), to);
+    }
+    _radius = ZAXSketchFactoryToolbox::CreateConstraint(Cst::Radius, pieces.front());
+    sketch.Solve();
+  }
+
+  bool ChangeRadius() {
+    _radius->SetValue(_radius->GetValue() > 10.005 ? 10 : 10.01);
+    return sketch.Solve();
+  }
+
+ private:
+  ZAXI2DConstraint_var _radius;
+};
+
+void SolveTrimmedRing(benchmark::State& state) {
+  TrimmedRing ring(state.range());
+  for (auto _ : state) Check(state, ring.ChangeRadius(), "not solved");
+}
+
 void EditCutOffsets(benchmark::State& state) {
   CutOffsets offsets(state.range());
   for (auto _ : state) Check(state, offsets.ChangeOffset(), "not solved");
@@ -338,6 +382,8 @@ COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
+// Its large case has fourteen thousand variables and ratios near fifteen under load.
+COMPARE(SolveTrimmedRing, (Scale{"arcs", 100, 1'000, 20}));
 // Each distance that joins costs the same, as instruction counts show, but ten thousand of them no longer stay in the
 // caches. Were the join to go through all the distances joined before, the ratio would pass 400.
 COMPARE(JoinDistances, (Scale{"points", 1'000, 10'000, 40}));

@@ -55,7 +55,8 @@ void ImposeCoincidence(Translation& translation, const Body& a, const Body& b) {
     if (system.IsSourceViolated()) translation.KeepSupport(b);
   } else {
     const auto same = [](const Values&, const Vec& vec) { return vec; };
-    RequireImage(translation, a, b, same, same);
+    const auto [from, to] = translation.OneSupport(a, b);
+    RequireImage(translation, *from, *to, same, same);
     if (!system.IsSourceViolated()) return;
     translation.KeepLength(a);
     translation.KeepLength(b);

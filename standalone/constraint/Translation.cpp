@@ -565,6 +565,27 @@ const Body* Translation::ArcEndedBy(const Body& a, const Body& b) const {
   return arc;
 }
 
+std::pair<const Body*, const Body*> Translation::OneSupport(const Body& a, const Body& b) {
+  if (a.kind != Kind::Circle || b.kind != Kind::Circle) return {&a, &b};
+  const auto standing = [&](const Body* body) {
+    for (auto set = _sameSupport.try_emplace(body, body, 1).first; set->second.first != body;
+         set = _sameSupport.find(body)) {
+      body = set->second.first;
+    }
+    return body;
+  };
+  const Body* const first = standing(&a);
+  const Body* const second = standing(&b);
+  // Where they are one already, the coincidence is written as it stands.
+  if (first == second) return {&a, &b};
+  auto* larger = &_sameSupport[first];
+  auto* smaller = &_sameSupport[second];
+  if (larger->second < smaller->second) std::swap(larger, smaller);
+  larger->second += smaller->second;
+  smaller->first = larger->first;
+  return {first, second};
+}
+
 void Translation::LetEndsMeet(const Body& arc) {
   std::erase_if(system.spans, [&](const solver::System::Span& span) {
     return std::ranges::is_permutation(std::array{span.a, span.b}, arc.ends);

@@ -181,6 +181,13 @@ class Translation {
   // Its ends are no longer kept apart.
   void LetEndsMeet(const Body& arc);
 
+  // The circles between which a coincidence of `a` and `b` is written: those that stand for the circles made one with
+  // each by the coincidences written before, or `a` and `b` themselves when these are one already or are not circles.
+  // The pieces of a circle trimmed many times, each made one with the piece it was cut from, so all hang on the
+  // variables of one of them, which the solver sets apart as it does those of any variable in many equations, and not
+  // on a chain from each piece to the next, which ties the equations at each end of every piece to those of all others.
+  std::pair<const Body*, const Body*> OneSupport(const Body& a, const Body& b);
+
   // Gives the elements the values that their variables have now, where those differ from before.
   void Apply(Numbers before) const;
   // The supports that trial shapes were last cut from.
@@ -208,6 +215,8 @@ class Translation {
   std::deque<Body> _bodies;
   PointerMap<const Body*> _bodyOf;
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;
+  // Of a circle made one with others, the one that stands for them or one on the way to it, and the size of its set.
+  std::unordered_map<const Body*, std::pair<const Body*, int>> _sameSupport;
   // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
   mutable geometry::SampledSupports _supports{32};
 };

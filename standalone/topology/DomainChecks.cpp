@@ -342,6 +342,9 @@ void ZAXSkmTopologicalAnalysis::ConnectGeometries(const ZAXRawCollint& numbers) 
 struct ZAXSkmPreparedBoundary::Pieces {
   std::vector<BoxedPiece> pieces;
   ZAXMathBox2D box;
+  // When the boundary is one whole circle. Away from it, a point is inside by its distance from the centre, as every
+  // ray that can be trusted finds; near it, the rays decide.
+  std::optional<geometry::Circle> circle;
 };
 
 ZAXSkmPreparedBoundary::ZAXSkmPreparedBoundary(const std::vector<ZAXCurvePortion>& boundary) {
@@ -359,6 +362,9 @@ ZAXSkmPreparedBoundary::ZAXSkmPreparedBoundary(const std::vector<ZAXCurvePortion
       if (const auto [place, isNew] = looseEnds.insert(grid.PlaceOf(end)); !isNew) looseEnds.erase(place);
     }
   }
+  if (prepared.pieces.size() == 1 && prepared.pieces.front().Curve().IsClosed()) {
+    if (const auto* circle = prepared.pieces.front().Curve().As<geometry::Circle>()) prepared.circle = *circle;
+  }
   if (!prepared.pieces.empty() && looseEnds.empty()) _pieces = std::make_unique<const Pieces>(std::move(prepared));
 }
 
@@ -368,6 +374,11 @@ ZAXSkmPreparedBoundary& ZAXSkmPreparedBoundary::operator=(ZAXSkmPreparedBoundary
 
 std::optional<bool> ZAXSkmPreparedBoundary::IsPointInside(ZAXMathPoint2D point) const {
   if (!_pieces) return std::nullopt;
+  if (const auto& circle = _pieces->circle) {
+    constexpr double kNear = 10 * kResolution;
+    const double beyond = Distance(point, circle->center) - circle->radius;
+    if (std::abs(beyond) > kNear) return beyond < 0;
+  }
   const double length = 2 * ZAXMathBox2D(_pieces->box).Add(point).Size().Norm();
   constexpr int kRays = 16;
   for (int angle = 1; angle <= kRays; ++angle) {

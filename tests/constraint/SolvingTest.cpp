@@ -189,6 +189,29 @@ TEST_F(Solving, NeverCollapsesALine) {
                                    expect line 10 10 50 10)"));
 }
 
+// Pieces of one circle, each made one with the next as repeated trims leave them, move as one circle; a coincidence
+// that closes the ring takes no freedom away.
+TEST_F(Solving, MovesPiecesOfOneSupportTogether) {
+  Play(R"(A = arc 0 0 10 0 60
+          B = arc 0 0 10 90 150
+          C = arc 0 0 10 180 240
+          D = arc 0 0 10 270 330
+          constrain coincident A B
+          constrain coincident C D
+          constrain coincident B C
+          R = constrain radius D
+          expect status under-defined
+          dimension R 12
+          expect arc 0 0 12 0 60
+          expect arc 0 0 12 90 150
+          expect arc 0 0 12 180 240
+          expect arc 0 0 12 270 330
+          constrain fix A.center
+          constrain coincident D A
+          expect dof 8)");
+  Play("dimension R 8\n expect arc 0 0 8 90 150\n expect arc 0 0 8 270 330");
+}
+
 TEST_F(Solving, RemembersAFailureAfterItsCauseIsDeleted) {
   Play("C = circle 0 0 10\n P = point 1 1\n F = constrain fix C\n constrain fix P\n constrain coincident P C");
   Services::Delete(Find("F"));

@@ -150,6 +150,18 @@ TEST_F(Domains, APointIsInsideByTheOddEvenRule) {
   EXPECT_FALSE(QOV_IsPointInDomain({5, 5}, boundary).has_value());
 }
 
+// A whole circle answers by the distance from its centre away from it, and by rays near it.
+TEST_F(Domains, APointIsInsideAWholeCircleByItsDistanceFromTheCentre) {
+  const auto circle = _sketch->CreateCircle({15, 5}, 8);
+  const std::vector<ZAXCurvePortion> whole{{circle, circle->GetRange()}};
+  for (const double angle : {0.3, 1.9, 3.5, 5.2}) {
+    for (const double beyond : {-3.0, -0.02, -0.005, 0.005, 0.02, 3.0}) {
+      const ZAXMathPoint2D point = ZAXMathPoint2D{15, 5} + Polar(8 + beyond, angle);
+      EXPECT_EQ(QOV_IsPointInDomain(point, whole), beyond < 0) << angle << ", " << beyond;
+    }
+  }
+}
+
 // Rays cross free forms many times over, near their seams and their ends too. The answers are held against the
 // odd-even rule on a fine polyline of the same boundary.
 TEST_F(Domains, APointIsInsideAWavyFreeFormByTheOddEvenRule) {

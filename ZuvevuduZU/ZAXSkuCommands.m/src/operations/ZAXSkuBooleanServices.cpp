@@ -44,18 +44,28 @@ bool HasClosePair(const std::vector<ZAXCurveIntersection>& meetings) {
   return false;
 }
 
-// The pieces between the meetings, but for those without length.
+// Rising, each once.
+void SortOut(std::vector<double>& values) {
+  std::ranges::sort(values);
+  values.erase(std::ranges::unique(values).begin(), values.end());
+}
+
+// The pieces between the meetings, but for those without length. A curve that thousands of others cross has as many
+// cuts, so they are sorted once rather than kept in order one by one.
 std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector<ZAXCurveIntersection>& meetings) {
-  std::set<double> cuts{whole.range.start, whole.range.end};
-  std::set<double> overlapStarts;
+  std::vector<double> cuts{whole.range.start, whole.range.end};
+  std::vector<double> overlapStarts;
   for (const ZAXCurveIntersection& meeting : meetings) {
-    cuts.insert(meeting.onFirst);
-    if (meeting.kind == ZAXIntersectionKind::OverlapStart) overlapStarts.insert(meeting.onFirst);
+    cuts.push_back(meeting.onFirst);
+    if (meeting.kind == ZAXIntersectionKind::OverlapStart) overlapStarts.push_back(meeting.onFirst);
   }
+  SortOut(cuts);
+  SortOut(overlapStarts);
   std::vector<ZAXSku2DSegment> pieces;
   for (auto from = cuts.begin(), to = std::next(from); to != cuts.end(); from = to++) {
     if (std::abs(whole.curve->GetLength(*from, *to)) <= kResolution) continue;
-    pieces.emplace_back(whole.curve, ZAXParamRange{*from, *to}).overlaps = overlapStarts.contains(*from);
+    pieces.emplace_back(whole.curve, ZAXParamRange{*from, *to}).overlaps =
+        std::ranges::binary_search(overlapStarts, *from);
   }
   return pieces;
 }
@@ -194,8 +204,12 @@ ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour,
 std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(const ZAXI2DCurve_var& curve,
                                                                    const std::function<bool(int)>& test) const {
   std::vector<ZAXCurveIntersection> meetings;
+  // The domains of each curve are looked at where the analysis keeps them, not copied.
+  std::vector<const ZAXRawCollint*> lists;
+  const auto passes = [&](const ZAXRawCollint* domains) { return std::ranges::any_of(*domains, test); };
   for (const auto& other : _sketch->GetCurvesIn(curve->GetBox().Inflated(kResolution))) {
-    if (std::ranges::none_of(_analysis->GetDomains(other), test)) continue;
+    _analysis->GetDomainLists(other, lists);
+    if (std::ranges::none_of(lists, passes)) continue;
     std::ranges::copy(Meetings(curve, other, Keep::No), std::back_inserter(meetings));
   }
   return meetings;
@@ -231,12 +245,13 @@ void ZAXSkuBooleanServices::GetAllContoursFromTopo() {
 }
 
 void ZAXSkuBooleanServices::BuildSegmentedContours() {
-  std::set<int> takingPart;
-  for (const Contour& contour : _contours) takingPart.insert(contour.index);
+  // By domain number, which counts from 1.
+  std::vector<bool> takingPart(_analysis->GetNbDomains() + 1);
+  for (const Contour& contour : _contours) takingPart[contour.index] = true;
 
   for (const Contour& contour : _contours) {
     if (contour.secondRing) continue;
-    const auto cuts = [&](int domain) { return domain != contour.index && takingPart.contains(domain); };
+    const auto cuts = [&](int domain) { return domain != contour.index && takingPart[domain]; };
     auto& pieces = _segmented.emplace_back(contour).segments;
     pieces.clear();
     for (const Segment& whole : contour.segments) {
