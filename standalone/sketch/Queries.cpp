@@ -55,9 +55,12 @@ std::vector<Element*> Sketch::Pick(ZAXMathPoint2D position, double reach) const 
 
 std::vector<ZAXCurveIntersection> Sketch::Intersect(const IDMCurve2D_var& first, const IDMCurve2D_var& second,
                                                     ZAXCurveExtent extent) const {
-  const auto a = ShapeOf(first);
-  const auto b = ShapeOf(second);
-  if (!a || !b) return {};
+  // Their own shapes: a copy of each for every pair would cost as much as many a meeting.
+  const auto* firstCurve = QueryPointer<Curve>(first.GetImpl());
+  const auto* secondCurve = QueryPointer<Curve>(second.GetImpl());
+  if (!firstCurve || !secondCurve || firstCurve->IsNull() || secondCurve->IsNull()) return {};
+  const geometry::Curve* a = &firstCurve->Shape();
+  const geometry::Curve* b = &secondCurve->Shape();
   const auto found =
       extent == ZAXCurveExtent::Limits ? geometry::Intersect(*a, *b) : geometry::Intersect(a->Support(), b->Support());
 
@@ -85,12 +88,22 @@ ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesIn(const ZAXMathBox2D& box) const {
   return OldestFirst(std::move(curves));
 }
 
+bool Sketch::IsSameCurve(const IDMCurve2D_var& first, const IDMCurve2D_var& second, double tolerance) const {
+  const auto* a = QueryPointer<Curve>(first.GetImpl());
+  const auto* b = QueryPointer<Curve>(second.GetImpl());
+  if (!a || !b || a->IsNull() || b->IsNull()) return false;
+  return a == b || (tolerance > 0 ? a->Shape().IsNear(b->Shape(), tolerance) : a->Shape().IsSame(b->Shape()));
+}
+
+// Many curves may hold the position in their boxes and few pass through it: only those are put in order.
 ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesThrough(ZAXMathPoint2D position) const {
-  auto curves = GetCurvesIn({position, position});
-  std::erase_if(curves, [&](const ZAXI2DCurve_var& curve) {
-    return !curve->IsShown() || curve->Project(position, ZAXCurveExtent::Limits).distance > geometry::kResolution;
-  });
-  return curves;
+  std::vector<Curve*> curves;
+  for (Element* element : ElementsIn(ZAXMathBox2D{position, position}.Inflated(geometry::kResolution))) {
+    Curve* curve = AsDrawnCurve(element);
+    if (curve && curve->IsShown() && curve->Project(position, ZAXCurveExtent::Limits).distance <= geometry::kResolution)
+      curves.push_back(curve);
+  }
+  return OldestFirst(std::move(curves));
 }
 
 ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIncidence incidence) const {
