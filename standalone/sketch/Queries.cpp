@@ -95,13 +95,20 @@ bool Sketch::IsSameCurve(const IDMCurve2D_var& first, const IDMCurve2D_var& seco
   return a == b || (tolerance > 0 ? a->Shape().IsNear(b->Shape(), tolerance) : a->Shape().IsSame(b->Shape()));
 }
 
-// Many curves may hold the position in their boxes and few pass through it: only those are put in order.
+// Many curves may hold the position in their boxes and few pass through it: only those are put in order, and a circle
+// whose support passes far from it is not projected on.
 ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesThrough(ZAXMathPoint2D position) const {
+  constexpr double kRounding = 1e-9;
+  const auto passes = [&](const Curve& curve) {
+    const auto* circle = curve.Shape().As<geometry::Circle>();
+    if (circle && std::abs(Distance(position, circle->center) - circle->radius) > geometry::kResolution + kRounding)
+      return false;
+    return curve.Project(position, ZAXCurveExtent::Limits).distance <= geometry::kResolution;
+  };
   std::vector<Curve*> curves;
   for (Element* element : ElementsIn(ZAXMathBox2D{position, position}.Inflated(geometry::kResolution))) {
     Curve* curve = AsDrawnCurve(element);
-    if (curve && curve->IsShown() && curve->Project(position, ZAXCurveExtent::Limits).distance <= geometry::kResolution)
-      curves.push_back(curve);
+    if (curve && curve->IsShown() && passes(*curve)) curves.push_back(curve);
   }
   return OldestFirst(std::move(curves));
 }
