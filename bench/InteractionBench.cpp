@@ -95,6 +95,27 @@ void SearchAtBranch(benchmark::State& state) {
   }
 }
 
+// Circles stacked in a few places round the selected one, as careless copies leave them: each crosses every other but
+// those it lies on. A piece lies inside an even number of copies of a stack, and the one circle alone gives the
+// selected one a piece inside. From the press of the button to the undo of the addition.
+void AddStackedCircles(benchmark::State& state) {
+  constexpr int kPlaces = 10;
+  Sketcher stack;
+  const auto circles = static_cast<int>(state.range());
+  for (int i = 0; i < circles; ++i) {
+    stack.sketch.CreateCircle(ZAXMathO2D + Polar(20, 2 * ZAXPI * (i % kPlaces) / kPlaces), 30);
+  }
+  stack.sketch.CreateCircle({25, 25}, 10);
+  const auto selected = stack.sketch.CreateCircle({0, 0}, 31);
+  stack.sketch.Solve();
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    stack.application.Select({ZAXSktEditorToolbox::BuildPath(selected)});
+    Check(state, stack.application.StartHeader("2DBooleanAdd"), "not started");
+    Check(state, stack.application.Undo(), "nothing added");
+  }
+}
+
 COMPARE(MoveWithSnapping, kAmongLines);
 COMPARE(PreviewStep, kAmongLines);
 COMPARE(UndoAndRedo, kAmongLines);
@@ -104,5 +125,7 @@ COMPARE(AddToProfile, kAmongLines);
 COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
 // The large case looks up its points in tables that no longer fit the caches.
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
+// Each trim asks which curves pass through the ends of its piece, among all the circles whose boxes hold them.
+COMPARE(AddStackedCircles, (Scale{"circles", 100, 1'000, 40}));
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 #include "host/command.h"
 #include "host/geometry/Contours.h"
@@ -54,17 +56,37 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   bool GetIndexSelContours(const ZAXList<ZAXI2DCurve_var>& curves);
   bool IsExistIntersectingContour() const;
 
+  // A curve of the analysis, with what the search for its meetings asks of it again and again.
+  struct Candidate {
+    ZAXI2DCurve_var curve;
+    ZAXMathBox2D box;
+    ZAXRawCollint domains;
+    // The places of the first candidates that are the same curve, to the last bit and to within a hair, its own when
+    // there are none: a copy meets what its original meets, and a near copy nearly so.
+    std::size_t original = 0;
+    std::size_t nearOriginal = 0;
+    bool hasNearCopies = false;
+  };
+  void ListCandidates();
+  // Its place among the candidates.
+  std::optional<std::size_t> PlaceOf(const ZAXI2DCurve_var& curve) const;
+  // The candidates whose boxes reach that of the one at `place`, oldest first, as the sketch would find them.
+  std::vector<std::size_t> Near(std::size_t place) const;
+
   // The domains that meet the contour, in the order in which it reaches them, but for those known already.
   ZAXRawCollint DomainsMeeting(const Contour& contour, const std::function<bool(int domain)>& isKnown = {}) const;
-  // Where the curve meets the domains that pass the test.
-  std::vector<ZAXCurveIntersection> Intersect(const ZAXI2DCurve_var& curve,
-                                              const std::function<bool(int domain)>& test) const;
+  // Where the curve meets the domains that pass the test: with every curve of theirs, or only with the first of each
+  // set of copies, which cuts the curve at the very same places as the others, and of each set of near copies that
+  // cross it cleanly, which cut it within a hair of one another.
+  enum class Copies : bool { Each, Once };
+  std::vector<ZAXCurveIntersection> Intersect(std::size_t place, const std::function<bool(int domain)>& test,
+                                              Copies copies = Copies::Each) const;
   // The contours that meet and the cuts of the contours ask for the same pairs: those that the first asks are kept for
   // the analysis. The cuts ask for each pair once, and a sketch of thousands of curves lying over each other would keep
-  // millions of them.
+  // millions of them. Copies share what their originals meet.
   enum class Keep : bool { No, Yes };
-  std::vector<ZAXCurveIntersection> Meetings(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& other,
-                                             Keep keep) const;
+  // Valid until the next call.
+  const std::vector<ZAXCurveIntersection>& Meetings(std::size_t place, std::size_t other, Keep keep) const;
   void GetAllContoursFromTopo();
   void BuildSegmentedContours();
   void UpdateLocationSegmentedContours();
@@ -79,6 +101,11 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   ZAXRawCollint _selected;
   std::vector<Contour> _contours;  // the selected ones first
   std::vector<Contour> _segmented;
-  mutable std::map<std::pair<const void*, const void*>, std::vector<ZAXCurveIntersection>> _meetings;
+  std::vector<Candidate> _candidates;  // oldest first
+  std::unordered_map<const void*, std::size_t> _places;
+  // By the places of the originals of the two curves.
+  mutable std::unordered_map<std::uint64_t, std::vector<ZAXCurveIntersection>> _meetings;
+  mutable std::vector<bool> _keeps;  // by the place of the first curve: some of its meetings are kept
+  mutable std::vector<ZAXCurveIntersection> _latest;
   std::vector<Owned<ZAXCommand>> _debugSymbols;
 };

@@ -47,6 +47,10 @@ class ZAXI2DGeometricOperators : public virtual ZAXBaseUnknown {
                                                       ZAXCurveExtent extent) const = 0;
   // The curves that may reach into the box, oldest first, without the axes. It costs what it finds.
   virtual ZAXList<ZAXI2DCurve_var> GetCurvesIn(const ZAXMathBox2D& box) const = 0;
+  // One curve, support, limits and parameters, to within `tolerance` at each parameter: a line, circle or ellipse that
+  // copies left on one another, a little apart after transformations that went round. With no tolerance, to the last
+  // bit, and whatever is computed from one holds for the other. False when either is null or deleted.
+  virtual bool IsSameCurve(const IDMCurve2D_var& first, const IDMCurve2D_var& second, double tolerance) const = 0;
 };
 
 enum class ZAXIncidence {

@@ -101,7 +101,45 @@ bool IsSameShape(const Parabola& a, const Parabola& b) {
 }
 bool IsSameShape(const Form& a, const Form& b) { return a == b || a->IsSame(*b); }
 
+// Number by number; `scale` turns a parameter's or a direction's difference into a distance.
+bool IsNearShape(const Line& a, const Line& b, double tolerance, double scale) {
+  return Distance(a.origin, b.origin) <= tolerance && (a.direction - b.direction).Norm() * scale <= tolerance;
+}
+bool IsNearShape(const Circle& a, const Circle& b, double tolerance, double) {
+  return a.sense == b.sense && Distance(a.center, b.center) <= tolerance && std::abs(a.radius - b.radius) <= tolerance;
+}
+bool IsNearShape(const Ellipse& a, const Ellipse& b, double tolerance, double) {
+  return a.sense == b.sense && Distance(a.center, b.center) <= tolerance && std::abs(a.major - b.major) <= tolerance &&
+         std::abs(a.minor - b.minor) <= tolerance && (a.axis - b.axis).Norm() * a.major <= tolerance;
+}
+template <class Shape>
+bool IsNearShape(const Shape& a, const Shape& b, double, double) {
+  return IsSameShape(a, b);
+}
+
+// At most how far a point moves for a unit change of the parameter, or of a line's direction; none where only the same
+// curve will do.
+std::optional<double> ParameterScale(const Curve::Shape& shape, Interval limits) {
+  if (std::holds_alternative<Line>(shape)) return std::max({1.0, std::abs(limits.first), std::abs(limits.last)});
+  if (const auto* circle = std::get_if<Circle>(&shape)) return circle->radius;
+  if (const auto* ellipse = std::get_if<Ellipse>(&shape)) return ellipse->major;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool Curve::IsNear(const Curve& other, double tolerance) const {
+  if (_shape.index() != other._shape.index()) return false;
+  const auto scale = ParameterScale(_shape, _limits);
+  if (!scale) return IsSame(other);
+  const auto near = [&](double a, double b) { return std::abs(a - b) * *scale <= tolerance; };
+  if (!near(_limits.first, other._limits.first) || !near(_limits.last, other._limits.last)) return false;
+  return std::visit(
+      [&](const auto& shape) {
+        return IsNearShape(shape, std::get<std::decay_t<decltype(shape)>>(other._shape), tolerance, *scale);
+      },
+      _shape);
+}
 
 bool Curve::IsSame(const Curve& other) const {
   if (_shape.index() != other._shape.index() || !IsSameBits(_limits.first, other._limits.first) ||

@@ -188,6 +188,10 @@ class Curve {
   bool AllSamples(const std::function<bool(double t, const Jet& jet)>& test) const;
   // The same support and limits, to the last bit.
   bool IsSame(const Curve& other) const;
+  // A line, circle or ellipse of the same kind and sense whose every number differs by at most `tolerance`, as copies
+  // that went round by transformations are, so that its points at each parameter lie within a few `tolerance` of the
+  // other's; any other curve only when the same.
+  bool IsNear(const Curve& other, double tolerance) const;
 
  private:
   Curve(Shape shape, Interval limits) : _shape(std::move(shape)), _limits(limits) {}

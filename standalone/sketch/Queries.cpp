@@ -55,9 +55,12 @@ std::vector<Element*> Sketch::Pick(ZAXMathPoint2D position, double reach) const 
 
 std::vector<ZAXCurveIntersection> Sketch::Intersect(const IDMCurve2D_var& first, const IDMCurve2D_var& second,
                                                     ZAXCurveExtent extent) const {
-  const auto a = ShapeOf(first);
-  const auto b = ShapeOf(second);
-  if (!a || !b) return {};
+  // Their own shapes: a copy of each for every pair would cost as much as many a meeting.
+  const auto* firstCurve = QueryPointer<Curve>(first.GetImpl());
+  const auto* secondCurve = QueryPointer<Curve>(second.GetImpl());
+  if (!firstCurve || !secondCurve || firstCurve->IsNull() || secondCurve->IsNull()) return {};
+  const geometry::Curve* a = &firstCurve->Shape();
+  const geometry::Curve* b = &secondCurve->Shape();
   const auto found =
       extent == ZAXCurveExtent::Limits ? geometry::Intersect(*a, *b) : geometry::Intersect(a->Support(), b->Support());
 
@@ -85,12 +88,29 @@ ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesIn(const ZAXMathBox2D& box) const {
   return OldestFirst(std::move(curves));
 }
 
+bool Sketch::IsSameCurve(const IDMCurve2D_var& first, const IDMCurve2D_var& second, double tolerance) const {
+  const auto* a = QueryPointer<Curve>(first.GetImpl());
+  const auto* b = QueryPointer<Curve>(second.GetImpl());
+  if (!a || !b || a->IsNull() || b->IsNull()) return false;
+  return a == b || (tolerance > 0 ? a->Shape().IsNear(b->Shape(), tolerance) : a->Shape().IsSame(b->Shape()));
+}
+
+// Many curves may hold the position in their boxes and few pass through it: only those are put in order, and a circle
+// whose support passes far from it is not projected on.
 ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesThrough(ZAXMathPoint2D position) const {
-  auto curves = GetCurvesIn({position, position});
-  std::erase_if(curves, [&](const ZAXI2DCurve_var& curve) {
-    return !curve->IsShown() || curve->Project(position, ZAXCurveExtent::Limits).distance > geometry::kResolution;
-  });
-  return curves;
+  constexpr double kRounding = 1e-9;
+  const auto passes = [&](const Curve& curve) {
+    const auto* circle = curve.Shape().As<geometry::Circle>();
+    if (circle && std::abs(Distance(position, circle->center) - circle->radius) > geometry::kResolution + kRounding)
+      return false;
+    return curve.Project(position, ZAXCurveExtent::Limits).distance <= geometry::kResolution;
+  };
+  std::vector<Curve*> curves;
+  for (Element* element : ElementsIn(ZAXMathBox2D{position, position}.Inflated(geometry::kResolution))) {
+    Curve* curve = AsDrawnCurve(element);
+    if (curve && curve->IsShown() && passes(*curve)) curves.push_back(curve);
+  }
+  return OldestFirst(std::move(curves));
 }
 
 void Sketch::VisitCurvesEndingAt(ZAXMathPoint2D position, const std::function<bool(Curve&)>& visit) const {

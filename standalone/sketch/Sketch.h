@@ -113,6 +113,7 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
   std::vector<ZAXCurveIntersection> Intersect(const IDMCurve2D_var& first, const IDMCurve2D_var& second,
                                               ZAXCurveExtent extent) const override;
   ZAXList<ZAXI2DCurve_var> GetCurvesIn(const ZAXMathBox2D& box) const override;
+  bool IsSameCurve(const IDMCurve2D_var& first, const IDMCurve2D_var& second, double tolerance) const override;
   ZAXList<ZAXI2DCurve_var> GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIncidence incidence) const override;
   // Those that are shown and pass through the position, oldest first, without the axes.
   ZAXList<ZAXI2DCurve_var> GetCurvesThrough(ZAXMathPoint2D position) const;

@@ -1,3 +1,4 @@
+#include <map>
 #include <random>
 
 #include "ZAXSkuBooleanServices.h"
@@ -153,6 +154,32 @@ TEST_F(BooleanTest, QuickAnalysisTellsCrossingFromTouching) {
   EXPECT_TRUE(Analyse("Inner", Depth::Quick).tooMany);
   EXPECT_EQ(Analyse("Inner", Depth::Quick).availability, SKUBoolOperAvailable::Available);
   EXPECT_EQ(Analyse("Inner", Depth::Full).availability, SKUBoolOperAvailable::NotAvailable);
+}
+
+// Copies, and near copies a hair away, are cut where their originals are; a curve that only lies near them where it
+// crosses itself.
+TEST_F(BooleanTest, CopiesAreCutWhereTheirOriginalsAreAndOtherCurvesWhereTheyCross) {
+  Play(R"(A = circle 0 0 10
+          B = circle 12 0 10
+          circle 12 0 10
+          circle 12 0 10
+          circle 12 0.000000000001 10
+          circle 12 0.5 10
+          select A
+          start 2DBooleanAdd
+          expect no message FailedOperation)");
+  std::map<double, int> arcsByCentre;
+  for (const auto& circle : Sketch()->GetChildren<ZAXI2DCircle>()) {
+    const ZAXMathPoint2D centre = circle->GetEllipseData().center;
+    if (Distance(centre, ZAXMathO2D) < 1) continue;
+    ++arcsByCentre[centre.y];
+    for (const ZAXMathPoint2D end : {circle->GetStartPosition(), circle->GetEndPosition()}) {
+      EXPECT_NEAR(Distance(end, ZAXMathO2D), 10, 1e-6) << centre.y;
+    }
+    const ZAXParamRange range = circle->GetRange();
+    EXPECT_GT(Distance(circle->EvalPoint((range.start + range.end) / 2), ZAXMathO2D), 10);
+  }
+  EXPECT_EQ(arcsByCentre, (std::map<double, int>{{0, 3}, {1e-12, 1}, {0.5, 1}}));
 }
 
 TEST_F(BooleanTest, PolygonsOutlineTheResultWithoutMakingIt) {

@@ -150,4 +150,31 @@ TEST_F(Elements, IntersectionKnowsLimitsSupportsAndOverlaps) {
   EXPECT_THAT(overlap[0].point, IsAt(3, 0.5));
 }
 
+TEST_F(Elements, ACopyLeftOnItsOriginalIsTheSameCurveAndOneAHairAwayNearlySo) {
+  constexpr double kHair = 1e-9;
+  const auto circle = _sketch->CreateCircle({1, 2}, 3);
+  ZAXList<ZAXI2DCstPoint_var> points;
+  for (const ZAXMathPoint2D at : {ZAXMathPoint2D{0, 0}, {4, 3}, {8, -1}})
+    points.push_back(_sketch->CreateControlPoint(at));
+  const auto spline = _sketch->CreateSpline(points);
+  for (const ZAXI2DCurve_var& curve : {ZAXI2DCurve_var(circle), ZAXI2DCurve_var(spline)}) {
+    for (const double tolerance : {0.0, kHair}) {
+      EXPECT_TRUE(_sketch->IsSameCurve(curve, curve->Duplicate().As<ZAXI2DCurve>(), tolerance));
+    }
+  }
+
+  const auto nearCircle = _sketch->CreateCircle({1, 2 + 1e-12}, 3);
+  const auto nearLine = _sketch->CreateLine({0, 1e-12}, {5, 5});
+  const auto line = _sketch->CreateLine({0, 0}, {5, 5});
+  EXPECT_FALSE(_sketch->IsSameCurve(circle, nearCircle, 0));
+  EXPECT_TRUE(_sketch->IsSameCurve(circle, nearCircle, kHair) && _sketch->IsSameCurve(line, nearLine, kHair));
+
+  const auto copied = circle->Duplicate().As<ZAXI2DCurve>();
+  Delete(copied);
+  const ZAXI2DCurve_var apart[] = {_sketch->CreateCircle({1, 2 + 1e-6}, 3), _sketch->CreateArc({1, 2}, 3, 0, 1),
+                                   _sketch->CreateEllipse({{1, 2}, {3, 0}, 1}), copied};
+  for (const ZAXI2DCurve_var& other : apart) EXPECT_FALSE(_sketch->IsSameCurve(circle, other, kHair));
+  EXPECT_FALSE(_sketch->IsSameCurve(line, _sketch->CreateLine({0, 0}, {5, 5 + 1e-6}), kHair));
+}
+
 }  // namespace

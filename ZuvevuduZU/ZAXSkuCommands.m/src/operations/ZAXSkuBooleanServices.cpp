@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -84,6 +85,37 @@ bool RunsAlong(const ZAXSku2DSegment& piece, const Boundary& boundary) {
          });
 }
 
+// Near copies lie within this of one another. Where one crosses a curve cleanly, another crosses it within a few
+// times this divided by the sine between them, a few hundred-thousandths of the resolution at most: the pieces are the
+// same.
+constexpr double kNearCopy = 1e-9;
+constexpr double kCleanSine = 0.1;
+
+bool IsNearAnEnd(const ZAXI2DCurve_var& curve, ZAXMathPoint2D point) {
+  return !curve->IsClosed() &&
+         std::min(Distance(point, curve->GetStartPosition()), Distance(point, curve->GetEndPosition())) <= kResolution;
+}
+
+// Only at crossings well apart, at an angle, where neither curve ends: a curve that lies within a hair of `other` then
+// crosses `curve` as often, each time within a few hairs of these, and could meet it nowhere else but where `other`
+// comes within a hair of touching it.
+bool CrossesCleanly(const ZAXI2DCurve_var& curve, const ZAXI2DCurve_var& other,
+                    const std::vector<ZAXCurveIntersection>& meetings) {
+  const auto isClean = [&](const ZAXCurveIntersection& meeting) {
+    const ZAXMathVector2D along = curve->EvalDerivative(meeting.onFirst);
+    const ZAXMathVector2D across = other->EvalDerivative(meeting.onSecond);
+    return meeting.kind == ZAXIntersectionKind::Point &&
+           std::abs(Cross(along, across)) >= kCleanSine * along.Norm() * across.Norm() &&
+           !IsNearAnEnd(curve, meeting.point) && !IsNearAnEnd(other, meeting.point);
+  };
+  for (std::size_t i = 0; i < meetings.size(); ++i) {
+    for (std::size_t j = i + 1; j < meetings.size(); ++j) {
+      if (Distance(meetings[i].point, meetings[j].point) <= kResolution) return false;
+    }
+  }
+  return !meetings.empty() && std::ranges::all_of(meetings, isClean);
+}
+
 // Each contour's boundary, prepared when it is first asked about. Locating pieces changes no contour's bounds.
 class Boundaries {
  public:
@@ -136,7 +168,7 @@ ZAXSkuBooleanServices::Analysis ZAXSkuBooleanServices::AnalyseContour(const ZAXL
   if (depth == Depth::Quick && count > limit) return {.availability = kAvailable, .tooMany = true};
 
   _analysis.emplace(_sketch);
-  _meetings.clear();
+  ListCandidates();
   if (!GetIndexSelContours(curves)) return {E_FAIL};
   if (depth == Depth::Quick) {
     return count * _selected.Size() > limit || IsExistIntersectingContour() ? Analysis{S_OK, kAvailable} : Analysis{};
@@ -163,6 +195,67 @@ bool ZAXSkuBooleanServices::GetIndexSelContours(const ZAXList<ZAXI2DCurve_var>& 
   return true;
 }
 
+// The sketch finds them in its spatial index, but the contours ask about thousands of curves lying over each other
+// again and again, and each answer would be sorted by age and have its domains copied anew.
+void ZAXSkuBooleanServices::ListCandidates() {
+  _candidates.clear();
+  _places.clear();
+  _meetings.clear();
+  _keeps.clear();
+  std::unordered_set<ZAXI2DCurve_var> analysed;
+  ZAXMathBox2D all;
+  for (int number = 1; number <= _analysis->GetNbDomains(); ++number) {
+    for (const auto& curve : _analysis->GetDomain(number).GetCurves()) {
+      if (analysed.insert(curve).second) all.Add(curve->GetBox());
+    }
+  }
+  if (analysed.empty()) return;
+
+  // Copies lie in the same box, and near copies in nearly the same, mostly within one step of this grid.
+  constexpr double kBoxStep = 1e-6;
+  const auto keyOf = [](const ZAXMathBox2D& box, double step) {
+    std::size_t key = 0;
+    for (const double value : {box.low.x, box.low.y, box.high.x, box.high.y}) {
+      key = key * 1'000'003 ^ std::hash<double>{}(step > 0 ? std::round(value / step) : value);
+    }
+    return key;
+  };
+  std::unordered_map<std::size_t, std::vector<std::size_t>> originals, nearOriginals;
+  const auto firstAlike = [&](std::vector<std::size_t>& alike, const ZAXI2DCurve_var& curve, double tolerance) {
+    const auto found = std::ranges::find_if(alike, [&](std::size_t original) {
+      return _sketch->IsSameCurve(_candidates[original].curve, curve, tolerance);
+    });
+    if (found != alike.end()) return *found;
+    alike.push_back(_candidates.size() - 1);
+    return alike.back();
+  };
+  for (const auto& curve : _sketch->GetCurvesIn(all)) {
+    if (!analysed.contains(curve)) continue;
+    Candidate& candidate = _candidates.emplace_back(curve, curve->GetBox(), _analysis->GetDomains(curve));
+    _places.emplace(curve.Get(), _candidates.size() - 1);
+    candidate.original = firstAlike(originals[keyOf(candidate.box, 0)], curve, 0);
+    candidate.nearOriginal = firstAlike(nearOriginals[keyOf(candidate.box, kBoxStep)], curve, kNearCopy);
+    if (candidate.nearOriginal != _candidates.size() - 1) _candidates[candidate.nearOriginal].hasNearCopies = true;
+  }
+  _keeps.resize(_candidates.size());
+}
+
+std::optional<std::size_t> ZAXSkuBooleanServices::PlaceOf(const ZAXI2DCurve_var& curve) const {
+  const auto found = _places.find(curve.Get());
+  return found == _places.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::size_t> ZAXSkuBooleanServices::Near(std::size_t place) const {
+  // The margins of the sketch's own search, one after the other.
+  const ZAXMathBox2D reach = _candidates[place].box.Inflated(kResolution).Inflated(kResolution);
+  std::vector<std::size_t> near;
+  if (reach.IsEmpty() || std::isnan(reach.low.x + reach.low.y + reach.high.x + reach.high.y)) return near;
+  for (std::size_t other = 0; other < _candidates.size(); ++other) {
+    if (_candidates[other].box.IsIntersecting(reach)) near.push_back(other);
+  }
+  return near;
+}
+
 // Whether a closed contour really crosses the selection, and none that is met before runs along it.
 bool ZAXSkuBooleanServices::IsExistIntersectingContour() const {
   for (const Contour& contour : _contours) {
@@ -170,8 +263,9 @@ bool ZAXSkuBooleanServices::IsExistIntersectingContour() const {
       if (_selected.Contains(other) || !_analysis->GetDomain(other).closed) continue;
       std::vector<ZAXCurveIntersection> meetings;
       for (const Segment& segment : contour.segments) {
-        std::ranges::copy(Intersect(segment.curve, [&](int domain) { return domain == other; }),
-                          std::back_inserter(meetings));
+        const auto place = PlaceOf(segment.curve);
+        if (!place) continue;
+        std::ranges::copy(Intersect(*place, [&](int domain) { return domain == other; }), std::back_inserter(meetings));
       }
       if (std::ranges::count(meetings, ZAXIntersectionKind::OverlapStart, &ZAXCurveIntersection::kind)) return false;
       if (!HasClosePair(meetings)) return true;
@@ -188,9 +282,11 @@ ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour,
     return domain != contour.index && !found.contains(domain) && !(isKnown && isKnown(domain));
   };
   for (const Segment& segment : contour.segments) {
-    for (const auto& other : _sketch->GetCurvesIn(segment.curve->GetBox().Inflated(kResolution))) {
-      const ZAXRawCollint candidates = _analysis->GetDomains(other);
-      if (std::ranges::none_of(candidates, isNew) || Meetings(segment.curve, other, Keep::Yes).empty()) continue;
+    const auto place = PlaceOf(segment.curve);
+    if (!place) continue;
+    for (const std::size_t other : Near(*place)) {
+      const ZAXRawCollint& candidates = _candidates[other].domains;
+      if (std::ranges::none_of(candidates, isNew) || Meetings(*place, other, Keep::Yes).empty()) continue;
       for (const int domain : candidates) {
         if (!isNew(domain)) continue;
         domains.push_back(domain);
@@ -201,46 +297,62 @@ ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour,
   return domains;
 }
 
-std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(const ZAXI2DCurve_var& curve,
-                                                                   const std::function<bool(int)>& test) const {
+std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(std::size_t place,
+                                                                   const std::function<bool(int)>& test,
+                                                                   Copies copies) const {
+  const bool once = copies == Copies::Once;
   std::vector<ZAXCurveIntersection> meetings;
-  // The domains of each curve are looked at where the analysis keeps them, not copied.
-  std::vector<const ZAXRawCollint*> lists;
-  const auto passes = [&](const ZAXRawCollint* domains) { return std::ranges::any_of(*domains, test); };
-  for (const auto& other : _sketch->GetCurvesIn(curve->GetBox().Inflated(kResolution))) {
-    _analysis->GetDomainLists(other, lists);
-    if (std::ranges::none_of(lists, passes)) continue;
-    std::ranges::copy(Meetings(curve, other, Keep::No), std::back_inserter(meetings));
+  std::vector<bool> met(once ? _candidates.size() : 0);
+  // By near original: whether the first of its near copies to be met crossed cleanly.
+  enum class Clean : char { Unknown, Yes, No };
+  std::vector<Clean> clean(once ? _candidates.size() : 0, Clean::Unknown);
+  for (const std::size_t other : Near(place)) {
+    if (std::ranges::none_of(_candidates[other].domains, test)) continue;
+    const std::size_t nearOriginal = _candidates[other].nearOriginal;
+    if (once && (met[_candidates[other].original] || clean[nearOriginal] == Clean::Yes)) continue;
+    const auto& found = Meetings(place, other, Keep::No);
+    if (once) {
+      met[_candidates[other].original] = true;
+      if (clean[nearOriginal] == Clean::Unknown && _candidates[nearOriginal].hasNearCopies) {
+        clean[nearOriginal] =
+            CrossesCleanly(_candidates[place].curve, _candidates[other].curve, found) ? Clean::Yes : Clean::No;
+      }
+    }
+    std::ranges::copy(found, std::back_inserter(meetings));
   }
   return meetings;
 }
 
-std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Meetings(const ZAXI2DCurve_var& curve,
-                                                                  const ZAXI2DCurve_var& other, Keep keep) const {
-  const std::pair<const void*, const void*> pair{curve.Get(), other.Get()};
-  if (const auto known = _meetings.find(pair); known != _meetings.end()) return known->second;
-  auto meetings = _sketch->Intersect(curve, other, ZAXCurveExtent::Limits);
-  if (keep == Keep::Yes) _meetings.emplace(pair, meetings);
-  return meetings;
+const std::vector<ZAXCurveIntersection>& ZAXSkuBooleanServices::Meetings(std::size_t place, std::size_t other,
+                                                                         Keep keep) const {
+  const std::size_t original = _candidates[place].original;
+  const std::uint64_t pair = std::uint64_t{original} << 32 | _candidates[other].original;
+  if (_keeps[original]) {
+    if (const auto known = _meetings.find(pair); known != _meetings.end()) return known->second;
+  }
+  _latest = _sketch->Intersect(_candidates[place].curve, _candidates[other].curve, ZAXCurveExtent::Limits);
+  if (keep == Keep::No) return _latest;
+  _keeps[original] = true;
+  return _meetings.emplace(pair, std::move(_latest)).first->second;
 }
 
 // First the contours that meet the selected ones, then those that meet these.
 void ZAXSkuBooleanServices::GetAllContoursFromTopo() {
   std::size_t looked = 0;
-  std::unordered_set<int> taking;
-  for (const Contour& contour : _contours) taking.insert(contour.index);
+  // A domain already taking part or found need not be met again.
+  std::vector<bool> known(_analysis->GetNbDomains() + 1);
+  for (const Contour& contour : _contours) known[contour.index] = true;
+  const auto isKnown = [&](int domain) { return known[domain]; };
   for (const bool secondRing : {false, true}) {
     std::set<int> ring;
-    // A domain already taking part or found need not be met again.
-    const auto isKnown = [&](int domain) { return taking.contains(domain) || ring.contains(domain); };
     for (; looked < _contours.size(); ++looked) {
-      for (const int domain : DomainsMeeting(_contours[looked], isKnown)) ring.insert(domain);
+      for (const int domain : DomainsMeeting(_contours[looked], isKnown)) {
+        ring.insert(domain);
+        known[domain] = true;
+      }
     }
     for (const Contour& contour : _contours) ring.erase(contour.index);
-    for (const int domain : ring) {
-      _contours.emplace_back(*_analysis, domain).secondRing = secondRing;
-      taking.insert(domain);
-    }
+    for (const int domain : ring) _contours.emplace_back(*_analysis, domain).secondRing = secondRing;
   }
 }
 
@@ -255,7 +367,9 @@ void ZAXSkuBooleanServices::BuildSegmentedContours() {
     auto& pieces = _segmented.emplace_back(contour).segments;
     pieces.clear();
     for (const Segment& whole : contour.segments) {
-      std::ranges::copy(Cut(whole, Intersect(whole.curve, cuts)), std::back_inserter(pieces));
+      const auto place = PlaceOf(whole.curve);
+      std::ranges::copy(Cut(whole, place ? Intersect(*place, cuts, Copies::Once) : std::vector<ZAXCurveIntersection>{}),
+                        std::back_inserter(pieces));
     }
   }
 }
