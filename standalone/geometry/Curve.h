@@ -220,6 +220,7 @@ class SampledCurve {
   const Curve& GetCurve() const { return _curve; }
   // As the curve's own.
   Projection Project(Point p) const;
+  bool Contains(Point p, double tolerance = kResolution) const { return Project(p).distance <= tolerance; }
 
  private:
   Curve _curve;

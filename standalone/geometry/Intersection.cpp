@@ -23,7 +23,7 @@ struct Contact {
 };
 
 // `first` is the parameter on `curve`.
-std::vector<Contact> ContactsOf(const Curve& curve, const Curve& other, double tolerance) {
+std::vector<Contact> ContactsOf(const Curve& curve, const SampledCurve& other, double tolerance) {
   std::vector<Contact> contacts;
   const Interval limits = curve.Limits();
   const auto consider = [&](double t) {
@@ -42,9 +42,9 @@ std::vector<Contact> ContactsOf(const Curve& curve, const Curve& other, double t
   return contacts;
 }
 
-std::vector<Contact> Contacts(const Curve& a, const Curve& b, double tolerance) {
-  std::vector<Contact> contacts = ContactsOf(a, b, tolerance);
-  for (Contact contact : ContactsOf(b, a, tolerance)) {
+std::vector<Contact> Contacts(const SampledCurve& a, const SampledCurve& b, double tolerance) {
+  std::vector<Contact> contacts = ContactsOf(a.GetCurve(), b, tolerance);
+  for (Contact contact : ContactsOf(b.GetCurve(), a, tolerance)) {
     std::swap(contact.at.first, contact.at.second);
     contacts.push_back(contact);
   }
@@ -52,8 +52,11 @@ std::vector<Contact> Contacts(const Curve& a, const Curve& b, double tolerance) 
   return contacts;
 }
 
-std::vector<Overlap> Overlaps(const Curve& a, const Curve& b, std::span<const Contact> contacts, double tolerance) {
-  if (!a.GetFreeForm() && !b.GetFreeForm() && a.GetShape().index() != b.GetShape().index()) return {};
+std::vector<Overlap> Overlaps(const Curve& a, const SampledCurve& b, std::span<const Contact> contacts,
+                              double tolerance) {
+  if (!a.GetFreeForm() && !b.GetCurve().GetFreeForm() && a.GetShape().index() != b.GetCurve().GetShape().index()) {
+    return {};
+  }
   std::vector<Overlap> overlaps;
   bool running = false;
   for (std::size_t i = 1; i < contacts.size(); ++i) {
@@ -90,7 +93,7 @@ std::vector<Crossing> MeetingsBeside(const Curve& a, const Curve& b, std::span<c
 }
 
 // Whether the curves stay together from one common point to the other, which makes the two a single contact.
-bool StayTogether(const Curve& a, const Curve& b, Point p, Point q, double tolerance) {
+bool StayTogether(const SampledCurve& a, const SampledCurve& b, Point p, Point q, double tolerance) {
   return Distance(p, q) <= kResolution || std::ranges::all_of(kProbes, [&](double at) {
            return a.Contains(Lerp(p, q, at), tolerance) && b.Contains(Lerp(p, q, at), tolerance);
          });
@@ -111,19 +114,22 @@ Curve AlignedWith(const Curve& curve, const Curve& model) {
 
 Intersection Intersect(const Curve& first, const Curve& unaligned, double tolerance) {
   const Curve second = AlignedWith(unaligned, first);
-  const std::vector<Contact> contacts = Contacts(first, second, tolerance);
-  Intersection result{.overlaps = Overlaps(first, second, contacts, tolerance)};
+  // Every contact and every meeting is projected on both curves: each is sampled once for all of them.
+  const SampledCurve onFirst(first);
+  const SampledCurve onSecond(second);
+  const std::vector<Contact> contacts = Contacts(onFirst, onSecond, tolerance);
+  Intersection result{.overlaps = Overlaps(first, onSecond, contacts, tolerance)};
 
   const auto add = [&](const Crossing& at, double together) {
     const auto covers = [&](const Overlap& overlap) {
       return Interval{overlap.start.first, overlap.end.first}.Contains(at.first) ||
-             StayTogether(first, second, at.point, overlap.start.point, tolerance) ||
-             StayTogether(first, second, at.point, overlap.end.point, tolerance);
+             StayTogether(onFirst, onSecond, at.point, overlap.start.point, tolerance) ||
+             StayTogether(onFirst, onSecond, at.point, overlap.end.point, tolerance);
     };
     const auto nearest = std::ranges::min_element(
         result.points, {}, [&](const Crossing& known) { return known.point.SquareDistanceTo(at.point); });
     const bool isKnown =
-        nearest != result.points.end() && StayTogether(first, second, at.point, nearest->point, together);
+        nearest != result.points.end() && StayTogether(onFirst, onSecond, at.point, nearest->point, together);
     if (!isKnown && std::ranges::none_of(result.overlaps, covers)) result.points.push_back(at);
   };
   // The first to come stands for a contact: an end right on the other curve, else a true meeting, else an end near it.
