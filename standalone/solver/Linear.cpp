@@ -128,35 +128,67 @@ class SparseLeastMotion : public LeastMotion {
   // The products of the rows with each other, damped, in the places of the current layout.
   void Fill(const Vector& damping) {
     if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns) Order();
-    const auto rows = Transposed(_jacobian);
-    using Slopes = decltype(rows)::InnerIterator;
+    const auto& columns = _jacobian.columns;
+    const auto& values = _jacobian.values;
+    const auto sparseOf = [&](int row) {
+      return std::span(_sparseSlopes).subspan(_sparseStarts[row], _sparseStarts[row + 1] - _sparseStarts[row]);
+    };
     const int equations = _jacobian.Rows();
     Vector spread(_jacobian.width);
     for (int place = 0; place < equations; ++place) {
       const int row = _order.indices()[place];
-      for (Slopes slope(rows, row); slope; ++slope) spread[slope.index()] = slope.value();
-      for (const int dense : _dense) spread[dense] = 0;
+      for (const int slope : sparseOf(row)) spread[columns[slope]] = values[slope];
       for (Sparse::InnerIterator entry(_normal, place); entry; ++entry) {
         double product = entry.index() == place ? damping[row] : 0;
-        for (Slopes slope(rows, _order.indices()[entry.index()]); slope; ++slope) {
-          product += slope.value() * spread[slope.index()];
+        for (const int slope : sparseOf(_order.indices()[entry.index()])) {
+          product += values[slope] * spread[columns[slope]];
         }
         entry.valueRef() = product;
       }
-      for (Slopes slope(rows, row); slope; ++slope) spread[slope.index()] = 0;
+      for (const int slope : sparseOf(row)) spread[columns[slope]] = 0;
     }
+    for (int place = equations; place < _normal.outerSize(); ++place) {
+      for (Sparse::InnerIterator entry(_normal, place); entry; ++entry) {
+        entry.valueRef() = entry.index() == place ? -1 : 0;
+      }
+    }
+    for (const auto [entry, slope] : _denseSlopes) _normal.valuePtr()[entry] += values[slope];
+  }
+
+  // By variable: the place of a dense one, after all rows; -1 for the others.
+  std::vector<int> DensePlaces() const {
+    std::vector<int> placeOf(_jacobian.width, -1);
+    for (std::size_t i = 0; i < _dense.size(); ++i) placeOf[_dense[i]] = _jacobian.Rows() + static_cast<int>(i);
+    return placeOf;
+  }
+
+  // Where Fill finds the slopes: by the other variables for each row, and the entry of each slope by a dense variable.
+  void Gather() {
+    const int equations = _jacobian.Rows();
+    const std::vector<int> placeOf = DensePlaces();
+    _sparseStarts.assign(1, 0);
+    _sparseSlopes.clear();
+    for (int row = 0; row < equations; ++row) {
+      for (int slope = _jacobian.starts[row]; slope < _jacobian.starts[row + 1]; ++slope) {
+        if (placeOf[_jacobian.columns[slope]] < 0) _sparseSlopes.push_back(slope);
+      }
+      _sparseStarts.push_back(static_cast<int>(_sparseSlopes.size()));
+    }
+    // The entries of the dense variables' columns, by the place of their row.
+    std::vector<int> entryAt(_dense.size() * equations, -1);
+    const int* const rowPlaces = _normal.innerIndexPtr();
     for (std::size_t i = 0; i < _dense.size(); ++i) {
       const int place = equations + static_cast<int>(i);
-      for (Sparse::InnerIterator entry(_normal, place); entry; ++entry) {
-        if (entry.index() == place) {
-          entry.valueRef() = -1;
-          continue;
-        }
-        double slopeOfRow = 0;
-        for (Slopes slope(rows, _order.indices()[entry.index()]); slope; ++slope) {
-          if (slope.index() == _dense[i]) slopeOfRow += slope.value();
-        }
-        entry.valueRef() = slopeOfRow;
+      for (int entry = _normal.outerIndexPtr()[place]; entry < _normal.outerIndexPtr()[place + 1]; ++entry) {
+        if (rowPlaces[entry] < equations) entryAt[i * equations + rowPlaces[entry]] = entry;
+      }
+    }
+    _denseSlopes.clear();
+    for (int rowPlace = 0; rowPlace < equations; ++rowPlace) {
+      const int row = _order.indices()[rowPlace];
+      for (int slope = _jacobian.starts[row]; slope < _jacobian.starts[row + 1]; ++slope) {
+        const int place = placeOf[_jacobian.columns[slope]];
+        if (place >= 0) _denseSlopes.push_back({entryAt[(place - equations) * equations + rowPlace], slope});
       }
     }
   }
@@ -172,6 +204,7 @@ class SparseLeastMotion : public LeastMotion {
     if (isFilled && std::ranges::any_of(uses, isShared) && 2 * Lay(uses, kSharedEquations) > factor) {
       Lay(uses, kDenseEquations);
     }
+    Gather();
     _orderedStarts = _jacobian.starts;
     _orderedColumns = _jacobian.columns;
   }
@@ -239,6 +272,15 @@ class SparseLeastMotion : public LeastMotion {
   std::vector<int> _dense;  // the variables whose motions are solved for on their own
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;
+  // Of the slopes in the Jacobian: those by variables that are not dense, row by row, and the entry of the products
+  // that each of the others fills.
+  std::vector<int> _sparseStarts;
+  std::vector<int> _sparseSlopes;
+  struct DenseSlope {
+    int entry;
+    int slope;
+  };
+  std::vector<DenseSlope> _denseSlopes;
 };
 
 }  // namespace
