@@ -62,7 +62,8 @@ ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMa
     sequel = &other;
     return !isBranch;
   });
-  return isBranch ? nullptr : sequel;
+  if (isBranch || !sequel) return nullptr;
+  return sequel;
 }
 
 Geometries Propagate(const Sketch& sketch, Geometries reached) {
