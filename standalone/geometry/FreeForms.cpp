@@ -209,6 +209,12 @@ class Mapped final : public FreeForm {
       _base = inner->_base;
       _map = map * inner->_map;
       _reversed = reversed != inner->_reversed;
+      // A translation leaves every derivative as it was, to the last bit, so copies of copies share what follows.
+      const auto isSame = [](Vector a, Vector b) { return IsSameBits(a.x, b.x) && IsSameBits(a.y, b.y); };
+      if (_reversed == inner->_reversed && isSame(_map.first, inner->_map.first) &&
+          isSame(_map.second, inner->_map.second)) {
+        _extremes = inner->OwnExtremes();
+      }
     }
   }
 
@@ -232,8 +238,14 @@ class Mapped final : public FreeForm {
     if (!third) return std::nullopt;
     return _map * (_reversed ? -*third : *third);
   }
+  Extremes* SharedExtremes() const override { return OwnExtremes().get(); }
 
  private:
+  const std::shared_ptr<Extremes>& OwnExtremes() const {
+    if (!_extremes) _extremes = std::make_shared<Extremes>();
+    return _extremes;
+  }
+
   // The base's parameters as its own.
   std::vector<double> Reversed(std::vector<double> breaks) const {
     if (!_reversed) return breaks;
@@ -250,6 +262,7 @@ class Mapped final : public FreeForm {
   std::shared_ptr<const FreeForm> _base;
   ZAXMathTransformation2D _map;
   bool _reversed;
+  mutable std::shared_ptr<Extremes> _extremes;  // made when first asked for
 };
 
 // Numbers that differ by less than this share of their size differ by rounding alone.

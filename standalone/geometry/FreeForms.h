@@ -1,6 +1,7 @@
 // The curves that are not analytic. Each function gives the whole curve, and is cheap enough for a solver's inner loop.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -81,6 +82,28 @@ Curve Composite(std::vector<Curve> pieces);
 // `reach`. The parameters of two such chains may differ as much as they like.
 bool IsAlike(const Curve& a, const Curve& b, double reach = 0);
 
+// The parameters at which a curve's derivative is level or upright, by the curve's limits: where its box is reached.
+// They depend on nothing but the derivatives, so forms whose derivatives are the same to the last bit, as the images of
+// one form by maps that differ by a translation alone, can share them.
+class Extremes {
+ public:
+  // Of these limits; `find` gives them the first time.
+  template <class Find>
+  const std::vector<double>& Of(Interval limits, const Find& find) {
+    const auto known = std::ranges::find_if(_known, [&](const auto& entry) {
+      return IsSameBits(entry.first.first, limits.first) && IsSameBits(entry.first.last, limits.last);
+    });
+    if (known != _known.end()) return known->second;
+    std::vector<double> found = find();
+    constexpr std::size_t kKept = 4;
+    if (_known.size() == kKept) _known.pop_back();
+    return _known.emplace(_known.begin(), limits, std::move(found))->second;
+  }
+
+ private:
+  std::vector<std::pair<Interval, std::vector<double>>> _known;  // the latest first
+};
+
 // What a support that is not analytic has to tell.
 class FreeForm {
  public:
@@ -106,6 +129,8 @@ class FreeForm {
   }
   // Made from the same numbers, so that it gives the same results to the last bit.
   virtual bool IsSame(const FreeForm& other) const { return &other == this; }
+  // Shared with the forms whose derivatives are this one's; null where there are none.
+  virtual Extremes* SharedExtremes() const { return nullptr; }
 };
 
 // The work of `Curve` on supports that have no closed form for it.

@@ -164,10 +164,17 @@ ZAXMathBox2D Curve::Box() const {
     }
     return box;
   }
-  const std::vector<double> samples = Samples();
-  for (const Vector axis : {ZAXMathI2D, ZAXMathJ2D}) {
-    for (const double t : Roots([&](double at) { return Dot(Evaluate(at).d1, axis); }, samples)) box.Add(PointAt(t));
-  }
+  const auto extremes = [&] {
+    const std::vector<double> samples = Samples();
+    std::vector<double> found;
+    for (const Vector axis : {ZAXMathI2D, ZAXMathJ2D}) {
+      std::ranges::copy(Roots([&](double at) { return Dot(Evaluate(at).d1, axis); }, samples),
+                        std::back_inserter(found));
+    }
+    return found;
+  };
+  Extremes* const shared = GetFreeForm() ? GetFreeForm()->SharedExtremes() : nullptr;
+  for (const double t : shared ? shared->Of(_limits, extremes) : extremes()) box.Add(PointAt(t));
   return box;
 }
 

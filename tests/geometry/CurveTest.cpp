@@ -157,6 +157,37 @@ TEST(Offset, OfCopiesOfOffsetsIsExactAtEveryDepth) {
   }
 }
 
+// The box of an image is the one it finds for itself, to the last bit, whether or not an image that it shares a base
+// with has been boxed before: images by translations share where their extremes lie, other images and other limits
+// find their own.
+TEST(Curve, BoxOfACopyIsTheOneItFindsItself) {
+  using Map = ZAXMathTransformation2D;
+  const std::array<SplinePoint, 5> points{{{{0, 0}}, {{20, 25}}, {{45, -10}}, {{70, 30}}, {{90, 0}}}};
+  const Curve spline = Spline(points);
+  const std::array maps{Map::Translation({-4000, 2500.125}),
+                        Map::Translation({1e-9, 0}),
+                        Map::Rotation({10, 0}, 0.6),
+                        Map::Rotation({0, 0}, ZAXPIBY2),
+                        Map::Symmetry({{0, 40}, Vector{0, 1}}),
+                        Map::Scaling({5, 5}, 2)};
+  for (const Map& map : maps) {
+    const std::array<std::function<Curve(const Curve&)>, 4> images{
+        [&](const Curve& copy) { return copy.Transformed(map); },
+        [&](const Curve& copy) {
+          const Curve image = copy.Transformed(map);
+          return image.Trimmed(image.Limits().At(0.3), image.Limits().At(0.8));
+        },
+        [&](const Curve& copy) { return copy.Transformed(map).Reversed(); },
+        [&](const Curve& copy) { return copy.Transformed(map).Transformed(map); }};
+    const Curve boxed = spline.Transformed(Map::Translation({300, -120}));
+    boxed.Box();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      const Curve alone = images[i](spline.Transformed(Map::Translation({300, -120})));
+      EXPECT_EQ(images[i](boxed).Box(), alone.Box()) << i;
+    }
+  }
+}
+
 // A chain cut from chains takes their pieces, however deep they stand on each other, and is the curve that it was cut
 // from: the same points from its start on, across the seam of a closed chain too, and the same breaks.
 TEST(Chain, CutFromChainsIsLaidOutFlat) {
