@@ -38,6 +38,8 @@ class ZAXPathSet {
   void AddSO(const ZAXPathList& paths);
   void RemoveElement(const ZAXPathElement_var& path);
   void RemoveLeaf(const ZAXBaseUnknown_var& leaf);
+  // In one pass over the set, however many there are.
+  void RemoveLeaves(const ZAXListValZAXBaseUnknown_var& leaves);
   void Empty();
 
   // Sends `changed` if the set has changed since it was last sent. The frame does so at the end of every event.

@@ -29,6 +29,8 @@ class ZAXSktEditorToolbox {
     for (const auto& element : elements) PutElemInSO(element, set);
   }
   static void RemoveElemFromSO(const ZAXBaseUnknown_var& element, ZAXElementSet set = ZAXElementSet::Selection);
+  static void RemoveElemsFromSO(const ZAXListValZAXBaseUnknown_var& elements,
+                                ZAXElementSet set = ZAXElementSet::Selection);
 
   // The element alone, not its points.
   static void ChangePickMode(const ZAXBaseUnknown_var& element, bool pickable);

@@ -69,6 +69,14 @@ void ZAXPathSet::RemoveLeaf(const ZAXBaseUnknown_var& leaf) {
   RemoveIf([&](const ZAXBaseUnknown& held) { return &held == leaf.GetImpl(); });
 }
 
+void ZAXPathSet::RemoveLeaves(const ZAXListValZAXBaseUnknown_var& leaves) {
+  PointerSet going;
+  for (const auto& leaf : leaves) {
+    if (Contains(leaf)) going.Insert(leaf.GetImpl());
+  }
+  if (going.Size() > 0) RemoveIf([&](const ZAXBaseUnknown& held) { return going.Contains(&held); });
+}
+
 void ZAXPathSet::Empty() {
   RemoveIf([](const ZAXBaseUnknown&) { return true; });
 }

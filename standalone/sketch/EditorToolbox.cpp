@@ -50,6 +50,10 @@ void ZAXSktEditorToolbox::RemoveElemFromSO(const ZAXBaseUnknown_var& element, ZA
   if (ZAXPathSet* paths = SetOf(set); paths) paths->RemoveLeaf(element);
 }
 
+void ZAXSktEditorToolbox::RemoveElemsFromSO(const ZAXListValZAXBaseUnknown_var& elements, ZAXElementSet set) {
+  if (ZAXPathSet* paths = SetOf(set); paths) paths->RemoveLeaves(elements);
+}
+
 void ZAXSktEditorToolbox::ChangePickMode(const ZAXBaseUnknown_var& element, bool pickable) {
   if (const auto look = element.As<ZAXIVisProperties>()) look->SetPickable(pickable);
 }

@@ -23,6 +23,15 @@ TEST(Selection, KeepsEachLeafOnceThroughGrowthAndRemovals) {
 
   set.AddElement(Make<ZAXPathElement>(leaves[0]));
   EXPECT_EQ(set.GetElement(set.GetSize())->GetLeaf(), leaves[0]);
+
+  // Many at once: repeats, nulls and leaves that are not held change nothing more; the order of the others stays.
+  const int size = set.GetSize();
+  set.RemoveLeaves({leaves[1], leaves[1], nullptr, leaves[3], leaves[4], leaves[0]});
+  EXPECT_EQ(set.GetSize(), size - 3);
+  EXPECT_EQ(set.GetElement(1)->GetLeaf(), leaves[2]);
+  EXPECT_EQ(set.GetElement(2)->GetLeaf(), leaves[5]);
+  EXPECT_EQ(set.GetElement(set.GetSize())->GetLeaf(), leaves[kCount - 1]);
+  EXPECT_FALSE(set.Contains(leaves[0]));
   set.Empty();
   EXPECT_TRUE(set.IsEmpty());
   EXPECT_FALSE(set.Contains(leaves[1]));

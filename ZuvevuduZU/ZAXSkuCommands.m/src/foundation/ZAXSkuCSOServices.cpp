@@ -68,7 +68,7 @@ void ZAXSkuCSOServices::FillCSO(const ZAXListValZAXBaseUnknown_var& toAdd, bool 
                                 const ZAXListValZAXBaseUnknown_var& toRemove) {
   if (!_selection) return;
   if (toRemove.empty()) _selection->Empty();
-  for (const auto& object : toRemove) _selection->RemoveLeaf(object);
+  _selection->RemoveLeaves(toRemove);
   for (const auto& object : toAdd) _selection->AddElement(Make<ZAXPathElement>(object));
   SetCSO(*_selection);
   if (dispatch) DispatchChanges();

@@ -27,7 +27,7 @@ void ZAXComQOVContextual::ReadPreselection() {
   const auto points = CurrentSelection().GetLeaves<ZAXI2DPoint>();
   if (TakeCornerPoints(points)) _switchAgent->SetItemSensitivity(kConstructionLine, false);
   if (_cornerPoints.empty()) {
-    for (const auto& point : points) ZAXSktEditorToolbox::RemoveElemFromSO(point);
+    ZAXSktEditorToolbox::RemoveElemsFromSO(points);
   } else if (GetLoadOptions().previewMultiple || _cornerPoints.size() > 1) {
     _pointsAgent->SetValuation();
   }

@@ -96,7 +96,7 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
 
   void ReadPreselectedPoints() {
     if (!CollectBreakPoints(CurrentSelection().GetElements())) return;
-    for (const auto& point : _breakPoints) ZAXSktEditorToolbox::RemoveElemFromSO(point);
+    ZAXSktEditorToolbox::RemoveElemsFromSO(_breakPoints);
     if (AsksToDisconnect()) return;
     _breakPoints.clear();
     ZAXSktEditorToolbox::EmptySO();
