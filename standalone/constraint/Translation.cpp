@@ -6,6 +6,7 @@
 #include "standalone/constraint/Equations.h"
 #include "standalone/geometry/FreeForms.h"
 #include "standalone/sketch/Analytic.h"
+#include "standalone/sketch/Derived.h"
 #include "standalone/sketch/Spline.h"
 
 namespace constraint {
@@ -111,6 +112,18 @@ class SupportIdentity final : public solver::FreeForm::Identity {
   geometry::Curve _support;
 };
 
+bool IsSameSplinePoint(const geometry::SplinePoint& a, const geometry::SplinePoint& b) {
+  const auto isSame = [](const auto& one, const auto& other, const auto& compare) {
+    return one.has_value() == other.has_value() && (!one || compare(*one, *other));
+  };
+  const auto sameVector = [](geometry::Vector u, geometry::Vector v) {
+    return geometry::IsSameBits(u.x, v.x) && geometry::IsSameBits(u.y, v.y);
+  };
+  return geometry::IsSameBits(a.point.x, b.point.x) && geometry::IsSameBits(a.point.y, b.point.y) &&
+         isSame(a.tangent, b.tangent, sameVector) &&
+         isSame(a.curvature, b.curvature, [](double u, double v) { return geometry::IsSameBits(u, v); });
+}
+
 // A spline knows the derivatives of its samples by the numbers of its points, which spares rebuilding it whole for each
 // of them. Null for other curves, and for a spline that is only carried about.
 std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation& translation, const Body& body) {
@@ -130,16 +143,31 @@ std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation&
     add(point.AsPoint().y, {i, geometry::SplineInput::Y});
     if (!point.angles.empty()) add(point.angles.front(), {i, geometry::SplineInput::TangentAngle});
   }
-  return [&translation, &spline, inputs = std::make_shared<const decltype(inputs)>(std::move(inputs))](
-             Numbers numbers) -> solver::FreeForm::Slopes {
-    geometry::SplineMotions motions(spline.SplinePoints(TrialValues(translation, numbers)), spline.IsPeriodic());
-    return [inputs, motions = std::move(motions)](Variable variable) -> solver::FreeForm::Sampler {
-      const auto found = inputs->find(variable);
-      if (found == inputs->end() || !found->second) return nullptr;
-      auto motion = motions.By(found->second->first, found->second->second);
-      if (!motion) return nullptr;
-      return [motion = std::move(motion)](double share) {
-        const auto [point, d1, d2] = motion(share);
+  // Splines on the same points ask for the same derivatives one after another, and each is worked out once for them.
+  struct Last {
+    std::vector<geometry::SplinePoint> points;
+    solver::FreeForm::Slopes slopes;
+  };
+  return [&translation, &spline, inputs = std::make_shared<const decltype(inputs)>(std::move(inputs)),
+          last = std::make_shared<Last>()](Numbers numbers) -> solver::FreeForm::Slopes {
+    std::vector<geometry::SplinePoint> points = spline.SplinePoints(TrialValues(translation, numbers));
+    if (last->slopes && std::ranges::equal(points, last->points, IsSameSplinePoint)) return last->slopes;
+    geometry::SplineMotions motions(points, spline.IsPeriodic());
+    last->points = std::move(points);
+    // Each holds the slopes at every point, too many to copy for every spline.
+    using Samplers = std::unordered_map<Variable, std::shared_ptr<const std::function<geometry::Jet(double)>>>;
+    return last->slopes = [inputs, motions = std::move(motions),
+                           known = std::make_shared<Samplers>()](Variable variable) -> solver::FreeForm::Sampler {
+      auto& motion = (*known)[variable];
+      if (!motion) {
+        const auto found = inputs->find(variable);
+        const bool isKnown = found != inputs->end() && found->second;
+        motion = std::make_shared<const std::function<geometry::Jet(double)>>(
+            isKnown ? motions.By(found->second->first, found->second->second) : nullptr);
+      }
+      if (!*motion) return nullptr;
+      return [motion](double share) {
+        const auto [point, d1, d2] = (*motion)(share);
         return solver::FreeForm::Sample{{point.x, point.y, d1.x, d1.y}, {d2.x, d2.y}};
       };
     };
@@ -304,7 +332,9 @@ std::optional<BuiltSupports::Key> BuiltSupports::KeyOf(Numbers numbers, Numbers 
 
 geometry::Curve Body::BuiltSupport(Numbers numbers, Numbers near) const {
   if (!built) return buildSupport(numbers, near);
-  return built->Get(numbers, near, [&] { return buildSupport(numbers, near); });
+  if (!computeSupport) return *built->Get(numbers, near, [&] { return std::optional(buildSupport(numbers, near)); });
+  auto computed = built->Get(numbers, near, [&] { return computeSupport(numbers, near); });
+  return computed ? *std::move(computed) : buildSupport(numbers, near);
 }
 
 geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
@@ -411,18 +441,53 @@ void Translation::ShapeCentered(Body& body) {
 void Translation::ShapeFreeForm(Body& body) {
   ShapeFromInputs(body);
   if (body.SupportVariables().empty()) ShapeRigid(body);
-  body.built.emplace(body.SupportVariables(), _reference);
+  body.built = std::make_shared<const BuiltSupports>(body.SupportVariables(), _reference);
+  const auto slopes = ShareSupports(body);
   AddPassages(body);
   const double size = body.AsCurve().Box().Size().Norm();
   // The derivatives are asked for only of the shape itself, never of its neighbours.
   body.curve = std::make_shared<solver::FreeForm>(
-      system, body.SupportVariables(), size,
-      [&body, slopes = SplineSlopes(*this, body)](Numbers numbers, Numbers near) {
+      system, body.SupportVariables(), size, [&body, slopes](Numbers numbers, Numbers near) {
         const geometry::Curve support = body.Support(numbers, near);
         auto identity = std::make_shared<SupportIdentity>(support);
         return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity),
                                           slopes && near.empty() ? slopes(numbers) : nullptr);
       });
+}
+
+// The pieces of an offset, which its loops or a trim leave, each stand on the whole of one support, and so do splines
+// on the same points, as careless copies leave them. A solve would build it anew for each of them at every difference
+// that it takes, so it is built once for all; so are the derivatives of the spline's samples.
+std::function<solver::FreeForm::Slopes(Numbers)> Translation::ShareSupports(Body& body) {
+  if (body.motion) return nullptr;
+  const auto share = [&](std::shared_ptr<const BuiltSupports>& shared) {
+    // Those that take their own ends too follow other variables.
+    if (shared && shared->Variables() != body.built->Variables()) return false;
+    if (shared) body.built = shared;
+    shared = body.built;
+    return true;
+  };
+  if (body.element->GetKind() == model::Kind::Spline) {
+    const auto& spline = static_cast<const model::Spline&>(*body.element);
+    const std::vector<model::ControlPoint*> points = spline.ControlPoints();
+    SharedSpline& shared = _splineSupports[{{points.begin(), points.end()}, spline.IsPeriodic()}];
+    if (!share(shared.built)) return SplineSlopes(*this, body);
+    if (!shared.slopes) shared.slopes = SplineSlopes(*this, body);
+    return shared.slopes;
+  }
+  if (body.element->GetKind() != model::Kind::Offset) return nullptr;
+  const auto& offset = static_cast<const model::OffsetCurve&>(*body.element);
+  const auto [base, distance] = offset.SourceOf();
+  if (!base ||
+      !share(_offsetSupports[{base, std::bit_cast<std::uint64_t>(distance), static_cast<int>(offset.GetCornerType())}]))
+    return nullptr;
+  body.computeSupport = [this, &offset](Numbers numbers, Numbers near) {
+    return offset.ComputeSupport(TrialValues(*this, numbers, near));
+  };
+  body.buildSupport = [this, &offset](Numbers numbers, Numbers near) {
+    return offset.KeptSupport(TrialValues(*this, numbers, near));
+  };
+  return nullptr;
 }
 
 void Translation::ShapeFromInputs(Body& body) {

@@ -41,8 +41,11 @@ class BuiltSupports {
 
   BuiltSupports(std::vector<solver::Variable> variables, Reference& reference);
 
+  const std::vector<solver::Variable>& Variables() const { return _variables; }
+
+  // What `build` gives for the numbers, none where it gives none.
   template <class Build>
-  geometry::Curve Get(Numbers numbers, Numbers near, const Build& build) const {
+  std::optional<geometry::Curve> Get(Numbers numbers, Numbers near, const Build& build) const {
     const Building building(_reference, numbers, near);
     const std::optional<Key> key = KeyOf(numbers, near);
     if (key) {
@@ -53,7 +56,7 @@ class BuiltSupports {
       _built.clear();
       _unfound = 0;
     }
-    geometry::Curve support = build();
+    std::optional<geometry::Curve> support = build();
     if (!key) {
       // A value that is not a number is never found again; it still takes its room.
       ++_unfound;
@@ -102,7 +105,7 @@ class BuiltSupports {
   mutable std::uint64_t _referenceSerial = 0;
   mutable Key _referenceKey;
   mutable std::vector<solver::Variable> _differences;
-  mutable std::unordered_map<Key, geometry::Curve, KeyHash> _built;
+  mutable std::unordered_map<Key, std::optional<geometry::Curve>, KeyHash> _built;
   mutable std::size_t _unfound = 0;
 };
 
@@ -142,9 +145,13 @@ struct Body {
   std::vector<Passage> passages;
   // Of a free form: its support, and where one that follows nothing has been carried.
   std::function<geometry::Curve(Numbers, Numbers near)> buildSupport;
+  // Of a piece of an offset, whose support the other pieces compute alike: that support, none where the inputs give
+  // none and `buildSupport` gives the shape that the piece kept.
+  std::function<std::optional<geometry::Curve>(Numbers, Numbers near)> computeSupport;
   std::function<ZAXMathTransformation2D(Numbers)> motion;
-  // Of a free form, once the variables of its support are known.
-  std::optional<BuiltSupports> built;
+  // Of a free form, once the variables of its support are known. The pieces of an offset share theirs, and so do
+  // splines on the same points.
+  std::shared_ptr<const BuiltSupports> built;
 };
 
 inline ZAXMathPoint2D PositionOf(solver::Point point, Numbers numbers) { return {numbers[point.x], numbers[point.y]}; }
@@ -207,11 +214,21 @@ class Translation {
   void AddEnds(Body& body);
   void PinEnds(const Body& body, const std::vector<solver::Point>& ends);
   void ShapeFreeForm(Body& body);
+  // The derivatives of a spline's samples, for its shaper.
+  std::function<solver::FreeForm::Slopes(Numbers)> ShareSupports(Body& body);
   void ShapeFromInputs(Body& body);
   void ShapeRigid(Body& body);
   void AddPassages(Body& body);
 
   BuiltSupports::Reference _reference;
+  // Of the offsets that compute their supports alike, by base, distance and corners, and of the splines on the same
+  // points, by those and whether they are closed.
+  std::map<std::tuple<const model::Curve*, std::uint64_t, int>, std::shared_ptr<const BuiltSupports>> _offsetSupports;
+  struct SharedSpline {
+    std::shared_ptr<const BuiltSupports> built;
+    std::function<solver::FreeForm::Slopes(Numbers)> slopes;
+  };
+  std::map<std::pair<std::vector<const model::Element*>, bool>, SharedSpline> _splineSupports;
   std::deque<Body> _bodies;
   PointerMap<const Body*> _bodyOf;
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;

@@ -35,6 +35,10 @@ DerivedCurve::DerivedCurve(Sketch& sketch, Kind kind, const ZAXMetaClass& type, 
 
 geometry::Curve DerivedCurve::BuildSupport(const Values& values) const {
   if (auto computed = Compute(values)) return *std::move(computed);
+  return KeptSupport(values);
+}
+
+geometry::Curve DerivedCurve::KeptSupport(const Values& values) const {
   const Point* start = NaturalEnd(Side::Start);
   const Point* end = NaturalEnd(Side::End);
   return start && end ? Stretched(**_kept, values.PositionOf(*start), values.PositionOf(*end)) : **_kept;

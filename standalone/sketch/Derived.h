@@ -32,6 +32,10 @@ class DerivedCurve : public Curve {
   static constexpr std::size_t kFirstSourceSlot = kFirstOwnSlot + 2;
 
   geometry::Curve BuildSupport(const Values& values) const final;
+  // The two ways of BuildSupport: the support as the inputs give it, none where they give none, and the kept shape that
+  // it then falls back on.
+  std::optional<geometry::Curve> ComputeSupport(const Values& values) const { return Compute(values); }
+  geometry::Curve KeptSupport(const Values& values) const;
   void TransformOwn(const ZAXMathTransformation2D& similarity) override;
   // Replaces the shape that it falls back on.
   void Keep(const geometry::Curve& shape);
@@ -96,17 +100,20 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
   // The base of the first of a run of offsets in place of its own.
   std::vector<Feature*> ShapeInputs() const override;
 
- protected:
-  std::optional<geometry::Curve> Compute(const Values& values) const override;
-  Handle<Element> Copy(Features inputs) const override;
-
- private:
+  // What its support is computed from. Offsets with the same source and corners compute the same support, to the last
+  // bit, whatever their own limits, as the pieces of one offset do.
   struct Source {
     Curve* base;
     double offset;
   };
   // Each of a run of copies comes straight from the first base: that is cheaper, and piles up no rounding.
   Source SourceOf() const;
+
+ protected:
+  std::optional<geometry::Curve> Compute(const Values& values) const override;
+  Handle<Element> Copy(Features inputs) const override;
+
+ private:
   void Invalidate() override;
   bool IsUncut() const;
   void ResetLimits();

@@ -26,18 +26,18 @@ TEST(BuiltSupports, FindSupportsByTheValuesOfTheirOwnVariablesAlone) {
   int builds = 0;
   const std::vector<double> base{9, 2, 8, 4, 7, 0, 6, 5};
   const auto getBelow = [&](const std::vector<double>& numbers, std::span<const double> near) {
-    const geometry::Curve support = below.Get(numbers, near, [&] {
+    const geometry::Curve support = *below.Get(numbers, near, [&] {
       ++builds;
-      return MadeBelow(numbers);
+      return std::optional(MadeBelow(numbers));
     });
     EXPECT_TRUE(support.IsSame(MadeBelow(numbers)));
   };
   // As a support built on another asks for that one with the same numbers.
   const auto get = [&](const std::vector<double>& numbers, std::span<const double> near) {
-    const geometry::Curve support = supports.Get(numbers, near, [&] {
+    const geometry::Curve support = *supports.Get(numbers, near, [&] {
       ++builds;
       getBelow(numbers, near);
-      return Made(numbers);
+      return std::optional(Made(numbers));
     });
     EXPECT_TRUE(support.IsSame(Made(numbers)));
   };

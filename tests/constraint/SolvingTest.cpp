@@ -212,6 +212,41 @@ TEST_F(Solving, MovesPiecesOfOneSupportTogether) {
   Play("dimension R 8\n expect arc 0 0 8 90 150\n expect arc 0 0 8 270 330");
 }
 
+// Offsets of one spline at one distance share the support that a solve builds, and so do splines on the same points;
+// an offset at another distance, or a closed spline on those points, stands on a support of its own.
+TEST_F(Solving, KeepsEachPointOnItsOwnOffsetOfASpline) {
+  Play("S = spline 0 0 20 12 40 0 60 12");
+  const auto spline = Curve("S").As<ZAXI2DSplineCurve>();
+  Name(Sketch()->CreateSpline(spline->GetControlPoints()), "T");
+  const auto closed = Sketch()->CreateSpline(spline->GetControlPoints());
+  closed->SetPeriodic(true);
+  Name(closed, "U");
+  for (const auto& [name, distance] : {std::pair{"F", 2.0}, {"G", 2.0}, {"J", 3.0}, {"K", -2.0}}) {
+    Name(Sketch()->CreateOffsetCurve(Curve("S"), distance), name);
+  }
+  Play(R"(A = point 10 9
+          B = point 30 9
+          C = point 30 10
+          D = point 20 -5
+          E = point 45 -2
+          P = point 50 2
+          constrain coincident A F
+          constrain coincident B G
+          constrain coincident C J
+          constrain coincident D K
+          constrain coincident E T
+          constrain coincident P U
+          constrain fix S.start)");
+  const auto control = spline->GetControlPoints()[2];
+  for (const double y : {4.0, -3.0}) {
+    ASSERT_TRUE(Drag(control->GetAlias(), {0, y}));
+    for (const auto& [point, curve] :
+         {std::pair{"A", "F"}, {"B", "G"}, {"C", "J"}, {"D", "K"}, {"E", "T"}, {"P", "U"}}) {
+      EXPECT_LT(Gap(curve, At(point)), 1e-6) << point << " on " << curve;
+    }
+  }
+}
+
 TEST_F(Solving, RemembersAFailureAfterItsCauseIsDeleted) {
   Play("C = circle 0 0 10\n P = point 1 1\n F = constrain fix C\n constrain fix P\n constrain coincident P C");
   Services::Delete(Find("F"));
