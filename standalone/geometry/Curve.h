@@ -218,6 +218,8 @@ class SampledCurve {
   explicit SampledCurve(Curve curve);
 
   const Curve& GetCurve() const { return _curve; }
+  // None for a line or a circle, which are projected on by formula.
+  const Samples& GetSamples() const { return _samples; }
   // As the curve's own.
   Projection Project(Point p) const;
   bool Contains(Point p, double tolerance = kResolution) const { return Project(p).distance <= tolerance; }
