@@ -222,7 +222,11 @@ class SampledCurve {
   const Samples& GetSamples() const { return _samples; }
   // As the curve's own.
   Projection Project(Point p) const;
-  bool Contains(Point p, double tolerance = kResolution) const { return Project(p).distance <= tolerance; }
+  bool Contains(Point p, double tolerance = kResolution) const {
+    return !IsSurelyFarther(p, tolerance) && Project(p).distance <= tolerance;
+  }
+  // Whether the projection of `p` would be farther than `tolerance`, where the support tells that without it.
+  bool IsSurelyFarther(Point p, double tolerance) const;
 
  private:
   Curve _curve;

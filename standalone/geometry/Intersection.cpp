@@ -28,6 +28,7 @@ std::vector<Contact> ContactsOf(const Curve& curve, const SampledCurve& other, d
   const Interval limits = curve.Limits();
   const auto consider = [&](double t) {
     const Point p = curve.PointAt(t);
+    if (other.IsSurelyFarther(p, tolerance)) return;
     const Projection foot = other.Project(p);
     if (foot.distance > tolerance) return;
     contacts.push_back(
