@@ -139,8 +139,8 @@ Piece PieceOf(Interval span, const Jet& start, const Jet& middle, const Jet& end
   for (const Vector tangent : {start.Tangent(), middle.Tangent(), end.Tangent()}) {
     sag += std::abs(Cross(chord, tangent)) / 2;
   }
-  return {span, start, middle, end, sag + kTouch,
-          ZAXMathBox2D::Of(start.point, end.point).Inflated(kGreatestSag * chord.Norm() + kTouch)};
+  const ZAXMathBox2D box = ZAXMathBox2D::Of(start.point, end.point).Inflated(kGreatestSag * chord.Norm() + kTouch);
+  return {span, start, middle, end, sag + kTouch, box};
 }
 
 std::vector<Piece> Pieces(const SampledCurve& sampled) {
@@ -194,8 +194,8 @@ class HalvedPieces {
     if (part) return *part;
     if (k == 0) return part.emplace(_pieces[i]);
     const Piece& whole = PartOf(i, (k - 1) / 2);
-    const Interval span = k % 2 ? Interval{whole.span.first, whole.span.Middle()}
-                                : Interval{whole.span.Middle(), whole.span.last};
+    const Interval span =
+        k % 2 ? Interval{whole.span.first, whole.span.Middle()} : Interval{whole.span.Middle(), whole.span.last};
     const Jet& start = k % 2 ? whole.start : whole.middle;
     const Jet& end = k % 2 ? whole.middle : whole.end;
     return part.emplace(PieceOf(span, start, _curve.Evaluate(span.Middle()), end));
