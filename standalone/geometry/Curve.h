@@ -218,9 +218,15 @@ class SampledCurve {
   explicit SampledCurve(Curve curve);
 
   const Curve& GetCurve() const { return _curve; }
+  // None for a line or a circle, which are projected on by formula.
+  const Samples& GetSamples() const { return _samples; }
   // As the curve's own.
   Projection Project(Point p) const;
-  bool Contains(Point p, double tolerance = kResolution) const { return Project(p).distance <= tolerance; }
+  bool Contains(Point p, double tolerance = kResolution) const {
+    return !IsSurelyFarther(p, tolerance) && Project(p).distance <= tolerance;
+  }
+  // Whether the projection of `p` would be farther than `tolerance`, where the support tells that without it.
+  bool IsSurelyFarther(Point p, double tolerance) const;
 
  private:
   Curve _curve;

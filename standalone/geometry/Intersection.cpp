@@ -28,6 +28,7 @@ std::vector<Contact> ContactsOf(const Curve& curve, const SampledCurve& other, d
   const Interval limits = curve.Limits();
   const auto consider = [&](double t) {
     const Point p = curve.PointAt(t);
+    if (other.IsSurelyFarther(p, tolerance)) return;
     const Projection foot = other.Project(p);
     if (foot.distance > tolerance) return;
     contacts.push_back(
@@ -77,18 +78,20 @@ std::vector<Overlap> Overlaps(const Curve& a, const SampledCurve& b, std::span<c
 }
 
 // The meetings of `b` with what the overlaps leave of `a`.
-std::vector<Crossing> MeetingsBeside(const Curve& a, const Curve& b, std::span<const Overlap> overlaps) {
+std::vector<Crossing> MeetingsBeside(const SampledCurve& a, const SampledCurve& b, std::span<const Overlap> overlaps) {
   if (overlaps.empty()) return Meetings(a, b);
   std::vector<Crossing> meetings;
   const auto search = [&](double from, double to) {
-    if (to - from > kTouch) std::ranges::copy(Meetings(a.Trimmed(from, to), b), std::back_inserter(meetings));
+    if (to - from > kTouch) {
+      std::ranges::copy(Meetings(SampledCurve(a.GetCurve().Trimmed(from, to)), b), std::back_inserter(meetings));
+    }
   };
-  double from = a.Limits().first;
+  double from = a.GetCurve().Limits().first;
   for (const Overlap& overlap : overlaps) {
     search(from, overlap.start.first);
     from = overlap.end.first;
   }
-  search(from, a.Limits().last);
+  search(from, a.GetCurve().Limits().last);
   return meetings;
 }
 
@@ -136,7 +139,7 @@ Intersection Intersect(const Curve& first, const Curve& unaligned, double tolera
   for (const Contact& contact : contacts) {
     if (contact.isEnd && contact.gap <= kTouch) add(contact.at, tolerance);
   }
-  for (const Crossing& meeting : MeetingsBeside(first, second, result.overlaps)) add(meeting, 2 * kTouch);
+  for (const Crossing& meeting : MeetingsBeside(onFirst, onSecond, result.overlaps)) add(meeting, 2 * kTouch);
   for (const Contact& contact : contacts) {
     if (contact.isEnd) add(contact.at, tolerance);
   }

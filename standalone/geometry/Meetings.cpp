@@ -3,6 +3,8 @@
 #include "standalone/geometry/Meetings.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "standalone/geometry/Overloaded.h"
 #include "standalone/geometry/Roots.h"
@@ -80,20 +82,23 @@ Level LevelAt(const Curve& analytic, Point p) {
   return std::visit(equations, analytic.GetShape());
 }
 
-// The parameters at which `curve` meets the support of `analytic`.
-std::vector<double> ZerosAlong(Curve curve, const Curve& analytic) {
+// The parameters at which `sampled` meets the support of `analytic`.
+std::vector<double> ZerosAlong(const SampledCurve& sampled, const Curve& analytic) {
+  Curve curve = sampled.GetCurve();
   const auto value = [&](double t) { return LevelAt(analytic, curve.PointAt(t)).value; };
   const auto slope = [&](double t) {
     const Jet jet = curve.Evaluate(t);
     return Dot(LevelAt(analytic, jet.point).gradient, jet.d1);
   };
+  std::vector<double> samples = sampled.GetSamples().parameters;
   if (curve.IsClosed()) {
     // Nothing must happen at the seam.
-    const double far = std::ranges::max(curve.Samples(), {}, [&](double t) { return std::abs(value(t)); });
+    const double far = std::ranges::max(samples, {}, [&](double t) { return std::abs(value(t)); });
     curve = curve.Trimmed(far, far);
+    samples = curve.Samples();
   }
   // The value is monotonic between its extrema, and one that reaches zero is a touch.
-  std::vector<double> stops = Roots(slope, curve.Samples());
+  std::vector<double> stops = Roots(slope, samples);
   std::vector<double> touches;
   std::ranges::copy_if(stops, std::back_inserter(touches), [&](double t) {
     const Level level = LevelAt(analytic, curve.PointAt(t));
@@ -108,8 +113,9 @@ std::vector<double> ZerosAlong(Curve curve, const Curve& analytic) {
 struct Piece {
   // Whether the other piece lies wholly to one side of the band round this one's chord.
   bool Clears(const Piece& other) const {
-    const Vector direction = Unit(end - start);
-    const double first = Cross(direction, other.start - start), last = Cross(direction, other.end - start);
+    const Vector direction = Unit(end.point - start.point);
+    const double first = Cross(direction, other.start.point - start.point);
+    const double last = Cross(direction, other.end.point - start.point);
     return first * last > 0 && std::min(std::abs(first), std::abs(last)) > sag + other.sag;
   }
   bool MayMeet(const Piece& other) const {
@@ -117,46 +123,103 @@ struct Piece {
   }
 
   Interval span;
-  Point start;
-  Point end;
+  Jet start;
+  Jet middle;
+  Jet end;
   double sag;  // more than it strays from its chord
   ZAXMathBox2D box;
 };
 
-Piece PieceOf(const Curve& curve, Interval span) {
+Piece PieceOf(Interval span, const Jet& start, const Jet& middle, const Jet& end) {
   // As shares of the chord.
   constexpr double kLeastSag = 0.002;
   constexpr double kGreatestSag = 0.15;
-  const Jet start = curve.Evaluate(span.first), end = curve.Evaluate(span.last);
   const Vector chord = end.point - start.point;
   double sag = kLeastSag * chord.Norm();
-  for (const Vector tangent : {start.Tangent(), curve.TangentAt(span.Middle()), end.Tangent()}) {
+  for (const Vector tangent : {start.Tangent(), middle.Tangent(), end.Tangent()}) {
     sag += std::abs(Cross(chord, tangent)) / 2;
   }
-  return {span, start.point, end.point, sag + kTouch,
-          ZAXMathBox2D::Of(start.point, end.point).Inflated(kGreatestSag * chord.Norm() + kTouch)};
+  const ZAXMathBox2D box = ZAXMathBox2D::Of(start.point, end.point).Inflated(kGreatestSag * chord.Norm() + kTouch);
+  return {span, start, middle, end, sag + kTouch, box};
 }
 
-std::vector<Piece> Pieces(const Curve& curve) {
-  const std::vector<double> samples = curve.Samples();
+std::vector<Piece> Pieces(const SampledCurve& sampled) {
+  const Curve& curve = sampled.GetCurve();
+  const SampledCurve::Samples& samples = sampled.GetSamples();
   std::vector<Piece> pieces;
-  for (std::size_t i = 1; i < samples.size(); ++i) pieces.push_back(PieceOf(curve, {samples[i - 1], samples[i]}));
+  for (std::size_t i = 1; i < samples.parameters.size(); ++i) {
+    const Interval span{samples.parameters[i - 1], samples.parameters[i]};
+    pieces.push_back(PieceOf(span, samples.jets[i - 1], curve.Evaluate(span.Middle()), samples.jets[i]));
+  }
   return pieces;
 }
 
+// A piece's band is wider than the piece strays by about the turn of its tangent times its chord. The halves of a
+// piece turn about half as much over half the chord: their bands are some four times narrower, and tell apart curves
+// that run side by side not far apart, whose pieces all lie within each other's bands.
+class HalvedPieces {
+ public:
+  HalvedPieces(const Curve& curve, std::span<const Piece> pieces)
+      : _curve(curve), _pieces(pieces), _parts(pieces.size()) {}
+
+  // Whether some part of piece `i` at the last halving lies within the band of the part of `other`'s piece `j` that it
+  // faces, and that part within its own.
+  bool PartsMayMeet(std::size_t i, const HalvedPieces& other, std::size_t j) const {
+    return MayMeet(i, 0, other, j, 0);
+  }
+
+ private:
+  static constexpr std::size_t kHalvings = 3;
+  static constexpr std::size_t kParts = (std::size_t{2} << kHalvings) - 1;
+  // The piece, then its halves, then theirs: the halves of the part at `k` at 2 k + 1 and 2 k + 2. Each is found when
+  // first asked for.
+  using Parts = std::array<std::optional<Piece>, kParts>;
+
+  bool MayMeet(std::size_t i, std::size_t k, const HalvedPieces& other, std::size_t j, std::size_t l) const {
+    const Piece& part = PartOf(i, k);
+    const Piece& otherPart = other.PartOf(j, l);
+    if (part.Clears(otherPart) || otherPart.Clears(part)) return false;
+    if (2 * k + 1 >= kParts) return true;
+    for (const std::size_t half : {2 * k + 1, 2 * k + 2}) {
+      for (const std::size_t otherHalf : {2 * l + 1, 2 * l + 2}) {
+        if (MayMeet(i, half, other, j, otherHalf)) return true;
+      }
+    }
+    return false;
+  }
+
+  const Piece& PartOf(std::size_t i, std::size_t k) const {
+    if (!_parts[i]) _parts[i] = std::make_unique<Parts>();
+    std::optional<Piece>& part = (*_parts[i])[k];
+    if (part) return *part;
+    if (k == 0) return part.emplace(_pieces[i]);
+    const Piece& whole = PartOf(i, (k - 1) / 2);
+    const Interval span =
+        k % 2 ? Interval{whole.span.first, whole.span.Middle()} : Interval{whole.span.Middle(), whole.span.last};
+    const Jet& start = k % 2 ? whole.start : whole.middle;
+    const Jet& end = k % 2 ? whole.middle : whole.end;
+    return part.emplace(PieceOf(span, start, _curve.Evaluate(span.Middle()), end));
+  }
+
+  const Curve& _curve;
+  std::span<const Piece> _pieces;
+  mutable std::vector<std::unique_ptr<Parts>> _parts;  // by piece, once asked about
+};
+
 // Successive pieces, which one look at their common box can rule out.
 struct Run {
-  std::vector<Piece> pieces;
+  std::size_t first = 0;
+  std::size_t last = 0;  // past the end
   ZAXMathBox2D box;
 };
 
 std::vector<Run> Runs(const std::vector<Piece>& pieces) {
   const auto length = static_cast<std::size_t>(std::sqrt(pieces.size()));
   std::vector<Run> runs;
-  for (const Piece& piece : pieces) {
-    if (runs.empty() || runs.back().pieces.size() == length) runs.emplace_back();
-    runs.back().pieces.push_back(piece);
-    runs.back().box.Add(piece.box.low).Add(piece.box.high);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (runs.empty() || runs.back().last - runs.back().first == length) runs.push_back({i, i});
+    ++runs.back().last;
+    runs.back().box.Add(pieces[i].box.low).Add(pieces[i].box.high);
   }
   return runs;
 }
@@ -221,14 +284,22 @@ void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, Ran
   keepTrue(samples, meetings.atSamples);
 }
 
-std::vector<Crossing> FreeFormMeetings(const Curve& a, const Curve& b) {
+std::vector<Crossing> FreeFormMeetings(const SampledCurve& sampledA, const SampledCurve& sampledB) {
+  const Curve& a = sampledA.GetCurve();
+  const Curve& b = sampledB.GetCurve();
   RankedMeetings ranked;
-  const std::vector<Run> runsOfB = Runs(Pieces(b));
-  for (const Piece& ofA : Pieces(a)) {
+  const std::vector<Piece> piecesOfA = Pieces(sampledA);
+  const std::vector<Piece> piecesOfB = Pieces(sampledB);
+  const HalvedPieces halvedA(a, piecesOfA);
+  const HalvedPieces halvedB(b, piecesOfB);
+  const std::vector<Run> runsOfB = Runs(piecesOfB);
+  for (std::size_t i = 0; i < piecesOfA.size(); ++i) {
+    const Piece& ofA = piecesOfA[i];
     for (const Run& run : runsOfB) {
       if (!ofA.box.IsIntersecting(run.box)) continue;
-      for (const Piece& ofB : run.pieces) {
-        if (ofA.MayMeet(ofB)) AddMeetings(a, ofA.span, b, ofB.span, ranked);
+      for (std::size_t j = run.first; j < run.last; ++j) {
+        const Piece& ofB = piecesOfB[j];
+        if (ofA.MayMeet(ofB) && halvedA.PartsMayMeet(i, halvedB, j)) AddMeetings(a, ofA.span, b, ofB.span, ranked);
       }
     }
   }
@@ -239,11 +310,13 @@ std::vector<Crossing> FreeFormMeetings(const Curve& a, const Curve& b) {
 }
 
 // `simple` is of the earlier kind in `Curve::Shape`.
-std::vector<Crossing> OrderedMeetings(const Curve& simple, const Curve& other) {
-  if (simple.GetFreeForm()) return FreeFormMeetings(simple, other);
+std::vector<Crossing> OrderedMeetings(const SampledCurve& sampledSimple, const SampledCurve& sampledOther) {
+  const Curve& simple = sampledSimple.GetCurve();
+  const Curve& other = sampledOther.GetCurve();
+  if (simple.GetFreeForm()) return FreeFormMeetings(sampledSimple, sampledOther);
   std::vector<Crossing> meetings;
   const auto add = [&](const Projection& onOther) {
-    const Projection onSimple = simple.Project(onOther.point);
+    const Projection onSimple = sampledSimple.Project(onOther.point);
     if (onOther.distance <= kOnCurve && onSimple.distance <= kOnCurve) {
       meetings.push_back({onSimple.point, onSimple.parameter, onOther.parameter});
     }
@@ -256,15 +329,17 @@ std::vector<Crossing> OrderedMeetings(const Curve& simple, const Curve& other) {
       add(other.Project(p));
     }
   } else {
-    for (const double t : ZerosAlong(other, simple)) add({other.Unwrap(t), other.PointAt(t)});
+    for (const double t : ZerosAlong(sampledOther, simple)) add({other.Unwrap(t), other.PointAt(t)});
   }
   return meetings;
 }
 
 }  // namespace
 
-std::vector<Crossing> Meetings(const Curve& first, const Curve& second) {
-  if (first.GetShape().index() <= second.GetShape().index()) return OrderedMeetings(first, second);
+std::vector<Crossing> Meetings(const SampledCurve& first, const SampledCurve& second) {
+  if (first.GetCurve().GetShape().index() <= second.GetCurve().GetShape().index()) {
+    return OrderedMeetings(first, second);
+  }
   std::vector<Crossing> meetings = OrderedMeetings(second, first);
   for (Crossing& meeting : meetings) std::swap(meeting.first, meeting.second);
   return meetings;

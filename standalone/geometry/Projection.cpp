@@ -57,6 +57,18 @@ Projection SampledCurve::Project(Point p) const {
   return nearest;
 }
 
+bool SampledCurve::IsSurelyFarther(Point p, double tolerance) const {
+  // The distance to the support, which is no farther than the curve; the projection rounds it by far less than this.
+  constexpr double kMargin = kTouch;
+  if (const auto* line = _curve.As<Line>()) {
+    return std::abs(Cross(line->direction, p - line->origin)) > tolerance + kMargin;
+  }
+  if (const auto* circle = _curve.As<Circle>()) {
+    return std::abs(Distance(p, circle->center) - circle->radius) > tolerance + kMargin;
+  }
+  return false;
+}
+
 Projection Curve::Project(Point p) const {
   if (const auto t = ClosedFormFoot(*this, p)) return FootAt(*this, _limits.Clamp(*t), p);
   return SampledCurve(*this).Project(p);

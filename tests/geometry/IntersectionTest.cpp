@@ -136,11 +136,27 @@ TEST(Intersection, EndsCountWithinTheToleranceAndSupportsReachFurther) {
   EXPECT_EQ(Intersect(base.Support(), Curve::Segment({30, 0}, {20, 1e-8}).Support()).overlaps.size(), 1u);
   // An end just past a tangency is no second point.
   EXPECT_EQ(Intersect(base, Curve(Circle{{9.9, 20}, 20})).points.size(), 1u);
+  const Curve circle(Circle{{5, -20}, 20});
+  EXPECT_EQ(Intersect(circle, Curve::Segment({5, 5}, {5, 0.0005})).points.size(), 1u);
+  EXPECT_TRUE(Intersect(circle, Curve::Segment({5, 5}, {5, 0.002})).IsEmpty());
 
   const Curve parabola = Curve(Parabola{{0, 0}, {0, 1}, 0.25}).Trimmed(-1, 1);
   const auto far = Intersect(parabola.Support(), Curve::Segment({0, 10000}, {1, 10000}).Support()).points;
   ASSERT_EQ(far.size(), 2u);
   EXPECT_TRUE(Near(far[0].point, {100, 10000}));
+}
+
+// Pieces of the two lie within each other's bands all along, but only their halves' halves tell where they cross.
+TEST(Intersection, FreeFormsSideBySideMeetOnlyWhereTheyCross) {
+  constexpr int kPoints = 64;
+  const auto nearCircle = [](Point center) {
+    std::vector<SplinePoint> points;
+    for (int i = 0; i < kPoints; ++i) points.push_back({center + Polar(100, ZAX2PI * i / kPoints)});
+    return Spline(points, true);
+  };
+  const auto found = Intersect(nearCircle({0, 0}), nearCircle({0.02, 0})).points;
+  ASSERT_EQ(found.size(), 2u);
+  for (const Crossing& at : found) EXPECT_TRUE(Near(at.point, {0.01, std::copysign(100, at.point.y)}, 0.5));
 }
 
 TEST(Intersection, ACurveMayCrossItself) {
