@@ -26,6 +26,7 @@ constexpr int kHang = 20;
 // The referee's own look at the whole sketch, which a sketch grown huge makes long, is not an action of the user's.
 constexpr int kLookAtEverything = 10 * kHang;
 constexpr std::chrono::seconds kTimeToShrink(60);
+constexpr itimerval kNoLimit{};
 // What leads the lines of a run's record that are no actions.
 constexpr char kFailureMark = '!';
 constexpr char kVisitedMark = '+';
@@ -49,6 +50,7 @@ class Referee {
 
   Application& App() { return _script.App(); }
 
+  // The time limit holds for the action and the look at the view after it, not for choosing the next one.
   void Play(const std::string& line, int seconds = kHang) {
     const itimerval limit{.it_value = {.tv_sec = seconds}};
     setitimer(ITIMER_VIRTUAL, &limit, nullptr);
@@ -58,6 +60,7 @@ class Referee {
     _touched.merge(_changed);
     _changed.clear();
     if (!Engine::Get().GetRunningCommand()) CheckNothingIsLeft();
+    setitimer(ITIMER_VIRTUAL, &kNoLimit, nullptr);
   }
 
   void UndoEverything() {
