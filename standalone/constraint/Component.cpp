@@ -279,12 +279,12 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<sol
   return std::nullopt;
 }
 
-bool Component::Move(const std::vector<ZAXElementMove>& moves) {
+bool Component::Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes) {
   Translation translation;
   Translate(translation);
   for (const ZAXElementMove& move : moves) translation.BodyOf(move.element.As<model::Element>());
   const std::vector<double> before = translation.system.numbers;
-  if (!SolveMoved(translation, moves)) return false;
+  if (!SolveMoved(translation, moves, outcomes.IsUnsolvable(*this, translation.system))) return false;
   Commit(translation, before);
   return true;
 }

@@ -49,7 +49,7 @@ class Component {
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
   // contradict each other are named by their indices.
   std::optional<Report> Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely = nullptr);
-  bool Move(const std::vector<ZAXElementMove>& moves);
+  bool Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;
   void Translate(Translation& translation) const;
@@ -106,6 +106,10 @@ class Outcomes {
   // the component as they were: the equations of those members are among the component's, so it has no solution
   // either, whatever else it holds.
   std::optional<std::vector<solver::Source>> ConflictWithin(const Component& component) const;
+  // Whether the component, translated to the system, is known to have no solution, as it is or round a part.
+  bool IsUnsolvable(const Component& component, const solver::System& system) const {
+    return FindFailure(component, system) || _failures.FindWithin(component);
+  }
   // Whether a failure that is known has the feature among its members. Its component may have gained members since.
   bool IsUnsolvable(const model::Feature& feature) const;
   // The feature has changed. What undo and redo change need not be forgotten.
