@@ -1,5 +1,6 @@
 #include "standalone/constraint/Component.h"
 
+#include <ranges>
 #include <unordered_set>
 
 #include "standalone/constraint/Moves.h"
@@ -106,10 +107,23 @@ Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::Sy
   if (_entries.size() >= kKept) _entries.erase(_entries.begin());
   PointerSet lookup;
   for (const Feature* member : members) lookup.Insert(member);
+  const std::size_t elements = component.Elements();
   return _entries
-      .emplace_back(std::move(members), std::move(lookup), Footprint(system, start), StatesOf(component),
+      .emplace_back(std::move(members), elements, std::move(lookup), Footprint(system, start), StatesOf(component),
                     std::move(value))
       .value;
+}
+
+template <class Value>
+auto Outcomes::Memory<Value>::FindWithin(const Component& component) const -> const Entry* {
+  // The same members again are known only by the same equations and values.
+  const auto isWithin = [&](const Entry& entry) {
+    return entry.members.size() < component.Size() &&
+           std::ranges::all_of(entry.members, [&](const Feature* member) { return component.Contains(*member); }) &&
+           entry.Holds();
+  };
+  const auto found = std::ranges::find_if(_entries | std::views::reverse, isWithin);
+  return found == std::ranges::rend(_entries) ? nullptr : &*found;
 }
 
 template <class Value>
@@ -121,6 +135,17 @@ bool Outcomes::Memory<Value>::Involve(const Feature& feature) const {
 template <class Value>
 void Outcomes::Memory<Value>::Forget(const Feature& feature) {
   std::erase_if(_entries, [&](const Entry& entry) { return entry.lookup.Contains(&feature); });
+}
+
+std::optional<std::vector<solver::Source>> Outcomes::ConflictWithin(const Component& component) const {
+  const auto* const part = _failures.FindWithin(component);
+  if (!part) return std::nullopt;
+  std::vector<solver::Source> conflicts;
+  for (const solver::Source source : part->value.conflicts) {
+    conflicts.push_back(component.SourceOf(*part->members[part->elements + source]));
+  }
+  std::ranges::sort(conflicts);
+  return conflicts;
 }
 
 bool Outcomes::IsUnsolvable(const Feature& feature) const { return _failures.Involve(feature); }
@@ -184,6 +209,11 @@ void Component::Commit() {
   for (Restraint* onlooker : _onlookers) onlooker->OnSolved();
 }
 
+solver::Source Component::SourceOf(const Feature& restraint) const {
+  const auto found = std::ranges::lower_bound(_restraints, restraint.Id(), {}, &Feature::Id);
+  return static_cast<solver::Source>(found - _restraints.begin());
+}
+
 std::vector<const Feature*> Component::Listed() const {
   std::vector<const Feature*> listed(_elements.begin(), _elements.end());
   listed.insert(listed.end(), _restraints.begin(), _restraints.end());
@@ -234,6 +264,8 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<sol
   const Outcomes::Solution* const known = outcomes.FindSolution(*this, translation.system);
   if (known) {
     translation.system.numbers = known->numbers;
+  } else if (const auto failure = FailureWithin(outcomes, translation)) {
+    return *failure;
   } else if (const solver::Outcome outcome = solver::Solve(translation.system, nullptr, likely); !outcome.solved) {
     return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
   }
@@ -247,12 +279,12 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<sol
   return std::nullopt;
 }
 
-bool Component::Move(const std::vector<ZAXElementMove>& moves) {
+bool Component::Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes) {
   Translation translation;
   Translate(translation);
   for (const ZAXElementMove& move : moves) translation.BodyOf(move.element.As<model::Element>());
   const std::vector<double> before = translation.system.numbers;
-  if (!SolveMoved(translation, moves)) return false;
+  if (!SolveMoved(translation, moves, outcomes.IsUnsolvable(*this, translation.system))) return false;
   Commit(translation, before);
   return true;
 }
@@ -266,6 +298,8 @@ Report Component::Diagnose(Outcomes& outcomes) const {
   solver::Outcome outcome{true};
   if (known) {
     translation.system.numbers = known->numbers;
+  } else if (const auto failure = FailureWithin(outcomes, translation)) {
+    return *failure;
   } else {
     // A failing solve leaves the values as they were.
     const std::vector<double> before = translation.system.numbers;
@@ -277,6 +311,12 @@ Report Component::Diagnose(Outcomes& outcomes) const {
   Report report = Describe(translation, outcome);
   if (known) known->report = report;
   return report;
+}
+
+std::optional<Report> Component::FailureWithin(Outcomes& outcomes, const Translation& translation) const {
+  auto conflicts = outcomes.ConflictWithin(*this);
+  if (!conflicts) return std::nullopt;
+  return outcomes.AddFailure(*this, translation.system, Describe(translation, {false, *std::move(conflicts)}));
 }
 
 Report Component::Describe(const Translation& translation, const solver::Outcome& outcome) const {

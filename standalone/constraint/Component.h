@@ -35,6 +35,11 @@ class Component {
 
   // The elements, then the restraints.
   std::vector<const model::Feature*> Listed() const;
+  bool Contains(const model::Feature& feature) const { return _members.Contains(&feature); }
+  std::size_t Elements() const { return _elements.size(); }
+  std::size_t Size() const { return _members.Size(); }
+  // The index of one of its restraints.
+  solver::Source SourceOf(const model::Feature& restraint) const;
   template <class Visitor>
   void ForEachMember(Visitor visit) const {
     for (model::Feature* element : _elements) visit(*element);
@@ -44,7 +49,7 @@ class Component {
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
   // contradict each other are named by their indices.
   std::optional<Report> Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely = nullptr);
-  bool Move(const std::vector<ZAXElementMove>& moves);
+  bool Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;
   void Translate(Translation& translation) const;
@@ -56,6 +61,8 @@ class Component {
   // Tells the restraints that the geometry meets them.
   void Commit();
   Report Describe(const Translation& translation, const solver::Outcome& outcome) const;
+  // The report of a failure, if a known one lies within.
+  std::optional<Report> FailureWithin(Outcomes& outcomes, const Translation& translation) const;
 
   // The elements and the binding restraints.
   PointerSet _members;
@@ -70,7 +77,9 @@ class Component {
 // one that succeeds; commands ask again and again about one that they leave as it was, or return to it, and a
 // diagnosis solves what the solve that follows it solves again. Undo and redo may bring back a component as it was,
 // or one with the same members and values but other formulas: an outcome is known only while the members, what they
-// are built on and the restraints on those restraints are in the states that they were in when it was found.
+// are built on and the restraints on those restraints are in the states that they were in when it was found. A
+// component that grows round one that failed, as each new curve drawn onto it makes it, holds all of its equations and
+// so fails as well.
 class Outcomes {
  public:
   // A solve that succeeded: the values it came to, and the diagnosis of them once one has been asked for.
@@ -92,6 +101,14 @@ class Outcomes {
   // Of a system solved from the start given.
   Solution& AddSolution(const Component& component, const solver::System& system, Numbers start) {
     return _solutions.Add(component, system, start, {system.numbers, std::nullopt});
+  }
+  // What contradicts itself, as the component numbers its restraints, in a known failure whose members all belong to
+  // the component as they were: the equations of those members are among the component's, so it has no solution
+  // either, whatever else it holds.
+  std::optional<std::vector<solver::Source>> ConflictWithin(const Component& component) const;
+  // Whether the component, translated to the system, is known to have no solution, as it is or round a part.
+  bool IsUnsolvable(const Component& component, const solver::System& system) const {
+    return FindFailure(component, system) || _failures.FindWithin(component);
   }
   // Whether a failure that is known has the feature among its members. Its component may have gained members since.
   bool IsUnsolvable(const model::Feature& feature) const;
@@ -115,11 +132,11 @@ class Outcomes {
     bool Involve(const model::Feature& feature) const;
     void Forget(const model::Feature& feature);
 
-   private:
     struct Entry {
       bool Holds() const;
 
       std::vector<const model::Feature*> members;  // as the component lists them
+      std::size_t elements = 0;                    // the first of them, before the restraints
       PointerSet lookup;
       std::vector<double> footprint;
       // All that decides the formulas, with the stamps of its states then. It keeps the members alive, so that no other
@@ -127,7 +144,10 @@ class Outcomes {
       States states;
       Value value;
     };
+    // The latest entry whose members all belong to the component and are as they were, if any.
+    const Entry* FindWithin(const Component& component) const;
 
+   private:
     std::vector<Entry> _entries;  // the latest last
   };
 

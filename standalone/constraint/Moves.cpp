@@ -59,13 +59,14 @@ bool IsAt(const solver::System& system, const Targets& targets) {
 }
 
 // A move that breaks nothing is taken in one leap, however far it turns; any other is followed step by step.
-bool SolveTowards(solver::System& system, const Targets& targets) {
+bool SolveTowards(solver::System& system, const Targets& targets, bool isUnsolvable) {
   const std::vector<double> before = system.numbers;
   system.numbers = Reached(system, targets);
   const auto stays = [&](const auto& held) { return system.numbers[held.variable] == before[held.variable]; };
   if (std::ranges::all_of(system.held, stays) && solver::IsSolved(system)) return true;
 
   system.numbers = before;
+  if (isUnsolvable) return false;
   system.preferences.clear();
   system.isDragged = true;
   for (const auto& [variable, value] : targets) system.Prefer(variable, value);
@@ -75,7 +76,7 @@ bool SolveTowards(solver::System& system, const Targets& targets) {
 
 }  // namespace
 
-bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves) {
+bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves, bool isUnsolvable) {
   solver::System& system = translation.system;
   const std::vector<double> before = system.numbers;
   const auto bodyOf = [&](const ZAXElementMove& move) -> const Body& {
@@ -89,9 +90,9 @@ bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& mov
   for (const ZAXElementMove& move : moves) AimEnds(all, bodyOf(move), move, before, after);
 
   // Ends that cannot go along must not hold their curve back.
-  const bool solved = SolveTowards(system, all);
+  const bool solved = SolveTowards(system, all, isUnsolvable);
   if (all.size() == supports.size() || (solved && IsAt(system, supports))) return solved;
-  return SolveTowards(system, supports);
+  return SolveTowards(system, supports, isUnsolvable);
 }
 
 }  // namespace constraint

@@ -137,7 +137,7 @@ bool Solving::Transform(const std::vector<ZAXElementMove>& moves) {
     if (element->GetKind() == model::Kind::Other) return false;
     seeds.push_back(element);
   }
-  return Component(seeds).Move(moves);
+  return Component(seeds).Move(moves, _outcomes);
 }
 
 void Solving::Enter(Report entered) {

@@ -445,6 +445,24 @@ TEST_F(Solving, DimensionsNothingThatCannotBePlacedUntilItCanBe) {
   Play("expect dof 2");
 }
 
+// A component that grows round one that failed fails too, and names what that one named; the older line that joins
+// it numbers its restraints differently. Nor can any of it be moved. Once the part can be placed, the whole is solved
+// and moved again.
+TEST_F(Solving, FailsAroundAPartThatFailedUntilThePartChanges) {
+  Play("A = line 0 50 20 50\n constrain horizontal A\n" + std::string(kRectangle) +
+       "X = constrain length B\n D = constrain distance B.start R.end\n dimension D 30\n expect status inconsistent");
+  Play("J = constrain coincident A.start T.end\n expect status inconsistent\n expect line 0 50 20 50");
+  for (const char* name : {"X", "D"}) EXPECT_EQ(StatusOf(name), Status::Inconsistent) << name;
+  EXPECT_EQ(StatusOf("J"), Status::NotChanged);
+  EXPECT_FALSE(Drag("A", {5, 0}));
+  Play("expect line 0 50 20 50\n expect line 10 10 50 10");
+  Play("dimension D 50\n expect status under-defined\n expect line 8 40 20 40\n expect line 48 10 48 40");
+  EXPECT_TRUE(Drag("A", {5, 0}));
+  Play("expect line 13 40 25 40\n expect line 13 10 53 10");
+  Play("undo\n undo\n expect status inconsistent\n undo\n expect status inconsistent");
+  EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
+}
+
 // Undo and redo may bring back a component as it failed, or one with the same members and values and other formulas.
 TEST_F(Solving, KnowsAFailureAgainWhereverUndoBringsBackWhatFailed) {
   Play(R"(A = line 0 0 40 0
