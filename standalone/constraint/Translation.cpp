@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <map>
+#include <ranges>
 
 #include "standalone/constraint/Equations.h"
 #include "standalone/geometry/FreeForms.h"
@@ -111,14 +112,33 @@ class SupportIdentity final : public solver::FreeForm::Identity {
   geometry::Curve _support;
 };
 
+}  // namespace
+
+// The derivatives of a spline's samples by the numbers of its points, at the numbers last asked for, for all the
+// splines built on those points.
+struct SharedSplineSlopes {
+  struct At {
+    geometry::SplineMotions motions;
+    // By variable, each once it is asked for; null where the variable leaves it to neighbouring shapes.
+    mutable std::map<Variable, solver::FreeForm::Sampler> samplers;
+  };
+  std::vector<std::uint64_t> bits;  // of the values of the variables of the points, where `last` holds
+  std::shared_ptr<const At> last;
+};
+
+namespace {
+
 // A spline knows the derivatives of its samples by the numbers of its points, which spares rebuilding it whole for each
 // of them. Null for other curves, and for a spline that is only carried about.
-std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation& translation, const Body& body) {
+std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation& translation, const Body& body,
+                                                              SplineSlopesByPoints& shared) {
   if (body.element->GetKind() != model::Kind::Spline || body.motion) return nullptr;
   const auto& spline = static_cast<const model::Spline&>(*body.element);
   using Input = std::pair<std::size_t, geometry::SplineInput>;
   std::map<Variable, std::optional<Input>> inputs;
-  const auto add = [&inputs](Variable variable, Input input) {
+  std::vector<Variable> variables;
+  const auto add = [&](Variable variable, Input input) {
+    variables.push_back(variable);
     // A variable that shapes the spline twice is left to neighbouring shapes.
     const auto [found, isNew] = inputs.emplace(variable, input);
     if (!isNew) found->second.reset();
@@ -130,18 +150,31 @@ std::function<solver::FreeForm::Slopes(Numbers)> SplineSlopes(const Translation&
     add(point.AsPoint().y, {i, geometry::SplineInput::Y});
     if (!point.angles.empty()) add(point.angles.front(), {i, geometry::SplineInput::TangentAngle});
   }
-  return [&translation, &spline, inputs = std::make_shared<const decltype(inputs)>(std::move(inputs))](
-             Numbers numbers) -> solver::FreeForm::Slopes {
-    geometry::SplineMotions motions(spline.SplinePoints(TrialValues(translation, numbers)), spline.IsPeriodic());
-    return [inputs, motions = std::move(motions)](Variable variable) -> solver::FreeForm::Sampler {
+  auto& slopes = shared[{std::move(variables), spline.IsPeriodic()}];
+  if (!slopes) slopes = std::make_shared<SharedSplineSlopes>();
+  return [&translation, &spline, inputs = std::make_shared<const decltype(inputs)>(std::move(inputs)),
+          slopes](Numbers numbers) -> solver::FreeForm::Slopes {
+    std::vector<std::uint64_t> bits;
+    for (const Variable variable : std::views::keys(*inputs))
+      bits.push_back(std::bit_cast<std::uint64_t>(numbers[variable]));
+    if (!slopes->last || bits != slopes->bits) {
+      slopes->bits = std::move(bits);
+      slopes->last = std::make_shared<const SharedSplineSlopes::At>(SharedSplineSlopes::At{
+          geometry::SplineMotions(spline.SplinePoints(TrialValues(translation, numbers)), spline.IsPeriodic())});
+    }
+    return [inputs, at = slopes->last](Variable variable) -> solver::FreeForm::Sampler {
+      const auto [sampler, isNew] = at->samplers.try_emplace(variable);
+      if (!isNew) return sampler->second;
       const auto found = inputs->find(variable);
       if (found == inputs->end() || !found->second) return nullptr;
-      auto motion = motions.By(found->second->first, found->second->second);
+      auto motion = at->motions.By(found->second->first, found->second->second);
       if (!motion) return nullptr;
-      return [motion = std::move(motion)](double share) {
-        const auto [point, d1, d2] = motion(share);
-        return solver::FreeForm::Sample{{point.x, point.y, d1.x, d1.y}, {d2.x, d2.y}};
-      };
+      sampler->second =
+          [motion = std::make_shared<const std::function<geometry::Jet(double)>>(std::move(motion))](double share) {
+            const auto [point, d1, d2] = (*motion)(share);
+            return solver::FreeForm::Sample{{point.x, point.y, d1.x, d1.y}, {d2.x, d2.y}};
+          };
+      return sampler->second;
     };
   };
 }
@@ -417,7 +450,7 @@ void Translation::ShapeFreeForm(Body& body) {
   // The derivatives are asked for only of the shape itself, never of its neighbours.
   body.curve = std::make_shared<solver::FreeForm>(
       system, body.SupportVariables(), size,
-      [&body, slopes = SplineSlopes(*this, body)](Numbers numbers, Numbers near) {
+      [&body, slopes = SplineSlopes(*this, body, _splineSlopes)](Numbers numbers, Numbers near) {
         const geometry::Curve support = body.Support(numbers, near);
         auto identity = std::make_shared<SupportIdentity>(support);
         return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity),

@@ -147,6 +147,11 @@ struct Body {
   std::optional<BuiltSupports> built;
 };
 
+// The derivatives of a spline's samples by the variables of its points, in their order, and whether it is closed.
+struct SharedSplineSlopes;
+using SplineSlopesByPoints =
+    std::map<std::pair<std::vector<solver::Variable>, bool>, std::shared_ptr<SharedSplineSlopes>>;
+
 inline ZAXMathPoint2D PositionOf(solver::Point point, Numbers numbers) { return {numbers[point.x], numbers[point.y]}; }
 inline ZAXMathPoint2D PositionOf(const solver::Vec& position) { return {position.x.value, position.y.value}; }
 
@@ -217,6 +222,8 @@ class Translation {
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;
   // Of a circle made one with others, the one that stands for them or one on the way to it, and the size of its set.
   std::unordered_map<const Body*, std::pair<const Body*, int>> _sameSupport;
+  // The pieces of a cut spline are built on its points, and each would take the same derivatives at the same numbers.
+  SplineSlopesByPoints _splineSlopes;
   // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
   mutable geometry::SampledSupports _supports{32};
 };
