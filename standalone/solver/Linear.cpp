@@ -4,6 +4,7 @@
 #include <Eigen/QR>
 #include <Eigen/SparseCholesky>
 #include <algorithm>
+#include <numeric>
 
 namespace solver {
 namespace {
@@ -72,7 +73,7 @@ class SparseLeastMotion : public LeastMotion {
   explicit SparseLeastMotion(const Jacobian& jacobian) : _jacobian(jacobian) {}
 
   void Factor(const Vector& damping) override {
-    Fill(damping);
+    Fill(damping, Purpose::Motion);
     _isFactoredFully = _isFull;
     if (_isFull) {
       // The pivoting factor reads only the lower half, which the upper one mirrors.
@@ -88,11 +89,11 @@ class SparseLeastMotion : public LeastMotion {
   // the order of its places.
   int FactorExactly() override {
     const int equations = _jacobian.Rows();
-    Fill(Vector(equations, 10 * kTrace));
+    Fill(Vector(equations, 10 * kTrace), Purpose::Rank);
     _factors.factorize(_normal);
     const Eigen::VectorXd moreDamped = _factors.vectorD();
     const int dense = static_cast<int>(_dense.size());
-    Fill(Vector(equations, kTrace));
+    Fill(Vector(equations, kTrace), Purpose::Rank);
     _factors.factorize(_normal);
     _isFactoredFully = false;
     const Eigen::VectorXd pivots = _factors.vectorD();
@@ -122,12 +123,23 @@ class SparseLeastMotion : public LeastMotion {
   // rows to each other much as one in hundreds would. Beyond this many, solving for their motions on their own is tried
   // as well, and kept where it makes the factor less than half as large.
   static constexpr int kSharedEquations = 32;
+  // The pieces of a cut free form are built on its points, and each of their ends is in equations with slopes by every
+  // coordinate of it. A point where a dozen pieces end ties their rows to each other, and so on from piece to piece, so
+  // that the rows take in the coordinates of every free form reached that way, though those are solved for on their
+  // own. Where the layouts above still fill the factor of a motion, the variables in more than this many equations are
+  // solved for on their own too, and kept where that makes the factor less than half as large. A diagnosis keeps to the
+  // layouts above: the rank that it reads from the pivots of a nearly singular system can hang on the layout.
+  static constexpr int kFewEquations = 8;
   // From this many rows on, a factor that would be more than a quarter full is quicker as a dense one.
   static constexpr int kLeastFull = 200;
 
+  enum class Purpose { Motion, Rank };
+
   // The products of the rows with each other, damped, in the places of the current layout.
-  void Fill(const Vector& damping) {
-    if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns) Order();
+  void Fill(const Vector& damping, Purpose purpose) {
+    if (_orderedStarts != _jacobian.starts || _orderedColumns != _jacobian.columns || _laidFor != purpose) {
+      Order(purpose);
+    }
     const auto& columns = _jacobian.columns;
     const auto& values = _jacobian.values;
     const auto sparseOf = [&](int row) {
@@ -194,19 +206,31 @@ class SparseLeastMotion : public LeastMotion {
   }
 
   // Lays out the products of the rows with each other, so that their factors stay sparse.
-  void Order() {
+  void Order(Purpose purpose) {
     std::vector<int> uses(_jacobian.width);
     for (const int variable : _jacobian.columns) ++uses[variable];
-    const Eigen::Index factor = Lay(uses, kDenseEquations);
-    const auto isShared = [](int count) { return count > kSharedEquations && count <= kDenseEquations; };
+    int kept = kDenseEquations;
+    int laid = kept;
+    Eigen::Index factor = Lay(uses, kept);
     // A factor hardly fuller than the products gains nothing.
-    const bool isFilled = factor > 2 * _normal.nonZeros();
-    if (isFilled && std::ranges::any_of(uses, isShared) && 2 * Lay(uses, kSharedEquations) > factor) {
-      Lay(uses, kDenseEquations);
-    }
+    bool isFilled = factor > 2 * _normal.nonZeros();
+    const auto tryFewer = [&](int mostEquations) {
+      if (!isFilled) return;
+      laid = mostEquations;
+      const Eigen::Index tried = Lay(uses, mostEquations);
+      if (2 * tried > factor) return;
+      kept = mostEquations;
+      factor = tried;
+      isFilled = factor > 2 * _normal.nonZeros();
+    };
+    const auto isShared = [](int count) { return count > kSharedEquations && count <= kDenseEquations; };
+    if (std::ranges::any_of(uses, isShared)) tryFewer(kSharedEquations);
+    if (purpose == Purpose::Motion) tryFewer(kFewEquations);
+    if (laid != kept) Lay(uses, kept);
     Gather();
     _orderedStarts = _jacobian.starts;
     _orderedColumns = _jacobian.columns;
+    _laidFor = purpose;
   }
 
   // The layout in which the variables in more than `mostEquations` equations are dense. Returns the size of its factor.
@@ -219,6 +243,7 @@ class SparseLeastMotion : public LeastMotion {
       placeOf[variable] = equations + static_cast<int>(_dense.size());
       _dense.push_back(variable);
     }
+    if (mostEquations == kFewEquations) OrderDense(placeOf);
     Sparse transposed = Transposed(_jacobian);
     transposed.prune([&](int variable, int, double) { return placeOf[variable] < 0; });
     Sparse diagonal(equations, equations);
@@ -255,6 +280,48 @@ class SparseLeastMotion : public LeastMotion {
     return factor;
   }
 
+  // Rows that share a variable that is not dense tie, once they are eliminated, every dense variable of any of them to
+  // every other. With few variables left sparse, the groups of rows are small, and the order of least fill among the
+  // dense variables keeps their block of the factor as sparse as those ties; in the order of the variables it fills.
+  void OrderDense(std::vector<int>& placeOf) {
+    const int equations = _jacobian.Rows();
+    std::vector<int> group(equations);
+    std::iota(group.begin(), group.end(), 0);
+    const auto find = [&](int row) {
+      while (group[row] != row) row = group[row] = group[group[row]];
+      return row;
+    };
+    std::vector<int> firstRow(_jacobian.width, -1);
+    std::vector<Eigen::Triplet<double>> ties;
+    for (int row = 0; row < equations; ++row) {
+      for (int slope = _jacobian.starts[row]; slope < _jacobian.starts[row + 1]; ++slope) {
+        const int variable = _jacobian.columns[slope];
+        if (placeOf[variable] >= 0) continue;
+        if (firstRow[variable] < 0) {
+          firstRow[variable] = row;
+        } else {
+          group[find(row)] = find(firstRow[variable]);
+        }
+      }
+    }
+    for (int row = 0; row < equations; ++row) {
+      for (int slope = _jacobian.starts[row]; slope < _jacobian.starts[row + 1]; ++slope) {
+        if (const int place = placeOf[_jacobian.columns[slope]]; place >= 0)
+          ties.emplace_back(find(row), place - equations, 1);
+      }
+    }
+    Sparse byGroup(equations, static_cast<Eigen::Index>(_dense.size()));
+    byGroup.setFromTriplets(ties.begin(), ties.end());
+    const Sparse tied = Sparse(byGroup.transpose()) * byGroup;
+    Permutation order;
+    Eigen::AMDOrdering<int>()(tied.selfadjointView<Eigen::Lower>(), order);
+    const std::vector<int> dense = _dense;
+    for (std::size_t place = 0; place < dense.size(); ++place) {
+      _dense[place] = dense[order.indices()[static_cast<Eigen::Index>(place)]];
+      placeOf[_dense[place]] = equations + static_cast<int>(place);
+    }
+  }
+
   // In the order of the places: those of the rows, then the motions of the dense variables.
   Eigen::VectorXd Weights(const Vector& change) const {
     Eigen::VectorXd ordered = Eigen::VectorXd::Zero(_normal.rows());
@@ -272,6 +339,7 @@ class SparseLeastMotion : public LeastMotion {
   std::vector<int> _dense;  // the variables whose motions are solved for on their own
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;
+  Purpose _laidFor = Purpose::Motion;
   // Of the slopes in the Jacobian: those by variables that are not dense, row by row, and the entry of the products
   // that each of the others fills.
   std::vector<int> _sparseStarts;

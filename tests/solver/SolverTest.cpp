@@ -95,6 +95,43 @@ std::vector<Measure> MeasuresAlong(const Curve& curve, Variable parameter) {
 
 }  // namespace
 
+// A row with random slopes by the variables.
+void AddRandomRow(Jacobian& jacobian, std::vector<int> variables, std::mt19937& random) {
+  std::ranges::sort(variables);
+  for (const int variable : variables) {
+    jacobian.columns.push_back(variable);
+    jacobian.values.push_back(std::uniform_real_distribution<double>(-1, 1)(random));
+  }
+  jacobian.starts.push_back(static_cast<int>(jacobian.columns.size()));
+}
+
+// The damped least motion, and the rank of the rows, as the products of the rows in full give them.
+void ExpectDampedLeastMotion(const Jacobian& jacobian, std::mt19937& random) {
+  const int rows = jacobian.Rows();
+  const int width = jacobian.width;
+  Eigen::MatrixXd dense = Eigen::MatrixXd::Zero(rows, width);
+  for (int row = 0; row < rows; ++row) {
+    for (int slope = jacobian.starts[row]; slope < jacobian.starts[row + 1]; ++slope) {
+      dense(row, jacobian.columns[slope]) = jacobian.values[slope];
+    }
+  }
+  std::uniform_real_distribution<double> any(-1, 1);
+  Vector damping(rows), change(rows);
+  for (int row = 0; row < rows; ++row) damping[row] = 1e-3 + std::abs(any(random)), change[row] = any(random);
+
+  const auto least = LeastMotion::For(jacobian);
+  least->Factor(damping);
+  const Vector motion = least->Solve(change);
+  Eigen::MatrixXd products = dense * dense.transpose();
+  products.diagonal() += Eigen::Map<const Eigen::VectorXd>(damping.data(), rows);
+  const Eigen::VectorXd expected =
+      dense.transpose() * products.ldlt().solve(Eigen::Map<const Eigen::VectorXd>(change.data(), rows));
+  for (int variable = 0; variable < width; ++variable) {
+    ASSERT_NEAR(motion[variable], expected[variable], 1e-9 * (1 + std::abs(expected[variable]))) << rows << width;
+  }
+  EXPECT_EQ(least->FactorExactly(), std::min(rows, width)) << width;
+}
+
 // Many rows over few variables fill the factor of their products, which is then dense; many rows over many variables
 // keep it sparse, unless a few of the variables are in dozens of rows each, whose motions are then solved for on their
 // own. Either way the motion is the damped least one, and the rank is that of the rows.
@@ -106,38 +143,38 @@ TEST(LeastMotion, IsTheDampedLeastOneWhetherTheFactorFillsOrNot) {
   };
   for (const auto [rows, width, hubs] : {Case{300, 60, 0}, Case{300, 3000, 0}, Case{480, 3000, 8}}) {
     std::mt19937 random(rows + width);
-    std::uniform_real_distribution<double> any(-1, 1);
     Jacobian jacobian{.width = width};
     std::vector<int> variables(width - hubs);
     std::iota(variables.begin(), variables.end(), hubs);
-    Eigen::MatrixXd dense = Eigen::MatrixXd::Zero(rows, width);
     for (int row = 0; row < rows; ++row) {
       std::ranges::shuffle(variables, random);
       std::vector<int> used(variables.begin(), variables.begin() + 8);
       if (hubs > 0) used.back() = row % hubs;
-      std::ranges::sort(used);
-      for (const int variable : used) {
-        jacobian.columns.push_back(variable);
-        jacobian.values.push_back(any(random));
-        dense(row, variable) = jacobian.values.back();
-      }
-      jacobian.starts.push_back(static_cast<int>(jacobian.columns.size()));
+      AddRandomRow(jacobian, std::move(used), random);
     }
-    Vector damping(rows), change(rows);
-    for (int row = 0; row < rows; ++row) damping[row] = 1e-3 + std::abs(any(random)), change[row] = any(random);
-
-    const auto least = LeastMotion::For(jacobian);
-    least->Factor(damping);
-    const Vector motion = least->Solve(change);
-    Eigen::MatrixXd products = dense * dense.transpose();
-    products.diagonal() += Eigen::Map<const Eigen::VectorXd>(damping.data(), rows);
-    const Eigen::VectorXd expected =
-        dense.transpose() * products.ldlt().solve(Eigen::Map<const Eigen::VectorXd>(change.data(), rows));
-    for (int variable = 0; variable < width; ++variable) {
-      ASSERT_NEAR(motion[variable], expected[variable], 1e-9 * (1 + std::abs(expected[variable]))) << rows << width;
-    }
-    EXPECT_EQ(least->FactorExactly(), std::min(rows, width)) << width;
+    ExpectDampedLeastMotion(jacobian, random);
   }
+}
+
+// The ends of the pieces of cut free forms: each row has slopes by all the coordinates of its free form, by a point
+// that a dozen rows of all the free forms share, and by a parameter that it shares with one other row. The factor fills
+// until the points too are solved for on their own, in an order of their own.
+TEST(LeastMotion, IsTheDampedLeastOneOverThePiecesOfFreeForms) {
+  constexpr int kForms = 6, kCoordinates = 38, kRows = 720, kMeeting = 12;
+  constexpr int kPoints = kRows / kMeeting, kWidth = kForms * kCoordinates + kPoints + kRows / 2;
+  std::mt19937 random(kRows);
+  std::vector<int> variable(kWidth);
+  std::iota(variable.begin(), variable.end(), 0);
+  std::ranges::shuffle(variable, random);
+  Jacobian jacobian{.width = kWidth};
+  for (int row = 0; row < kRows; ++row) {
+    std::vector<int> used;
+    for (int i = 0; i < kCoordinates; ++i) used.push_back(variable[row % kForms * kCoordinates + i]);
+    used.push_back(variable[kForms * kCoordinates + row / kMeeting]);
+    used.push_back(variable[kForms * kCoordinates + kPoints + row / 2]);
+    AddRandomRow(jacobian, std::move(used), random);
+  }
+  ExpectDampedLeastMotion(jacobian, random);
 }
 
 TEST(Derivatives, AgreeWithFiniteDifferences) {
