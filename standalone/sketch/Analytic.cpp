@@ -60,11 +60,15 @@ geometry::Curve SupportOf(Kind kind, const Numbers& numbers) {
   }
 }
 
-void AnalyticCurve::TransformOwn(const ZAXMathTransformation2D& similarity) {
-  const auto& [origin, axis, major, minor, sense] = *_numbers;
+Numbers AnalyticCurve::Moved(const Numbers& numbers, const ZAXMathTransformation2D& similarity) const {
+  const auto& [origin, axis, major, minor, sense] = numbers;
   const double scale = similarity.Scale();
-  SetNumbers({similarity * origin, GetKind() == Kind::Circle ? axis : Direction(similarity * axis), major * scale,
-              minor * scale, similarity.IsMirroring() ? -sense : sense});
+  return {similarity * origin, GetKind() == Kind::Circle ? axis : Direction(similarity * axis), major * scale,
+          minor * scale, similarity.IsMirroring() ? -sense : sense};
+}
+
+void AnalyticCurve::TransformOwn(const ZAXMathTransformation2D& similarity) {
+  SetNumbers(Moved(*_numbers, similarity));
 }
 
 bool AnalyticCurve::Redefine(std::optional<Numbers> numbers) {
@@ -123,6 +127,10 @@ bool Line::SetLineData(ZAXMathPoint2D origin, ZAXMathVector2D direction) {
 }
 
 Handle<Element> Line::Copy(Features inputs) const { return Owner().Add<Line>(GetNumbers(), std::move(inputs)); }
+
+Handle<Element> Line::CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const {
+  return Owner().Add<Line>(Moved(GetNumbers(), similarity), std::move(inputs));
+}
 
 Numbers CenteredCurve::WithPoints(Numbers numbers, const Values& values) const {
   if (const Point* center = CenterPoint()) numbers.origin = values.PositionOf(*center);

@@ -40,6 +40,8 @@ class AnalyticCurve : public Curve {
       : Curve(sketch, kind, type, stem, std::move(inputs)), _numbers(numbers) {}
 
   virtual Numbers WithPoints(Numbers numbers, const Values& /*values*/) const { return numbers; }
+  // Where the similarity takes them.
+  Numbers Moved(const Numbers& numbers, const ZAXMathTransformation2D& similarity) const;
   // Takes the numbers, but for their sense, and moves the centre point.
   bool Redefine(std::optional<Numbers> numbers);
   bool RedefineCarryingLimits(const std::optional<Numbers>& numbers);
@@ -64,6 +66,7 @@ class Line : public AnalyticCurve, public virtual ZAXI2DLine {
 
   Numbers WithPoints(Numbers numbers, const Values& values) const override;
   Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const override;
 };
 
 class CenteredCurve : public AnalyticCurve, public virtual ZAXI2DCenteredCurve {

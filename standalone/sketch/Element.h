@@ -59,8 +59,9 @@ class Element : public Feature, public virtual ZAXI2DWFGeometry, public virtual 
   ZAXList<ZAXI2DPoint_var> GetPoints() const override { return {}; }
   ZAXI2DWFGeometry_var Duplicate() final;
   // A copy of it on these inputs, which stand slot for slot for its own; null where a copy means nothing. It is not
-  // linked, whatever the operator's slot holds.
-  Handle<Element> DuplicateOn(Features inputs);
+  // linked, whatever the operator's slot holds. With a similarity, the copy is made where that takes it, and raises a
+  // ZAXError where there is none.
+  Handle<Element> DuplicateOn(Features inputs, const ZAXMathTransformation2D* similarity = nullptr);
   ZAXISpecObject_var GetFather() const override;
   ZAXI2DOperator_var GetOperator() const override { return Query<ZAXI2DOperator>(Input(kOperatorSlot)); }
   bool Withholds(const ZAXMetaClass& interface) const override;
@@ -74,6 +75,9 @@ class Element : public Feature, public virtual ZAXI2DWFGeometry, public virtual 
   bool CanBeDeleted() const override { return !IsOfAxisSystem(); }
   // A new element of this kind with the same numbers, on `inputs`. Null where that means nothing.
   virtual Handle<Element> Copy(Features /*inputs*/) const { return nullptr; }
+  // The copy as Copy and then TransformOwn leave it. A kind that can make it in its place at once, with no notice of a
+  // move that nobody saw, does so; one that copies or moves in a way of its own must then override both again.
+  virtual Handle<Element> CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const;
 
   // Gives a journaled member a new value and tells the sketch, if that is a change.
   template <class State>

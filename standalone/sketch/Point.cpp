@@ -45,4 +45,8 @@ void Point::YieldTo(Point& successor) {
 
 Handle<Element> Point::Copy(Features) const { return Owner().Add<Point>(GetPosition()); }
 
+Handle<Element> Point::CopyMoved(Features, const ZAXMathTransformation2D& similarity) const {
+  return Owner().Add<Point>(similarity * GetPosition());
+}
+
 }  // namespace model

@@ -27,6 +27,7 @@ class Point : public Element, public virtual ZAXI2DPoint {
       : Element(sketch, Kind::Point, type, stem), _position(position) {}
 
   Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const override;
 
  private:
   bool IsSpare() const { return CanChange() && GetEltType() == EltType::Construction && !HasCurves(); }

@@ -119,14 +119,24 @@ std::vector<Feature*> Sketch::Invalidate(std::vector<Feature*> features) {
   }
   for (Feature* feature : features) {
     feature->_visited = false;
-    feature->Invalidate();
-    if (Element* element = feature->AsElement(); element && !element->IsNull()) _index.Touch(*element);
+    InvalidateOne(*feature);
   }
   return features;
 }
 
+void Sketch::InvalidateOne(Feature& feature) {
+  feature.Invalidate();
+  if (Element* element = feature.AsElement(); element && !element->IsNull()) _index.Touch(*element);
+}
+
 void Sketch::Propagate(Feature& feature) {
   if (feature.IsNull()) return;
+  // Most edits, such as those of new features, reach nothing else: they need no list.
+  if (feature.UseCount() == 0) {
+    InvalidateOne(feature);
+    Announce(feature, Change::Modified);
+    return;
+  }
   for (Feature* affected : Invalidate({&feature})) Announce(*affected, Change::Modified);
 }
 

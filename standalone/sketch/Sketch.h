@@ -168,6 +168,7 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
   void Announce(Feature& feature, Change change);
   // Invalidates these features and all that is built on them, and answers the lot.
   std::vector<Feature*> Invalidate(std::vector<Feature*> features);
+  void InvalidateOne(Feature& feature);
   void Propagate(Feature& feature);
   void BeginRestore(Feature& feature);
   void EndRestore();

@@ -26,6 +26,9 @@ class ControlPoint : public Point, public virtual ZAXI2DCstPoint {
 
  protected:
   Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const override {
+    return Element::CopyMoved(std::move(inputs), similarity);
+  }
 
  private:
   struct Imposed {

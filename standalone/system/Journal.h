@@ -150,15 +150,17 @@ class Journaled {
   };
 
   // Of a record that comes into being: only whether it exists changes hands, the rest stays as it was last.
+  // There is one for every feature that a step makes, so it keeps nothing that the change holds already.
   class Birth : public Journal::Change {
    public:
-    Birth(JournalOwner& owner, State& live) : Change(owner, &live), _live(live) {}
-    void Exchange() override { std::swap(_live.exists, _keptExists); }
-    bool IsVoid() const override { return _live.exists == _keptExists; }
-    bool IsOfAbsentOwner() const override { return !_live.exists && !_keptExists; }
+    Birth(JournalOwner& owner, State& live) : Change(owner, &live) {}
+    void Exchange() override { std::swap(Live().exists, _keptExists); }
+    bool IsVoid() const override { return Live().exists == _keptExists; }
+    bool IsOfAbsentOwner() const override { return !Live().exists && !_keptExists; }
 
    private:
-    State& _live;
+    State& Live() const { return *static_cast<State*>(const_cast<void*>(record)); }
+
     bool _keptExists = false;
   };
 

@@ -2,6 +2,7 @@
 #include "standalone/constraint/Constraint.h"
 #include "standalone/sketch/Derived.h"
 #include "standalone/sketch/Sketch.h"
+#include "standalone/sketch/Spline.h"
 #include "standalone/transformation/Transformation.h"
 
 namespace transformation {
@@ -26,6 +27,7 @@ ZAXList<Geometry> PartsOf(const Geometry& element) {
 // The elements, and the construction lines that give a conic among them its tangents.
 Images WithHelpers(const std::vector<Geometry>& elements) {
   Images taken;
+  taken.Reserve(elements.size());
   for (const Geometry& element : elements) taken.Add(element, element);
   for (const Geometry& element : elements) {
     if (element->GetKind() != Kind::Conic) continue;
@@ -59,16 +61,16 @@ void CutLooseFromOthers(const Geometry& curve, const Images& taken) {
   if (MustCutLoose(curve, taken)) curve.As<model::DerivedCurve>()->CutLoose();
 }
 
-Geometry Duplicate(const Geometry& element, model::Features inputs) {
-  const Geometry copy = element->DuplicateOn(std::move(inputs));
+Geometry Duplicate(const Geometry& element, model::Features inputs, const Similarity* similarity = nullptr) {
+  const Geometry copy = element->DuplicateOn(std::move(inputs), similarity);
   if (element->IsOfAxisSystem()) copy->SetEltType(EltType::Construction);
   return copy;
 }
 
-// The imposed tangent of a control point takes constraints of its own.
+// The imposed tangent of a control point takes constraints of its own. Asked of every point that a run takes, so it
+// asks the class, which is cheaper than the interface.
 Geometry TangentOf(const Geometry& point) {
-  if (point->GetKind() != Kind::Point) return nullptr;
-  const auto control = point.As<ZAXI2DCstPoint>();
+  const auto* control = point->GetKind() == Kind::Point ? CastByTable<model::ControlPoint>(point.Get()) : nullptr;
   return control ? control->GetTangent().As<model::Element>() : nullptr;
 }
 
@@ -76,29 +78,33 @@ class Copier {
  public:
   Copier(const std::vector<Geometry>& elements, const Similarity& similarity)
       : _taken(WithHelpers(elements)), _similarity(similarity) {
+    // Most curves bring their two ends along.
+    _copies.Reserve(3 * _taken.Sources().size());
     for (const Geometry& element : _taken.Sources()) CopyOnce(element);
   }
   const Images& Copies() const { return _copies; }
+  Images TakeCopies() && { return std::move(_copies); }
 
  private:
-  // A copy comes before the copies of its parts, which it is built on from the start.
+  // A copy comes before the copies of its parts, which it is built on from the start. Its source stands among the
+  // copies from the start too, with no image while its parts are copied.
   Geometry CopyOnce(const Geometry& source) {
-    if (_copies.Has(source)) return _copies.Of(source);
-    _copies.Add(source, nullptr);
-    const Geometry copy = MustCutLoose(source, _taken) ? CopyCutLoose(source) : CopyOnParts(source);
-    _copies.Set(source, copy);
+    const auto [index, isNew] = _copies.Insert(source);
+    if (!isNew) return _copies.ImageAt(index);
+    Geometry copy = MustCutLoose(source, _taken) ? CopyCutLoose(source) : CopyOnParts(source);
+    _copies.SetAt(index, copy);
     if (const Geometry tangent = TangentOf(source)) _copies.Add(tangent, TangentOf(copy));
     return copy;
   }
 
   Geometry CopyOnParts(const Geometry& source) {
-    model::Features inputs = source->Inputs();
-    for (auto& input : inputs) {
-      if (model::Element* const part = PartIn(input)) input = CopyOnce(part);
+    model::Features inputs;
+    inputs.reserve(source->Inputs().size());
+    for (const auto& input : source->Inputs()) {
+      model::Element* const part = PartIn(input);
+      inputs.push_back(part ? CopyOnce(part) : input);
     }
-    const Geometry copy = Duplicate(source, std::move(inputs));
-    copy->TransformOwn(_similarity);
-    return copy;
+    return Duplicate(source, std::move(inputs), &_similarity);
   }
 
   // What it keeps of the curves that stay behind is only their shape.
@@ -202,9 +208,9 @@ class Mover {
 }  // namespace
 
 Images Copy(const std::vector<Geometry>& elements, const Similarity& similarity, const ZAXTransfo2DOptions& options) {
-  const Copier copier(elements, similarity);
+  Copier copier(elements, similarity);
   CopyConstraints(copier.Copies(), similarity, options);
-  return copier.Copies();
+  return std::move(copier).TakeCopies();
 }
 
 Images Move(const std::vector<Geometry>& elements, const Similarity& similarity) {

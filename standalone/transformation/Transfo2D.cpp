@@ -30,6 +30,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
 
   Elements GetResult() const override {
     Elements result;
+    result.reserve(_given.size());
     for (const Geometry& element : _given) result.push_back(_images.Of(element));
     return result;
   }
@@ -76,6 +77,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   // Points and curves, each once.
   std::vector<Geometry> GetGeometry() const {
     Images distinct;
+    distinct.Reserve(_elements.size());
     const model::Sketch* const active = GetActiveSketch();
     for (const auto& element : _elements) {
       const auto source = element.As<ZAXI2DOperator>();
