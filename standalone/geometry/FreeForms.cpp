@@ -149,13 +149,15 @@ class Parallel final : public FreeForm {
       _distance += inner->_distance;
       _base = Curve(inner->_base);
     }
+    // Every chain that holds this as a piece asks for them.
+    _breaks = _base.Breaks();
   }
 
   Interval Domain() const override { return _base.Limits(); }
   bool IsPeriodic() const override { return _base.IsPeriodic(); }
   bool IsEndless() const override { return !_base.IsBounded(); }
   bool IsChain() const override { return _base.GetFreeForm() && _base.GetFreeForm()->IsChain(); }
-  std::vector<double> Breaks() const override { return _base.Breaks(); }
+  std::vector<double> Breaks() const override { return _breaks; }
   Jet Evaluate(double t) const override {
     const Jet jet = _base.Evaluate(t);
     const double curvature = jet.Curvature();
@@ -198,6 +200,7 @@ class Parallel final : public FreeForm {
 
   Curve _base;
   double _distance;
+  std::vector<double> _breaks;
 };
 
 class Mapped final : public FreeForm {
