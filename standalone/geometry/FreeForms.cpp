@@ -62,6 +62,10 @@ class CompositeForm final : public FreeForm {
     const std::size_t i = PieceAt(t);
     return _pieces[i].Evaluate(t - _joints[i] + _pieces[i].Limits().first);
   }
+  Vector Velocity(double t) const override {
+    const std::size_t i = PieceAt(t);
+    return _pieces[i].Velocity(t - _joints[i] + _pieces[i].Limits().first);
+  }
   std::optional<Vector> ThirdDerivative(double t) const override {
     const std::size_t i = PieceAt(t);
     return _pieces[i].ThirdDerivativeAt(t - _joints[i] + _pieces[i].Limits().first);
@@ -165,6 +169,12 @@ class Parallel final : public FreeForm {
     return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
             jet.d2 * stretch - jet.d1 * (_distance * CurvatureSlope(jet, t))};
   }
+  // Without the slope of the curvature, which takes the base's third derivative.
+  Vector Velocity(double t) const override {
+    const Jet jet = _base.Evaluate(t);
+    const double stretch = 1 - _distance * jet.Curvature();
+    return jet.d1 * stretch;
+  }
   const Curve& Base() const { return _base; }
   double Distance() const { return _distance; }
   bool IsSame(const FreeForm& other) const override {
@@ -235,6 +245,10 @@ class Mapped final : public FreeForm {
   Jet Evaluate(double t) const override {
     const Jet jet = _base->Evaluate(BaseParameter(t));
     return {_map * jet.point, _map * (_reversed ? -jet.d1 : jet.d1), _map * jet.d2};
+  }
+  Vector Velocity(double t) const override {
+    const Vector velocity = _base->Velocity(BaseParameter(t));
+    return _map * (_reversed ? -velocity : velocity);
   }
   std::optional<Vector> ThirdDerivative(double t) const override {
     const auto third = _base->ThirdDerivative(BaseParameter(t));
