@@ -41,16 +41,30 @@ class CompositeForm final : public FreeForm {
   explicit CompositeForm(const std::vector<Curve>& pieces) : _joints{0}, _breaks{0} {
     // A piece of a chain is laid out flat, so that chains cut from chains, and offsets of those, cost what their
     // pieces do however deep they are built on each other.
-    _pieces.reserve(pieces.size());
+    std::vector<const CompositeForm*> chains;
+    std::size_t most = 0;
     for (const Curve& piece : pieces) {
-      const auto* chain = dynamic_cast<const CompositeForm*>(piece.GetFreeForm());
-      if (!chain || !chain->AppendWithin(piece.Limits(), _pieces)) _pieces.push_back(piece);
+      const auto* chain = chains.emplace_back(dynamic_cast<const CompositeForm*>(piece.GetFreeForm()));
+      // A stretch of a closed chain may start in one round and end in the next.
+      most += chain ? chain->_pieces.size() + 1 : 1;
     }
+    _pieces.reserve(most);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (!chains[i] || !chains[i]->AppendWithin(pieces[i].Limits(), _pieces)) _pieces.push_back(pieces[i]);
+    }
+    _joints.reserve(_pieces.size() + 1);
+    _breaks.reserve(2 * _pieces.size() + 1);
     for (const Curve& piece : _pieces) {
-      // Kept, since the pieces of an offset of an offset may each stand on the whole of the curve below.
-      const std::vector<double> own = piece.Breaks();
-      for (std::size_t k = 1; k < own.size(); ++k) _breaks.push_back(_joints.back() + (own[k] - own.front()));
-      _joints.push_back(_joints.back() + piece.Limits().Span());
+      const double span = piece.Limits().Span();
+      // A line has no breaks but its limits.
+      if (piece.As<Line>()) {
+        _breaks.push_back(_joints.back() + span);
+      } else {
+        // Kept, since the pieces of an offset of an offset may each stand on the whole of the curve below.
+        const std::vector<double> own = piece.Breaks();
+        for (std::size_t k = 1; k < own.size(); ++k) _breaks.push_back(_joints.back() + (own[k] - own.front()));
+      }
+      _joints.push_back(_joints.back() + span);
     }
     _closed = _joints.back() > kResolution && Distance(_pieces.front().Start(), _pieces.back().End()) <= kResolution;
   }
