@@ -330,11 +330,98 @@ std::optional<BuiltSupports::Key> BuiltSupports::KeyOf(Numbers numbers, Numbers 
   return key.nans > 0 ? std::nullopt : std::optional(key);
 }
 
+Variable BuiltSupports::MovedAlone(Numbers numbers, Numbers near) const {
+  if (near.empty()) return solver::kNone;
+  Variable moved = solver::kNone;
+  // Neither list outlives the next call.
+  if (const std::vector<Variable>* differences = Differences(numbers)) {
+    for (const Variable variable : *differences) {
+      if (!IsShaping(variable)) continue;
+      if (moved != solver::kNone) return solver::kNone;
+      moved = variable;
+    }
+  }
+  if (moved == solver::kNone) return solver::kNone;
+  const std::vector<Variable>* nearDifferences = Differences(near);
+  const auto isShaping = [&](Variable variable) { return IsShaping(variable); };
+  return nearDifferences && std::ranges::none_of(*nearDifferences, isShaping) ? moved : solver::kNone;
+}
+
+std::size_t BuiltSupports::IndexOf(Variable variable) const {
+  return std::ranges::lower_bound(_variables, variable) - _variables.begin();
+}
+
+void BuiltSupports::NoteInert(Variable variable, double value) const {
+  if (!IsShaping(variable)) return;
+  if (_inert.empty()) _inert.resize(_variables.size());
+  Inert& inert = _inert[IndexOf(variable)];
+  if (inert.serial != _reference.serial) inert = {_reference.serial};
+  inert.values[inert.count++ % inert.values.size()] = std::bit_cast<std::uint64_t>(value);
+}
+
+bool BuiltSupports::IsReference(Numbers numbers) const {
+  const std::vector<Variable>* differences = Differences(numbers);
+  return differences && std::ranges::none_of(*differences, [&](Variable variable) { return IsShaping(variable); });
+}
+
+bool BuiltSupports::IsInert(Variable variable, double value) const {
+  if (_inert.empty() || !IsShaping(variable)) return false;
+  const Inert& inert = _inert[IndexOf(variable)];
+  if (inert.serial != _reference.serial) return false;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::size_t count = std::min(inert.count, inert.values.size());
+  return std::ranges::count(inert.values.begin(), inert.values.begin() + count, bits) > 0;
+}
+
+namespace {
+
+bool HasCoordinate(const std::vector<solver::Point>& points, Variable variable) {
+  return std::ranges::any_of(points, [&](solver::Point p) { return p.x == variable || p.y == variable; });
+}
+
+}  // namespace
+
+bool Body::PassesBy(Variable variable, double value) const {
+  if (element->GetKind() != model::Kind::Offset || motion) return false;
+  if (HasCoordinate(anchors, variable) || std::ranges::count(lengths, variable) > 0 ||
+      std::ranges::count(angles, variable) > 0) {
+    return false;
+  }
+  bool isThrough = false;
+  for (const Body* base : bases) {
+    if (HasCoordinate(base->ends, variable)) return false;
+    if (base->built) {
+      if (!base->built->IsShaping(variable)) continue;
+      if (base->motion || !base->built->IsInert(variable, value)) return false;
+    } else if (std::ranges::count(base->SupportVariables(), variable) > 0) {
+      return false;
+    }
+    isThrough = true;
+  }
+  return isThrough;
+}
+
+std::optional<geometry::Curve> Body::Computed(Numbers numbers, Numbers near) const {
+  const auto compute = [&] {
+    return computeSupport ? computeSupport(numbers, near) : std::optional(buildSupport(numbers, near));
+  };
+  return built->Get(
+      numbers, near, compute, [&] { return Computed(near, {}); },
+      [&](Variable variable, double value) { return PassesBy(variable, value); });
+}
+
 geometry::Curve Body::BuiltSupport(Numbers numbers, Numbers near) const {
   if (!built) return buildSupport(numbers, near);
-  if (!computeSupport) return *built->Get(numbers, near, [&] { return std::optional(buildSupport(numbers, near)); });
-  auto computed = built->Get(numbers, near, [&] { return computeSupport(numbers, near); });
+  auto computed = Computed(numbers, near);
   return computed ? *std::move(computed) : buildSupport(numbers, near);
+}
+
+bool Body::Keeps(Numbers numbers, Variable variable, double value) const {
+  if (!built || !built->IsReference(numbers)) return false;
+  if (built->IsInert(variable, value)) return true;
+  if (!PassesBy(variable, value)) return false;
+  built->NoteInert(variable, value);
+  return true;
 }
 
 geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
@@ -450,8 +537,10 @@ void Translation::ShapeFreeForm(Body& body) {
       system, body.SupportVariables(), size, [&body, slopes](Numbers numbers, Numbers near) {
         const geometry::Curve support = body.Support(numbers, near);
         auto identity = std::make_shared<SupportIdentity>(support);
-        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity),
-                                          slopes && near.empty() ? slopes(numbers) : nullptr);
+        if (!near.empty()) return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
+        return solver::FreeForm::Sampling(
+            SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr,
+            [&body](Numbers numbers, Variable variable, double value) { return body.Keeps(numbers, variable, value); });
       });
 }
 
@@ -495,6 +584,7 @@ void Translation::ShapeFromInputs(Body& body) {
   for (model::Feature* feature : curve.ShapeInputs()) {
     const Body& input = BodyOf(feature->AsElement());
     if (input.kind != Kind::Point) {
+      body.bases.push_back(&input);
       std::ranges::copy(input.Variables(), std::back_inserter(body.inputs));
       continue;
     }

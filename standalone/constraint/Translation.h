@@ -1,6 +1,7 @@
 // Turns elements of a sketch into the variables of a system, and a solution back into the elements.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <unordered_map>
@@ -43,20 +44,33 @@ class BuiltSupports {
 
   const std::vector<solver::Variable>& Variables() const { return _variables; }
 
-  // What `build` gives for the numbers, none where it gives none.
-  template <class Build>
-  std::optional<geometry::Curve> Get(Numbers numbers, Numbers near, const Build& build) const {
+  // What `build` gives for the numbers, none where it gives none. `atNear()` gives the same for the near numbers.
+  // Where they are the reference's and `numbers` differ from them by one variable that shapes this support,
+  // `passes(variable, value)` tells whether the support is sure to be that of the near numbers all the same, so that it
+  // need not be built; a support that is, or is found to be, is noted so for the curves built on it.
+  template <class Build, class AtNear, class Passes>
+  std::optional<geometry::Curve> Get(Numbers numbers, Numbers near, const Build& build, const AtNear& atNear,
+                                     const Passes& passes) const {
     const Building building(_reference, numbers, near);
     const std::optional<Key> key = KeyOf(numbers, near);
     if (key) {
       if (const auto found = _built.find(*key); found != _built.end()) return found->second;
+    }
+    const solver::Variable moved = key ? MovedAlone(numbers, near) : solver::kNone;
+    if (moved != solver::kNone && passes(moved, numbers[moved])) {
+      NoteInert(moved, numbers[moved]);
+      return atNear();
     }
     // Enough for a curve and all its neighbours, with room for those of the curves built on it.
     if (_built.size() + _unfound > _limit) {
       _built.clear();
       _unfound = 0;
     }
+    const std::uint64_t serial = _reference.serial;
     std::optional<geometry::Curve> support = build();
+    if (moved != solver::kNone && serial == _reference.serial && IsSame(support, atNear())) {
+      NoteInert(moved, numbers[moved]);
+    }
     if (!key) {
       // A value that is not a number is never found again; it still takes its room.
       ++_unfound;
@@ -64,6 +78,16 @@ class BuiltSupports {
     }
     return _built.emplace(*key, std::move(support)).first->second;
   }
+
+  bool IsShaping(solver::Variable variable) const {
+    return static_cast<std::size_t>(variable) < _isShaping.size() && _isShaping[variable];
+  }
+  // Whether the numbers are the reference's as far as they shape this support.
+  bool IsReference(Numbers numbers) const;
+  // Whether the reference's numbers with this value in place of the variable's were found to give the very support of
+  // the reference.
+  bool IsInert(solver::Variable variable, double value) const;
+  void NoteInert(solver::Variable variable, double value) const;
 
  private:
   // Two sums, each of its own terms, and the count of values that are not numbers.
@@ -93,6 +117,21 @@ class BuiltSupports {
 
   // None if a value is not a number.
   std::optional<Key> KeyOf(Numbers numbers, Numbers near) const;
+  // The one variable that shapes this support by which `numbers` differ from `near`, where those are the reference's
+  // as far as they shape it; kNone where that is not so.
+  solver::Variable MovedAlone(Numbers numbers, Numbers near) const;
+  static bool IsSame(const std::optional<geometry::Curve>& a, const std::optional<geometry::Curve>& b) {
+    return a && b && a->IsSame(*b);
+  }
+  // Of a variable that shapes this support, its place among them.
+  std::size_t IndexOf(solver::Variable variable) const;
+
+  // Of a variable: the values that left the support the very one of the reference, and the serial of that reference.
+  struct Inert {
+    std::uint64_t serial = 0;
+    std::array<std::uint64_t, 2> values{};
+    std::size_t count = 0;
+  };
   Key Sum(Numbers numbers) const;
   // The variables whose values differ from the reference's, or null if they are too many to be worth it.
   const std::vector<solver::Variable>* Differences(Numbers numbers) const;
@@ -107,6 +146,7 @@ class BuiltSupports {
   mutable std::vector<solver::Variable> _differences;
   mutable std::unordered_map<Key, std::optional<geometry::Curve>, KeyHash> _built;
   mutable std::size_t _unfound = 0;
+  mutable std::vector<Inert> _inert;  // as `_variables`, once asked for
 };
 
 // The variables of one element.
@@ -129,6 +169,9 @@ struct Body {
   geometry::Curve Support(Numbers numbers, Numbers near = {}) const;
   // Of a free form: its support as the curve builds it, with the limits that it gives.
   geometry::Curve BuiltSupport(Numbers numbers, Numbers near = {}) const;
+  // Of a free form: whether its support stays the very same with one variable at another value, as far as that is
+  // known without building it.
+  bool Keeps(Numbers numbers, solver::Variable variable, double value) const;
 
   Geometry element;
   Kind kind = Kind::Point;
@@ -152,6 +195,17 @@ struct Body {
   // Of a free form, once the variables of its support are known. The pieces of an offset share theirs, and so do
   // splines on the same points.
   std::shared_ptr<const BuiltSupports> built;
+  // Of a free form built on other curves: those curves.
+  std::vector<const Body*> bases;
+
+ private:
+  // Of an offset: whether a variable shapes it only through the supports of the curves that it is built on, and
+  // leaves each of those as it is at the reference's numbers when it takes this value. An offset of a curve that is as
+  // it was is the offset that was, to the last bit: it is built from that curve alone, and the very curve below gives
+  // the very offset that it gave.
+  bool PassesBy(solver::Variable variable, double value) const;
+  // Of a free form: the support that its own computation gives for the numbers, from what it remembers.
+  std::optional<geometry::Curve> Computed(Numbers numbers, Numbers near) const;
 };
 
 inline ZAXMathPoint2D PositionOf(solver::Point point, Numbers numbers) { return {numbers[point.x], numbers[point.y]}; }

@@ -166,6 +166,20 @@ Jet Curve::Evaluate(double t) const {
   return std::visit([t](const auto& shape) { return JetOf(shape, t); }, _shape);
 }
 
+Vector Curve::Velocity(double t) const {
+  const FreeForm* const form = GetFreeForm();
+  if (!form) return Evaluate(t).d1;
+  const Interval domain = form->Domain();
+  if (domain.Contains(t)) return form->Velocity(t);
+  if (form->IsPeriodic()) return form->Velocity(Wrap(t, domain.first, domain.Span()));
+  return form->Velocity(domain.Clamp(t));
+}
+
+Vector Curve::TangentAt(double t) const {
+  const Vector velocity = Velocity(t);
+  return velocity.SquareNorm() > 0 ? Unit(velocity) : Evaluate(t).Tangent();
+}
+
 std::optional<Vector> Curve::ThirdDerivativeAt(double t) const {
   return std::visit([t](const auto& shape) { return ThirdOf(shape, t); }, _shape);
 }

@@ -129,7 +129,10 @@ class Curve {
   // Where the support can tell it, as every analytic one can.
   std::optional<Vector> ThirdDerivativeAt(double t) const;
   Point PointAt(double t) const { return Evaluate(t).point; }
-  Vector TangentAt(double t) const { return Evaluate(t).Tangent(); }
+  // As that of Evaluate.
+  Vector TangentAt(double t) const;
+  // The first derivative, as Evaluate gives it.
+  Vector Velocity(double t) const;
   Point Start() const { return PointAt(_limits.first); }
   Point End() const { return PointAt(_limits.last); }
   Point Middle() const { return PointAt(_limits.Middle()); }

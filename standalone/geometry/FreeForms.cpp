@@ -41,16 +41,30 @@ class CompositeForm final : public FreeForm {
   explicit CompositeForm(const std::vector<Curve>& pieces) : _joints{0}, _breaks{0} {
     // A piece of a chain is laid out flat, so that chains cut from chains, and offsets of those, cost what their
     // pieces do however deep they are built on each other.
-    _pieces.reserve(pieces.size());
+    std::vector<const CompositeForm*> chains;
+    std::size_t most = 0;
     for (const Curve& piece : pieces) {
-      const auto* chain = dynamic_cast<const CompositeForm*>(piece.GetFreeForm());
-      if (!chain || !chain->AppendWithin(piece.Limits(), _pieces)) _pieces.push_back(piece);
+      const auto* chain = chains.emplace_back(dynamic_cast<const CompositeForm*>(piece.GetFreeForm()));
+      // A stretch of a closed chain may start in one round and end in the next.
+      most += chain ? chain->_pieces.size() + 1 : 1;
     }
+    _pieces.reserve(most);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (!chains[i] || !chains[i]->AppendWithin(pieces[i].Limits(), _pieces)) _pieces.push_back(pieces[i]);
+    }
+    _joints.reserve(_pieces.size() + 1);
+    _breaks.reserve(2 * _pieces.size() + 1);
     for (const Curve& piece : _pieces) {
-      // Kept, since the pieces of an offset of an offset may each stand on the whole of the curve below.
-      const std::vector<double> own = piece.Breaks();
-      for (std::size_t k = 1; k < own.size(); ++k) _breaks.push_back(_joints.back() + (own[k] - own.front()));
-      _joints.push_back(_joints.back() + piece.Limits().Span());
+      const double span = piece.Limits().Span();
+      // A line has no breaks but its limits.
+      if (piece.As<Line>()) {
+        _breaks.push_back(_joints.back() + span);
+      } else {
+        // Kept, since the pieces of an offset of an offset may each stand on the whole of the curve below.
+        const std::vector<double> own = piece.Breaks();
+        for (std::size_t k = 1; k < own.size(); ++k) _breaks.push_back(_joints.back() + (own[k] - own.front()));
+      }
+      _joints.push_back(_joints.back() + span);
     }
     _closed = _joints.back() > kResolution && Distance(_pieces.front().Start(), _pieces.back().End()) <= kResolution;
   }
@@ -61,6 +75,10 @@ class CompositeForm final : public FreeForm {
   Jet Evaluate(double t) const override {
     const std::size_t i = PieceAt(t);
     return _pieces[i].Evaluate(t - _joints[i] + _pieces[i].Limits().first);
+  }
+  Vector Velocity(double t) const override {
+    const std::size_t i = PieceAt(t);
+    return _pieces[i].Velocity(t - _joints[i] + _pieces[i].Limits().first);
   }
   std::optional<Vector> ThirdDerivative(double t) const override {
     const std::size_t i = PieceAt(t);
@@ -149,19 +167,27 @@ class Parallel final : public FreeForm {
       _distance += inner->_distance;
       _base = Curve(inner->_base);
     }
+    // Every chain that holds this as a piece asks for them.
+    _breaks = _base.Breaks();
   }
 
   Interval Domain() const override { return _base.Limits(); }
   bool IsPeriodic() const override { return _base.IsPeriodic(); }
   bool IsEndless() const override { return !_base.IsBounded(); }
   bool IsChain() const override { return _base.GetFreeForm() && _base.GetFreeForm()->IsChain(); }
-  std::vector<double> Breaks() const override { return _base.Breaks(); }
+  std::vector<double> Breaks() const override { return _breaks; }
   Jet Evaluate(double t) const override {
     const Jet jet = _base.Evaluate(t);
     const double curvature = jet.Curvature();
     const double stretch = 1 - _distance * curvature;
     return {jet.point + jet.Normal() * _distance, jet.d1 * stretch,
             jet.d2 * stretch - jet.d1 * (_distance * CurvatureSlope(jet, t))};
+  }
+  // Without the slope of the curvature, which takes the base's third derivative.
+  Vector Velocity(double t) const override {
+    const Jet jet = _base.Evaluate(t);
+    const double stretch = 1 - _distance * jet.Curvature();
+    return jet.d1 * stretch;
   }
   const Curve& Base() const { return _base; }
   double Distance() const { return _distance; }
@@ -198,6 +224,7 @@ class Parallel final : public FreeForm {
 
   Curve _base;
   double _distance;
+  std::vector<double> _breaks;
 };
 
 class Mapped final : public FreeForm {
@@ -232,6 +259,10 @@ class Mapped final : public FreeForm {
   Jet Evaluate(double t) const override {
     const Jet jet = _base->Evaluate(BaseParameter(t));
     return {_map * jet.point, _map * (_reversed ? -jet.d1 : jet.d1), _map * jet.d2};
+  }
+  Vector Velocity(double t) const override {
+    const Vector velocity = _base->Velocity(BaseParameter(t));
+    return _map * (_reversed ? -velocity : velocity);
   }
   std::optional<Vector> ThirdDerivative(double t) const override {
     const auto third = _base->ThirdDerivative(BaseParameter(t));

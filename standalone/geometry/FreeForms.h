@@ -117,6 +117,8 @@ class FreeForm {
   virtual bool IsChain() const { return false; }
   // Within the domain.
   virtual Jet Evaluate(double t) const = 0;
+  // Within the domain: the first derivative alone, as Evaluate gives it, where that costs less.
+  virtual Vector Velocity(double t) const { return Evaluate(t).d1; }
   // Within the domain, where the form can tell it.
   virtual std::optional<Vector> ThirdDerivative(double) const { return std::nullopt; }
   // The ends of the domain and, between them, the parameters that cut it into simple smooth spans.

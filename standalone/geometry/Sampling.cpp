@@ -21,17 +21,20 @@ std::vector<double> Doublings(double step, double bound) {
   return values;
 }
 
-// Those of one period where the support is closed.
-std::vector<double> BreaksOfSupport(const Curve& curve) {
+// Those of one period where the support is closed; `own` keeps them where they are not always the same.
+std::span<const double> BreaksOfSupport(const Curve& curve, std::vector<double>& own) {
+  static const std::vector<double> kQuarters{0, ZAXPIBY2, ZAXPI, 3 * ZAXPIBY2};
+  static const std::vector<double> kIntegers = [] {
+    constexpr int kLastOfHyperbola = 30;
+    std::vector<double> integers;
+    for (int t = -kLastOfHyperbola; t <= kLastOfHyperbola; ++t) integers.push_back(t);
+    return integers;
+  }();
   const double bound = std::max(-curve.Limits().first, curve.Limits().last);
-  if (const FreeForm* form = curve.GetFreeForm()) return form->Breaks();
-  if (const auto* parabola = curve.As<Parabola>()) return Doublings(std::abs(parabola->focal), bound);
+  if (const FreeForm* form = curve.GetFreeForm()) return own = form->Breaks();
+  if (const auto* parabola = curve.As<Parabola>()) return own = Doublings(std::abs(parabola->focal), bound);
   if (curve.As<Line>()) return {};
-  if (curve.IsPeriodic()) return {0, ZAXPIBY2, ZAXPI, 3 * ZAXPIBY2};
-  constexpr int kLastOfHyperbola = 30;
-  std::vector<double> integers;
-  for (int t = -kLastOfHyperbola; t <= kLastOfHyperbola; ++t) integers.push_back(t);
-  return integers;
+  return curve.IsPeriodic() ? kQuarters : kIntegers;
 }
 
 struct Sample {
@@ -85,7 +88,8 @@ std::optional<double> UniformSpeed(const Curve& curve) {
 std::vector<double> Curve::Breaks() const {
   // A piece of a long chain asks it only for the breaks near its limits, which costs nothing like the whole chain.
   const FreeForm* const chain = GetFreeForm() && GetFreeForm()->IsChain() ? GetFreeForm() : nullptr;
-  const std::vector<double> ofSupport = chain ? std::vector<double>{} : BreaksOfSupport(*this);
+  std::vector<double> own;
+  const std::span<const double> ofSupport = chain ? std::span<const double>() : BreaksOfSupport(*this, own);
   const double period = Period();
   const double margin = 1e-9 * std::min(1.0, _limits.Span());
   std::vector<double> nearLimits;

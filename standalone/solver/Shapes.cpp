@@ -194,8 +194,10 @@ void FreeForm::Reshape(const Values& values) const {
   std::vector<double>& numbers = _neighbour;
   bool isCopied = false;
   for (Handle& handle : _handles) {
-    if (handle.before || handle.slope || !IsWanted(values, handle.variable)) continue;
+    if (handle.before || handle.slope || handle.isInert || !IsWanted(values, handle.variable)) continue;
     if ((handle.slope = _shape.SlopeBy(handle.variable))) continue;
+    const auto keeps = [&](double value) { return _shape.IsKeptBy(values.numbers, handle.variable, value); };
+    if ((handle.isInert = keeps(handle.value - handle.step) && keeps(handle.value + handle.step))) continue;
     if (!isCopied) numbers.assign(values.numbers.begin(), values.numbers.end());
     isCopied = true;
     numbers[handle.variable] = handle.value - handle.step;

@@ -71,13 +71,21 @@ class FreeForm {
   // The derivatives of the samples by a variable, where the shaper knows them; null where it does not, so that they are
   // taken from neighbouring shapes.
   using Slopes = std::function<Sampler(Variable variable)>;
+  // Whether the shape of `numbers` stays the very same with one variable at another value, where the shaper can tell
+  // without building it; false where it cannot.
+  using Keeps = std::function<bool(std::span<const double> numbers, Variable variable, double value)>;
   struct Sampling {
-    Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr, Slopes slopes = nullptr)
-        : sampler(std::move(sampler)), identity(std::move(identity)), slopes(std::move(slopes)) {}
+    Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr, Slopes slopes = nullptr,
+             Keeps keeps = nullptr)
+        : sampler(std::move(sampler)),
+          identity(std::move(identity)),
+          slopes(std::move(slopes)),
+          keeps(std::move(keeps)) {}
 
     Sampler sampler;
     std::shared_ptr<const Identity> identity;
     Slopes slopes;
+    Keeps keeps;
   };
   // `near` is empty, or holds the numbers of a shape built just before, from which `numbers` differ by a little as the
   // solver takes differences: the shape may then be built the way that one was.
@@ -108,7 +116,8 @@ class FreeForm {
     explicit Shape(Sampling sampling)
         : _sampler(std::move(sampling.sampler)),
           _identity(std::move(sampling.identity)),
-          _slopes(std::move(sampling.slopes)) {}
+          _slopes(std::move(sampling.slopes)),
+          _keeps(std::move(sampling.keeps)) {}
 
     explicit operator bool() const { return static_cast<bool>(_sampler); }
     bool IsSame(const Shape& other) const {
@@ -116,6 +125,9 @@ class FreeForm {
     }
     Sample operator()(double parameter) const { return _sampler(parameter); }
     Sampler SlopeBy(Variable variable) const { return _slopes ? _slopes(variable) : nullptr; }
+    bool IsKeptBy(std::span<const double> numbers, Variable variable, double value) const {
+      return _keeps && _keeps(numbers, variable, value);
+    }
     Length Along(double from, double to) const;
     // From 0 to a parameter within [0, 1].
     Length UpTo(double parameter) const { return UpTo(parameter, Rest(parameter)); }
@@ -130,6 +142,7 @@ class FreeForm {
     Sampler _sampler;
     std::shared_ptr<const Identity> _identity;
     Slopes _slopes;
+    FreeForm::Keeps _keeps;
     mutable std::vector<double> _lengths;
   };
 

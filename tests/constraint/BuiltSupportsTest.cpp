@@ -25,20 +25,27 @@ TEST(BuiltSupports, FindSupportsByTheValuesOfTheirOwnVariablesAlone) {
   const BuiltSupports below({1, 3, 5, 6}, reference);
   int builds = 0;
   const std::vector<double> base{9, 2, 8, 4, 7, 0, 6, 5};
+  const auto never = [](solver::Variable, double) { return false; };
   const auto getBelow = [&](const std::vector<double>& numbers, std::span<const double> near) {
-    const geometry::Curve support = *below.Get(numbers, near, [&] {
-      ++builds;
-      return std::optional(MadeBelow(numbers));
-    });
+    const geometry::Curve support = *below.Get(
+        numbers, near,
+        [&] {
+          ++builds;
+          return std::optional(MadeBelow(numbers));
+        },
+        [&] { return std::optional(MadeBelow(near)); }, never);
     EXPECT_TRUE(support.IsSame(MadeBelow(numbers)));
   };
   // As a support built on another asks for that one with the same numbers.
   const auto get = [&](const std::vector<double>& numbers, std::span<const double> near) {
-    const geometry::Curve support = *supports.Get(numbers, near, [&] {
-      ++builds;
-      getBelow(numbers, near);
-      return std::optional(Made(numbers));
-    });
+    const geometry::Curve support = *supports.Get(
+        numbers, near,
+        [&] {
+          ++builds;
+          getBelow(numbers, near);
+          return std::optional(Made(numbers));
+        },
+        [&] { return std::optional(Made(near)); }, never);
     EXPECT_TRUE(support.IsSame(Made(numbers)));
   };
   const auto with = [&](std::initializer_list<std::pair<std::size_t, double>> changes) {
@@ -77,6 +84,72 @@ TEST(BuiltSupports, FindSupportsByTheValuesOfTheirOwnVariablesAlone) {
     }
     EXPECT_EQ(builds, cases[i].builds) << "case " << i;
   }
+}
+
+// A support built on another alone is that of the near numbers where the one below was found to be, for that value of
+// that one variable and while the reference stays, and only then.
+TEST(BuiltSupports, TakeTheNearSupportWhereWhatItIsBuiltOnStaysTheSame) {
+  BuiltSupports::Reference reference;
+  const BuiltSupports below({1, 3, 5}, reference);
+  const BuiltSupports above({1, 3, 5, 6}, reference);
+  const std::vector<double> near{9, 2, 8, 4, 7, 2, 6, 5};
+  int builds = 0;
+  const auto getBelow = [&](const std::vector<double>& numbers) {
+    return *below.Get(
+        numbers, near,
+        [&] {
+          ++builds;
+          return std::optional(Made(numbers));
+        },
+        [&] { return std::optional(Made(near)); }, [](solver::Variable, double) { return false; });
+  };
+  // Through the one below, as an offset takes its base; variable 6 is its own.
+  const auto getAbove = [&](const std::vector<double>& numbers) {
+    return *above.Get(
+        numbers, near,
+        [&] {
+          ++builds;
+          getBelow(numbers);
+          return std::optional(MadeBelow(numbers));
+        },
+        [&] { return std::optional(MadeBelow(near)); },
+        [&](solver::Variable variable, double value) { return variable != 6 && below.IsInert(variable, value); });
+  };
+  const auto with = [&](std::size_t variable, double value) {
+    std::vector<double> numbers = near;
+    numbers[variable] = value;
+    return numbers;
+  };
+  struct Case {
+    std::vector<double> numbers;
+    bool isAbove;
+    int builds;  // so far
+  };
+  const std::vector<Case> cases{
+      {with(5, -2), true, 2},   // the radius is the same, which only building the one below tells
+      {with(5, -2), false, 2},  // remembered
+      {with(5, -2), true, 2},   // found through the one below
+      {with(5, 3), true, 4},    // another value moves it
+      {with(3, 4.5), true, 6},
+      {with(6, 7), true, 8},  // of its own, with the one below as it is near, not built before
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const geometry::Curve support = cases[i].isAbove ? getAbove(cases[i].numbers) : getBelow(cases[i].numbers);
+    EXPECT_TRUE(support.IsSame(cases[i].isAbove ? MadeBelow(cases[i].numbers) : Made(cases[i].numbers)))
+        << "case " << i;
+    EXPECT_EQ(builds, cases[i].builds) << "case " << i;
+  }
+  EXPECT_TRUE(below.IsInert(5, -2));
+  EXPECT_FALSE(below.IsInert(5, 3));
+  EXPECT_TRUE(below.IsReference(near));
+  EXPECT_FALSE(below.IsReference(with(3, 4.5)));
+  // Numbers that differ too much from the reference make a new one, where nothing is known yet.
+  std::vector<double> far = near;
+  for (double& number : far) number += 1;
+  below.Get(
+      far, far, [&] { return std::optional(Made(far)); }, [&] { return std::optional(Made(far)); },
+      [](solver::Variable, double) { return false; });
+  EXPECT_FALSE(below.IsInert(5, -2));
 }
 
 }  // namespace
