@@ -130,8 +130,7 @@ TEST(BuiltSupports, TakeTheNearSupportWhereWhatItIsBuiltOnStaysTheSame) {
       {with(5, -2), false, 2},  // remembered
       {with(5, -2), true, 2},   // found through the one below
       {with(5, 3), true, 4},    // another value moves it
-      {with(3, 4.5), true, 6},
-      {with(6, 7), true, 8},  // of its own, with the one below as it is near, not built before
+      {with(3, 4.5), true, 6}, {with(6, 7), true, 8},  // of its own, with the one below as it is near, not built before
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const geometry::Curve support = cases[i].isAbove ? getAbove(cases[i].numbers) : getBelow(cases[i].numbers);
