@@ -181,26 +181,33 @@ class HalvedPieces {
   // first asked for; those past the common halvings are rarely asked for, and stored only then.
   using Parts = std::vector<std::optional<Piece>>;
 
+  // The halves of the part at `k`, or that part alone.
+  struct Halves {
+    std::array<std::size_t, 2> at;
+    std::size_t count;
+    std::span<const std::size_t> Places() const { return {at.data(), count}; }
+  };
+  static Halves HalvesOf(std::size_t k, bool halve, bool further) {
+    if (halve && 2 * k + 1 < PartsAt(further ? kMostHalvings : kHalvings)) return {{2 * k + 1, 2 * k + 2}, 2};
+    return {{k, k}, 1};
+  }
+
   bool MayMeet(std::size_t i, std::size_t k, const HalvedPieces& other, std::size_t j, std::size_t l) const {
     const Piece& part = PartOf(i, k);
     const Piece& otherPart = other.PartOf(j, l);
     if (!part.box.IsIntersecting(otherPart.box) || part.Clears(otherPart) || otherPart.Clears(part)) return false;
-    const auto halves = [](std::size_t at) { return std::array{2 * at + 1, 2 * at + 2}; };
-    if (2 * k + 1 < PartsAt(kHalvings) && 2 * l + 1 < PartsAt(kHalvings)) {
-      for (const std::size_t half : halves(k)) {
-        for (const std::size_t otherHalf : halves(l)) {
-          if (MayMeet(i, half, other, j, otherHalf)) return true;
-        }
+    // A part much wider than the other is halved alone, and further; parts alike are halved together.
+    const bool wider = part.sag > kWiderBand * otherPart.sag;
+    const bool narrower = otherPart.sag > kWiderBand * part.sag;
+    const Halves ofThis = HalvesOf(k, !narrower, wider);
+    const Halves ofOther = HalvesOf(l, !wider, narrower);
+    if (ofThis.count == 1 && ofOther.count == 1) return true;
+    for (const std::size_t half : ofThis.Places()) {
+      for (const std::size_t otherHalf : ofOther.Places()) {
+        if (MayMeet(i, half, other, j, otherHalf)) return true;
       }
-      return false;
     }
-    if (part.sag > kWiderBand * otherPart.sag && 2 * k + 1 < PartsAt(kMostHalvings)) {
-      return std::ranges::any_of(halves(k), [&](std::size_t half) { return MayMeet(i, half, other, j, l); });
-    }
-    if (otherPart.sag > kWiderBand * part.sag && 2 * l + 1 < PartsAt(kMostHalvings)) {
-      return std::ranges::any_of(halves(l), [&](std::size_t half) { return MayMeet(i, k, other, j, half); });
-    }
-    return true;
+    return false;
   }
 
   const Piece& PartOf(std::size_t i, std::size_t k) const {
