@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "standalone/geometry/Overloaded.h"
 #include "standalone/geometry/Roots.h"
@@ -156,7 +157,9 @@ std::vector<Piece> Pieces(const SampledCurve& sampled) {
 
 // A piece's band is wider than the piece strays by about the turn of its tangent times its chord. The halves of a
 // piece turn about half as much over half the chord: their bands are some four times narrower, and tell apart curves
-// that run side by side not far apart, whose pieces all lie within each other's bands.
+// that run side by side not far apart, whose pieces all lie within each other's bands. Where a long piece passes near
+// many short ones, as where a curve that sweeps far comes back among small turns, only the long one is halved further,
+// until its band is no wider than some times theirs.
 class HalvedPieces {
  public:
   HalvedPieces(const Curve& curve, std::span<const Piece> pieces)
@@ -169,19 +172,38 @@ class HalvedPieces {
   }
 
  private:
+  // Both pieces are halved this many times; the wider of two parts, up to the most.
   static constexpr std::size_t kHalvings = 3;
-  static constexpr std::size_t kParts = (std::size_t{2} << kHalvings) - 1;
+  static constexpr std::size_t kMostHalvings = 7;
+  static constexpr double kWiderBand = 4;
+  static constexpr std::size_t PartsAt(std::size_t halvings) { return (std::size_t{2} << halvings) - 1; }
   // The piece, then its halves, then theirs: the halves of the part at `k` at 2 k + 1 and 2 k + 2. Each is found when
-  // first asked for.
-  using Parts = std::array<std::optional<Piece>, kParts>;
+  // first asked for; those past the common halvings are rarely asked for, and stored only then.
+  using Parts = std::vector<std::optional<Piece>>;
+
+  // The halves of the part at `k`, or that part alone.
+  struct Halves {
+    std::array<std::size_t, 2> at;
+    std::size_t count;
+    std::span<const std::size_t> Places() const { return {at.data(), count}; }
+  };
+  static Halves HalvesOf(std::size_t k, bool halve, bool further) {
+    if (halve && 2 * k + 1 < PartsAt(further ? kMostHalvings : kHalvings)) return {{2 * k + 1, 2 * k + 2}, 2};
+    return {{k, k}, 1};
+  }
 
   bool MayMeet(std::size_t i, std::size_t k, const HalvedPieces& other, std::size_t j, std::size_t l) const {
     const Piece& part = PartOf(i, k);
     const Piece& otherPart = other.PartOf(j, l);
-    if (part.Clears(otherPart) || otherPart.Clears(part)) return false;
-    if (2 * k + 1 >= kParts) return true;
-    for (const std::size_t half : {2 * k + 1, 2 * k + 2}) {
-      for (const std::size_t otherHalf : {2 * l + 1, 2 * l + 2}) {
+    if (!part.box.IsIntersecting(otherPart.box) || part.Clears(otherPart) || otherPart.Clears(part)) return false;
+    // A part much wider than the other is halved alone, and further; parts alike are halved together.
+    const bool wider = part.sag > kWiderBand * otherPart.sag;
+    const bool narrower = otherPart.sag > kWiderBand * part.sag;
+    const Halves ofThis = HalvesOf(k, !narrower, wider);
+    const Halves ofOther = HalvesOf(l, !wider, narrower);
+    if (ofThis.count == 1 && ofOther.count == 1) return true;
+    for (const std::size_t half : ofThis.Places()) {
+      for (const std::size_t otherHalf : ofOther.Places()) {
         if (MayMeet(i, half, other, j, otherHalf)) return true;
       }
     }
@@ -189,21 +211,22 @@ class HalvedPieces {
   }
 
   const Piece& PartOf(std::size_t i, std::size_t k) const {
-    if (!_parts[i]) _parts[i] = std::make_unique<Parts>();
-    std::optional<Piece>& part = (*_parts[i])[k];
-    if (part) return *part;
-    if (k == 0) return part.emplace(_pieces[i]);
+    Parts& parts = _parts[i];
+    if (parts.size() <= k) parts.resize(k < PartsAt(kHalvings) ? PartsAt(kHalvings) : PartsAt(kMostHalvings));
+    if (parts[k]) return *parts[k];
+    if (k == 0) return parts[k].emplace(_pieces[i]);
+    // Its parent has a lower place, which the storage already holds.
     const Piece& whole = PartOf(i, (k - 1) / 2);
     const Interval span =
         k % 2 ? Interval{whole.span.first, whole.span.Middle()} : Interval{whole.span.Middle(), whole.span.last};
     const Jet& start = k % 2 ? whole.start : whole.middle;
     const Jet& end = k % 2 ? whole.middle : whole.end;
-    return part.emplace(PieceOf(span, start, _curve.Evaluate(span.Middle()), end));
+    return parts[k].emplace(PieceOf(span, start, _curve.Evaluate(span.Middle()), end));
   }
 
   const Curve& _curve;
   std::span<const Piece> _pieces;
-  mutable std::vector<std::unique_ptr<Parts>> _parts;  // by piece, once asked about
+  mutable std::vector<Parts> _parts;  // by piece, once asked about
 };
 
 // Successive pieces, which one look at their common box can rule out.

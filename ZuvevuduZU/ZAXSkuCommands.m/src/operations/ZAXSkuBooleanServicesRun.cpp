@@ -4,6 +4,12 @@
 #include "host/constraint.h"
 #include "host/geometry/Toolbox.h"
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
 namespace {
 
 using Segments = std::vector<ZAXSku2DSegment>;
@@ -58,18 +64,81 @@ void UpdateContourByNewCurves(std::span<ZAXSku2DSegment> pieces, const ZAXI2DCur
   }
 }
 
-std::vector<Segments> SearchOrderedContours(Segments loose) {
-  if (loose.size() <= kFewestPolygonPieces) return {loose};
+// The pieces by the cells of a grid that their ends lie in: two ends that coincide lie in the same or neighbouring
+// cells, so that the piece that goes on from an end is found among a few rather than among all.
+class EndsByCell {
+ public:
+  explicit EndsByCell(const Segments& pieces) : _count(pieces.size()) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      for (const ZAXMathPoint2D end : {pieces[i].start, pieces[i].end}) {
+        const auto cell = CellOf(end);
+        (cell ? _pieces[Key(cell->first, cell->second)] : _beyond).push_back(i);
+      }
+    }
+  }
+
+  // Calls `visit` with each piece that may end at `point`, some more than once.
+  template <typename Visit>
+  void ForEachNear(ZAXMathPoint2D point, Visit&& visit) const {
+    const auto cell = CellOf(point);
+    if (!cell) {
+      for (std::size_t i = 0; i < _count; ++i) visit(i);
+      return;
+    }
+    std::ranges::for_each(_beyond, visit);
+    for (std::int64_t x = cell->first - 1; x <= cell->first + 1; ++x) {
+      for (std::int64_t y = cell->second - 1; y <= cell->second + 1; ++y) {
+        if (const auto found = _pieces.find(Key(x, y)); found != _pieces.end())
+          std::ranges::for_each(found->second, visit);
+      }
+    }
+  }
+
+ private:
+  // Beyond this, or without a place, an end has no cell: it is looked at for every point, and such a point at every
+  // end.
+  static constexpr double kFarthestCell = 1e15;
+
+  static std::optional<std::pair<std::int64_t, std::int64_t>> CellOf(ZAXMathPoint2D point) {
+    const double size = 2 * ZAXZuvevuduZUTolerance::GetResolution();
+    const double x = std::floor(point.x / size);
+    const double y = std::floor(point.y / size);
+    if (!(std::abs(x) < kFarthestCell && std::abs(y) < kFarthestCell)) return std::nullopt;
+    return std::pair{static_cast<std::int64_t>(x), static_cast<std::int64_t>(y)};
+  }
+  // Cells that share a key only add pieces to look at.
+  static std::uint64_t Key(std::int64_t x, std::int64_t y) {
+    return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(y);
+  }
+
+  std::size_t _count;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> _pieces;
+  std::vector<std::size_t> _beyond;
+};
+
+// Each loop goes on with the first loose piece, in their order, that ends at one of its last piece's ends; the first
+// starts with the first piece, the others with the last that is loose.
+std::vector<Segments> SearchOrderedContours(const Segments& pieces) {
+  if (pieces.size() <= kFewestPolygonPieces) return {pieces};
+  const EndsByCell ends(pieces);
+  std::set<std::size_t> loose;
+  for (std::size_t i = 0; i < pieces.size(); ++i) loose.insert(loose.end(), i);
   std::vector<Segments> loops;
   while (!loose.empty()) {
-    auto next = loops.empty() ? loose.begin() : loose.end() - 1;
+    std::optional<std::size_t> next = loops.empty() ? *loose.begin() : *loose.rbegin();
     Segments& loop = loops.emplace_back();
-    while (next != loose.end()) {
-      const ZAXSku2DSegment& current = loop.emplace_back(*next);
-      loose.erase(next);
-      next = std::ranges::find_if(loose, [&](const ZAXSku2DSegment& piece) {
-        return EndsAt(piece, current.start) || EndsAt(piece, current.end);
-      });
+    while (next) {
+      const ZAXSku2DSegment& current = loop.emplace_back(pieces[*next]);
+      loose.erase(*next);
+      next.reset();
+      const auto consider = [&](std::size_t i) {
+        if ((!next || i < *next) && loose.contains(i) &&
+            (EndsAt(pieces[i], current.start) || EndsAt(pieces[i], current.end))) {
+          next = i;
+        }
+      };
+      ends.ForEachNear(current.start, consider);
+      ends.ForEachNear(current.end, consider);
     }
   }
   return loops;
@@ -131,7 +200,7 @@ std::optional<ZAXSkuBooleanServices::Polygons> ZAXSkuBooleanServices::Boundaries
                          [&](const Segment& piece) { return piece.location == KeptLocation(operation, contour); });
   }
   Polygons polygons;
-  for (const Segments& loop : SearchOrderedContours(std::move(boundary))) {
+  for (const Segments& loop : SearchOrderedContours(boundary)) {
     if (loop.size() < kFewestPolygonPieces) return std::nullopt;
     const auto points = BoundaryPointsContour(loop);
     polygons.counts.push_back(static_cast<int>(points.size()));
