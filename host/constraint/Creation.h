@@ -38,6 +38,10 @@ class ZAXI2DConstraintFactory : public virtual ZAXBaseUnknown {
 // How a radius is shown; by default as a radius.
 enum class ZAXAutoDimMode { Default = 0, Radius = 1, Diameter = 2 };
 
+// Whether a solve or a diagnosis that still holds found that nothing places a part of what the constraint is solved
+// with; it solves nothing. Geometry with one more constraint cannot be placed either.
+bool IsOnUnsolved(const ZAXBaseUnknown_var& constraint);
+
 bool QOV_IsAutoDimCstPossibleOnActiveSketch();
 // Makes the dimension unless the elements have it already or it would over-define them; null then.
 ZAXI2DConstraint_var QOV_CreateAutoDimCstOnElts(const ZAXBaseUnknown_var& first, const ZAXBaseUnknown_var& second,

@@ -12,7 +12,9 @@ bool IsTied(const ZAXI2DPoint_var& point) {
 }
 
 ZAXI2DConstraint_var UnlessOverDefining(const ZAXI2DConstraint_var& constraint) {
-  if (!constraint || constraint.As<ZAXI2DCstDiagnostic>()->GetDiagnostic() != ZAXElementStatus::OverDefined) {
+  // What no solve can place is not over-defined, and to find that out again would take a failing solve.
+  if (!constraint || IsOnUnsolved(constraint) ||
+      constraint.As<ZAXI2DCstDiagnostic>()->GetDiagnostic() != ZAXElementStatus::OverDefined) {
     return constraint;
   }
   ZAXSkmRestrictedServices::Delete(constraint);

@@ -18,13 +18,24 @@ bool TouchesAtEnd(const model::Curve& curve, const model::Curve& other) {
   });
 }
 
-// Whether no solve can place what the object belongs to. Geometry with one more dimension cannot be placed either.
+// Whether no solve can place what the object belongs to. Geometry with one more constraint cannot be placed either.
 bool IsUnsolved(const ZAXBaseUnknown_var& object) {
   const auto feature = object.As<model::Feature>();
   return feature && constraint::Solving::Of(feature->Owner()).IsUnsolved(*feature);
 }
 
 }  // namespace
+
+bool IsOnUnsolved(const ZAXBaseUnknown_var& constraint) {
+  auto* const feature = constraint.As<model::Feature>().Get();
+  if (!feature || !constraint::Component::TakesPart(*feature)) return false;
+  const auto& solving = constraint::Solving::Of(feature->Owner());
+  bool isUnsolved = false;
+  constraint::Component({&feature, 1}).ForEachMember([&](model::Feature& member) {
+    isUnsolved = isUnsolved || solving.IsUnsolved(member);
+  });
+  return isUnsolved;
+}
 
 ZAXI2DConstraint_var ZAXSketchFactoryToolbox::CreateConstraint(Cst type, const ZAXCstElement& first,
                                                                const ZAXCstElement& second, const ZAXCstElement& third,
