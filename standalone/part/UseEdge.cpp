@@ -108,8 +108,8 @@ class Realization {
   }
 
   void PlaceEnds(Curve& curve, const geometry::Curve& shape) {
-    const Handle<Point> start = curve.EndPoint(Side::Start);
-    const Handle<Point> end = curve.EndPoint(Side::End);
+    const Handle<Point> start = EndOf(curve, Side::Start, shape.Start());
+    const Handle<Point> end = EndOf(curve, Side::End, shape.End());
     Point& newStart = PlacePoint(*start, shape.Start());
     Point& newEnd = PlacePoint(*end, shape.End());
     // By way of a spare point, since the new start may be the former end.
@@ -123,6 +123,15 @@ class Realization {
       curve.ReplaceInput(*start, newStart);
       curve.ReplaceInput(*end, newEnd);
     }
+  }
+
+  // A result keeps its ends: one whose end point the user deleted gets a new one, free to be placed.
+  Handle<Point> EndOf(Curve& curve, Side side, geometry::Point position) {
+    if (Point* end = curve.EndPoint(side)) return end;
+    const Handle<Point> added = _owner.Owner().AddPoint(position);
+    curve.SetLimit(side, added.Get());
+    _former.push_back(added);
+    return added;
   }
 
   // The point that is there already, else `former` if that is still free, else a new one.
