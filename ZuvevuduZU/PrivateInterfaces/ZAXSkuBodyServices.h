@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/geometry/Body.h"
+#include "host/geometry/TopologicalAnalysis.h"
 #include "host/sketch.h"
 #include "host/visualization.h"
 
@@ -12,6 +13,8 @@ class ZAXSkuBodyServices {
 
   static ZAXBody_var GetBody(const ZAXBaseUnknown_var& feature) { return ZAXBody::Of(feature); }
   static ZAXBody_var GetSketchBody(const ZAXISketch_var& sketch) { return GetBody(sketch); }
+  // Whether GetSketchBody would give a body, known without building it.
+  static bool HasSketchBody(const ZAXISketch_var& sketch) { return ZAXSkmTopologicalAnalysis::HasDomains(sketch); }
   // Where each wire starts, and in which direction.
   static std::vector<ZAXMathLine> GetDomainOrientInfoBody(const ZAXBody_var& body);
 

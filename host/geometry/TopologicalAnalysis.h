@@ -53,6 +53,8 @@ class ZAXSkmTopologicalAnalysis {
   explicit ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile);
   // Whatever their types.
   explicit ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements);
+  // Whether an analysis of the sketch would find any domain, known without finding them all.
+  static bool HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode = ZAXAnalysisMode::Standard);
 
   // Ends nearer than this are joined. Setting it analyses again; a value that is not positive is ignored, and one
   // finer than the geometry can tell apart counts as that.

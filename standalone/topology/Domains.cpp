@@ -188,6 +188,21 @@ class Graph {
   std::vector<std::shared_ptr<const ZAXList<ZAXI2DPoint_var>>> _pointsAt;  // at each, once a chain ends there
 };
 
+// The points that curves use, and whether as an end. The elements hold them.
+using PointUses = std::unordered_map<const ZAXBaseUnknown*, bool>;
+
+void NoteUses(const ZAXI2DCurve_var& curve, PointUses& uses) {
+  for (const auto& point : curve->GetPoints()) uses.try_emplace(point.GetImpl(), false);
+  for (const auto& end : {curve->GetStartPoint(), curve->GetEndPoint()}) uses[end.GetImpl()] = true;
+}
+
+// A standard point is a domain of its own unless it ends a curve, a point of another type unless a curve uses it.
+bool IsOwnDomain(const ZAXI2DPoint_var& point, const PointUses& uses) {
+  const auto use = uses.find(point.GetImpl());
+  const bool isUsed = use != uses.end(), isAnEnd = isUsed && use->second;
+  return point->GetEltType() == EltType::Standard ? !isAnEnd : !isUsed;
+}
+
 // Numbers come in rising order: each is added once.
 void AddNumber(ZAXRawCollint& numbers, int number) {
   if (numbers.empty() || numbers.back() != number) numbers.push_back(number);
@@ -231,6 +246,20 @@ ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_va
   Analyse();
 }
 
+// Any curve that is not degenerated makes a chain.
+bool ZAXSkmTopologicalAnalysis::HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
+  auto elements = AnalysedElements(sketch, mode);
+  std::erase_if(elements, [](const ZAXI2DWFGeometry_var& element) { return !TakesPart(element); });
+  const double resolution = ZAXZuvevuduZUTolerance::GetResolution();
+  PointUses uses;
+  for (const auto& curve : elements.OfType<ZAXI2DCurve>()) {
+    if (!IsDegenerated(curve, resolution)) return true;
+    NoteUses(curve, uses);
+  }
+  return std::ranges::any_of(elements.OfType<ZAXI2DPoint>(),
+                             [&](const ZAXI2DPoint_var& point) { return IsOwnDomain(point, uses); });
+}
+
 void ZAXSkmTopologicalAnalysis::SetResolution(double resolution) {
   if (!(resolution > 0)) return;
   // The geometry cannot tell apart ends nearer than where curves touch, and far out the cells of a finer grid of places
@@ -272,17 +301,15 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   _endingAt.clear();
 
   Graph graph(_resolution);
-  // The points that curves use, and whether as an end. The elements hold them.
-  std::unordered_map<const ZAXBaseUnknown*, bool> isEnd;
-  isEnd.reserve(_elements.size());
+  PointUses uses;
+  uses.reserve(_elements.size());
   for (const auto& curve : _elements.OfType<ZAXI2DCurve>()) {
     if (IsDegenerated(curve, _resolution)) {
       _degenerated.push_back(curve);
     } else {
       graph.Add(curve);
     }
-    for (const auto& point : curve->GetPoints()) isEnd.try_emplace(point.GetImpl(), false);
-    for (const auto& end : {curve->GetStartPoint(), curve->GetEndPoint()}) isEnd[end.GetImpl()] = true;
+    NoteUses(curve, uses);
   }
   _branching = graph.HasBranches();
 
@@ -293,11 +320,11 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
     byAge.emplace(age, std::move(chain));
   }
   for (const auto& point : _elements.OfType<ZAXI2DPoint>()) {
-    const bool standard = point->GetEltType() == EltType::Standard;
-    const auto use = isEnd.find(point.GetImpl());
-    const bool isUsed = use != isEnd.end(), isAnEnd = isUsed && use->second;
-    if (standard && isAnEnd) _wrongPoints.push_back(point);
-    if (!(standard ? isAnEnd : isUsed)) byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
+    if (IsOwnDomain(point, uses)) {
+      byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
+    } else if (point->GetEltType() == EltType::Standard) {
+      _wrongPoints.push_back(point);
+    }
   }
 
   _domains.clear();

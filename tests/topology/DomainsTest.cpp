@@ -51,6 +51,23 @@ TEST_F(Domains, AreChainsClosedCurvesAndLonePointsInTheOrderOfTheirAge) {
   EXPECT_TRUE(ZAXSkmTopologicalAnalysis(_sketch, ZAXAnalysisMode::WithConstruction).GetDomain(4).closed);
 }
 
+TEST_F(Domains, AreKnownToBeThereWithoutBeingFound) {
+  const auto agrees = [this](bool expected, ZAXAnalysisMode mode = ZAXAnalysisMode::Standard) {
+    EXPECT_EQ(ZAXSkmTopologicalAnalysis::HasDomains(_sketch, mode), expected);
+    EXPECT_EQ(ZAXSkmTopologicalAnalysis(_sketch, mode).GetNbDomains() > 0, expected);
+  };
+  agrees(false);
+  Line({0, 0}, {10, 0})->SetEltType(EltType::Construction);
+  agrees(false);
+  agrees(true, ZAXAnalysisMode::WithConstruction);
+  const auto speck = Line({20, 0}, {20, 0});
+  speck->GetStartPoint()->SetEltType(EltType::Standard);
+  agrees(false);
+  _sketch->CreatePoint({30, 0})->SetEltType(EltType::Standard);
+  agrees(true);
+  EXPECT_FALSE(ZAXSkmTopologicalAnalysis::HasDomains(nullptr));
+}
+
 TEST_F(Domains, StopAtBranchesAndNoticeCrossings) {
   const auto stem = Line({0, 0}, {10, 0});
   Line({10, 0}, {20, 5});

@@ -147,7 +147,7 @@ class ZAXComQOVOutputPlane : public ZAXComQOVOutputCommonCmd {
   void CreateOutputs() override {
     const auto isDrawn = [](const ZAXI2DWFGeometry_var& line) { return line->GetEltType() != EltType::Construction; };
     const bool duplicates = !GetLoadOptions().oldOutputPlane && std::ranges::any_of(_toPublish, isDrawn) &&
-                            ZAXSkuBodyServices::GetSketchBody(GetSketch()) &&
+                            ZAXSkuBodyServices::HasSketchBody(GetSketch()) &&
                             ZAXSkuCom2DServices::Ask(this, {"WarningPanel", "DuplicateGeom"});
     for (const auto& line : _toPublish | std::views::reverse) {
       ZAXSkmOutputs::CreateOutput(duplicates && isDrawn(line) ? line->Duplicate() : line, ZAXPublishedAs::Plane);
