@@ -28,6 +28,10 @@ class ZAXComEdit2DOffset : public ZAXComBase {
   // Takes the initial element away.
   void RemoveConicData() { SetInitialElement(nullptr); }
 
+  // Shows or hides an element of the sketch, as the construction of an offset hides its helpers; E_INVALIDARG for
+  // what is not drawn. The same as the line normal to a curve does with its own.
+  static ZAXStatus SetShowMode(const ZAXBaseUnknown_var& object, bool shown);
+
  private:
   void Initialize();
   void ConfigureBehavior();

@@ -1,5 +1,6 @@
 #include "ZAXComEdit2DOffset.h"
 
+#include "ZAXCom2DLineNormalToCrvAdapter.h"
 #include "ZAXSkuCmdServices.h"
 #include "edition/EditExtension.h"
 #include "edition/ZAXPanelEdit2DOffset.h"
@@ -25,6 +26,10 @@ ZAXComEdit2DOffset::ZAXComEdit2DOffset(const ZAXBaseUnknown_var& feature)
       _curve(feature.As<ZAXI2DOffsetCurve>()) {}
 
 ZAXComEdit2DOffset::~ZAXComEdit2DOffset() = default;
+
+ZAXStatus ZAXComEdit2DOffset::SetShowMode(const ZAXBaseUnknown_var& object, bool shown) {
+  return ZAXCom2DLineNormalToCrvAdapter::SetShowMode(object, shown);
+}
 
 void ZAXComEdit2DOffset::BuildGraph() {
   if (!ZAXSktEditorToolbox::IsInActiveSketch(_feature)) return RequestDelayedDestruction();

@@ -1,5 +1,6 @@
 #include "operations/OffsetConstruction.h"
 
+#include "ZAXComEdit2DOffset.h"
 #include "host/constraint.h"
 #include "host/sketch.h"
 
@@ -9,14 +10,14 @@ using Objects = ZAXListValZAXBaseUnknown_var;
 
 ZAXI2DLine_var Hidden(ZAXI2DLine_var line) {
   line->SetEltType(EltType::Construction);
-  line->SetShown(false);
+  ZAXComEdit2DOffset::SetShowMode(line, false);
   return line;
 }
 
 void Constrain(Cst type, const ZAXI2DLine_var& line, const ZAXCstElement& other, const Objects& lines) {
   const auto constraint = ZAXSketchFactoryToolbox::CreateConstraint(type, line, other);
   if (!constraint) return;
-  constraint.As<ZAXIVisProperties>()->SetShown(false);
+  ZAXComEdit2DOffset::SetShowMode(constraint, false);
   ZAXSkmRestrictedServices::SetComplexCstProperty({constraint}, lines);
 }
 
