@@ -1,5 +1,6 @@
 #include "operations/TrimBySide.h"
 
+#include <optional>
 #include <span>
 
 #include "host/geometry.h"
@@ -24,6 +25,33 @@ bool IsOnLeft(ZAXMathPoint2D position, const IDMCurve2D_var& limit) {
   return Cross(limit->EvalDerivative(foot.parameter), position - foot.point) > 0;
 }
 
+// Where the curve meets the limit's support, by rising parameter: on the curve, and, for a curve that runs on along an
+// open support, the nearest meetings ahead of its start and past its end, to which it may be prolonged. Which way round
+// an arc would go to a meeting is not for a trim to guess.
+struct Meetings {
+  std::vector<double> on;
+  std::optional<double> ahead;
+  std::optional<double> past;
+};
+
+Meetings FindMeetings(const ZAXI2DCurve_var& curve, const IDMCurve2D_var& limit) {
+  const auto [start, end] = curve->GetRange();
+  const bool mayGrow = !curve->IsClosed() && !curve->GetPeriod();
+  Meetings meetings;
+  for (const ZAXCurveIntersection& at : curve->GetSketch()->Intersect(curve, limit, ZAXCurveExtent::Support)) {
+    if (curve->Project(at.point, ZAXCurveExtent::Limits).distance <= kResolution) {
+      // An open curve that only ends on the limit changes no side there.
+      if (curve->IsClosed() || !EndAt(curve, at.point)) meetings.on.push_back(curve->GetParameter(at.point));
+    } else if (mayGrow && at.onFirst < start) {
+      meetings.ahead = std::max(at.onFirst, meetings.ahead.value_or(at.onFirst));
+    } else if (mayGrow && at.onFirst > end) {
+      meetings.past = std::min(at.onFirst, meetings.past.value_or(at.onFirst));
+    }
+  }
+  std::ranges::sort(meetings.on);
+  return meetings;
+}
+
 Course FindSideChanges(const ZAXI2DCurve_var& curve, const IDMCurve2D_var& limit, ZAXMathPoint2D location) {
   const auto isInside = [&, side = IsOnLeft(location, limit)](double parameter) {
     return IsOnLeft(curve->EvalPoint(parameter), limit) == side;
@@ -31,20 +59,27 @@ Course FindSideChanges(const ZAXI2DCurve_var& curve, const IDMCurve2D_var& limit
   const auto step = [&](double parameter) {
     return kResolution / std::max(curve->EvalDerivative(parameter).Norm(), 1.0);
   };
-  auto crossings = curve->GetSketch()->Intersect(curve, limit, ZAXCurveExtent::Limits);
-  // An open curve that only ends on the limit changes no side there.
-  if (!curve->IsClosed()) std::erase_if(crossings, [&](const auto& at) { return bool(EndAt(curve, at.point)); });
+  const auto isCrossing = [&](double parameter) {
+    return isInside(parameter - step(parameter)) != isInside(parameter + step(parameter));
+  };
+  const Meetings meetings = FindMeetings(curve, limit);
 
   const double start = curve->GetRange().start;
-  const double first =
-      crossings.empty() ? start + step(start) : crossings.front().onFirst - step(crossings.front().onFirst);
+  const double first = meetings.on.empty() ? start + step(start) : meetings.on.front() - step(meetings.on.front());
   Course course{.startsInside = isInside(first)};
   bool inside = course.startsInside;
-  for (const ZAXCurveIntersection& at : crossings) {
-    if (isInside(at.onFirst + step(at.onFirst)) == inside) continue;
+  for (const double parameter : meetings.on) {
+    if (isInside(parameter + step(parameter)) == inside) continue;
     inside = !inside;
-    course.changes.push_back({curve->EvalPoint(at.onFirst), inside});
+    course.changes.push_back({curve->EvalPoint(parameter), inside});
   }
+  // An end that stops short of the limit on the side that stays is prolonged to it.
+  if (course.startsInside && meetings.ahead && isCrossing(*meetings.ahead)) {
+    course.startsInside = false;
+    course.changes.insert(course.changes.begin(), {curve->EvalPoint(*meetings.ahead), true});
+  }
+  if (inside && meetings.past && isCrossing(*meetings.past))
+    course.changes.push_back({curve->EvalPoint(*meetings.past)});
   return course;
 }
 
