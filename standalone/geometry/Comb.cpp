@@ -12,8 +12,8 @@ struct Station {
   bool hasTooth;
 };
 
-// Those of the teeth, and enough others for a smooth envelope, in the order of the curve.
-std::vector<Station> StationsOf(const Curve& curve, int density) {
+// Enough places for a smooth envelope, in the order of the curve.
+std::vector<std::pair<double, bool>> EnvelopePlaces(const Curve& curve) {
   std::vector<std::pair<double, bool>> places;
   const std::vector<double> samples = curve.Samples();
   for (std::size_t i = 1; i < samples.size(); ++i) {
@@ -21,6 +21,22 @@ std::vector<Station> StationsOf(const Curve& curve, int density) {
       places.emplace_back(std::lerp(samples[i - 1], samples[i], double(step) / kEnvelopeStepsPerSample), false);
     }
   }
+  return places;
+}
+
+// Whether the curve bends where its samples tell what it does. One that does not has no comb, and its teeth, which are
+// spaced by length, would cost the most to place.
+bool Bends(const Curve& curve) {
+  const auto places = EnvelopePlaces(curve);
+  return std::ranges::any_of(places, [&](const auto& place) {
+    const double curvature = std::abs(curve.Evaluate(place.first).Curvature());
+    return std::isfinite(curvature) && curvature >= 1 / kFar;
+  });
+}
+
+// Those of the teeth, and those of the envelope, in the order of the curve.
+std::vector<Station> StationsOf(const Curve& curve, int density) {
+  std::vector<std::pair<double, bool>> places = EnvelopePlaces(curve);
   const int gaps = density * int(curve.Breaks().size() - 1);
   const double pitch = curve.Length() / gaps;
   double t = curve.Limits().first;
@@ -43,7 +59,7 @@ Comb CombOf(std::span<const Curve> curves, const CombStyle& style) {
   std::vector<std::vector<Station>> bent;
   ZAXMathBox2D box;
   for (const Curve& curve : curves) {
-    if (curve.As<Line>() || !curve.IsBounded()) continue;
+    if (curve.As<Line>() || !curve.IsBounded() || !Bends(curve)) continue;
     std::vector<Station> stations = StationsOf(curve, style.density);
     double curvature = 0;
     for (const Station& station : stations) curvature = std::max(curvature, station.outward.Norm());
