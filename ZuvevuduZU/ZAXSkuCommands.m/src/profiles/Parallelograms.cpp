@@ -23,8 +23,9 @@ class ZAXComQOVParallelogram : public ShapeCommand {
     double angle = _angle.Or(measured * ZAXRadianToDegree) * ZAXDegreeToRadian;
     if (!_height.IsTyped() && !_angle.IsTyped()) return pointer;
 
+    // Typed or measured, the sign of the height tells on which side of the first side the corner lies.
     const double sine = std::sin(angle);
-    if (_angle.IsTyped() && sine * height < 0) angle = -angle;
+    if (sine * height < 0) angle = -angle;
     return base.origin +
            Rotate(base.direction, angle) * std::abs(std::abs(sine) > kResolution ? height / sine : height);
   }
