@@ -1,5 +1,7 @@
 #include "host/visualization/SketchReps.h"
 
+#include <cmath>
+
 #include "host/sketch/DefaultProperties.h"
 #include "host/sketch/Sketch.h"
 
@@ -12,12 +14,27 @@ ZAXMathPlane PlaneOf(const ZAXBaseUnknown_var& object) {
   return sketch ? sketch->GetPlane() : ZAXMathPlane();
 }
 
+// Never more than the length of the portion. The sag only has to follow the portion's size, and this takes a few
+// evaluations where the exact length integrates, for each of the hundred thousand curves that a sketch may draw at
+// once.
+double ChordLength(const IDMCurve2D& curve, ZAXParamRange portion) {
+  constexpr int kChords = 16;
+  double length = 0;
+  ZAXMathPoint2D previous = curve.EvalPoint(portion.start);
+  for (int chord = 1; chord <= kChords; ++chord) {
+    const ZAXMathPoint2D next = curve.EvalPoint(std::lerp(portion.start, portion.end, double(chord) / kChords));
+    length += Distance(previous, next);
+    previous = next;
+  }
+  return length;
+}
+
 std::vector<ZAXMathPoint2D> Outline(const IDMCurve2D& curve, ZAXParamRange portion) {
   // Below a pixel until the portion is several screens long.
   constexpr double kSagPerLength = 2e-5;
   constexpr double kLeastSag = 1e-7;
   if (portion.start > portion.end) std::swap(portion.start, portion.end);
-  return curve.Discretize(portion, std::max(kSagPerLength * curve.GetLength(portion.start, portion.end), kLeastSag));
+  return curve.Discretize(portion, std::max(kSagPerLength * ChordLength(curve, portion), kLeastSag));
 }
 
 ZAXRep_var FlatRepOf(const ZAXBaseUnknown_var& element) {

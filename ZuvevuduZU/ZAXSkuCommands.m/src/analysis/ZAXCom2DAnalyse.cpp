@@ -155,6 +155,7 @@ void ZAXCom2DAnalyse::Refresh() {
   HideSelection();
   if (_context != Context::Sketcher) _sketch->Update();
   _topology.emplace(_sketch);
+  _sketchOrientations = nullptr;
 
   _geometryRows = analysis::FindGeometryRows(_sketch, *_topology);
   FillList(*_panel->geometryList, _geometryRows);
