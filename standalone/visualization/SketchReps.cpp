@@ -14,10 +14,13 @@ ZAXMathPlane PlaneOf(const ZAXBaseUnknown_var& object) {
   return sketch ? sketch->GetPlane() : ZAXMathPlane();
 }
 
-// Never more than the length of the portion. The sag only has to follow the portion's size, and this takes a few
-// evaluations where the exact length integrates, for each of the hundred thousand curves that a sketch may draw at
-// once.
-double ChordLength(const IDMCurve2D& curve, ZAXParamRange portion) {
+// The sag only has to follow the size of the portion. A line and a circle know their length at once; elsewhere the
+// exact length takes an integration, for each of the hundred thousand curves that a sketch may draw at once, and a few
+// chords, which are never longer, stand for it.
+double SizeOf(const IDMCurve2D& curve, ZAXParamRange portion) {
+  if (dynamic_cast<const IDMLine2D*>(&curve) || dynamic_cast<const IDMCircle2D*>(&curve)) {
+    return curve.GetLength(portion.start, portion.end);
+  }
   constexpr int kChords = 16;
   double length = 0;
   ZAXMathPoint2D previous = curve.EvalPoint(portion.start);
@@ -34,7 +37,7 @@ std::vector<ZAXMathPoint2D> Outline(const IDMCurve2D& curve, ZAXParamRange porti
   constexpr double kSagPerLength = 2e-5;
   constexpr double kLeastSag = 1e-7;
   if (portion.start > portion.end) std::swap(portion.start, portion.end);
-  return curve.Discretize(portion, std::max(kSagPerLength * ChordLength(curve, portion), kLeastSag));
+  return curve.Discretize(portion, std::max(kSagPerLength * SizeOf(curve, portion), kLeastSag));
 }
 
 ZAXRep_var FlatRepOf(const ZAXBaseUnknown_var& element) {

@@ -139,6 +139,7 @@ void ZAXCom2DAnalyse::Cancel(ZAXCancelKind /*kind*/) {
   if (!_panel) return;
   HidePageMarks();
   HideSelection();
+  _sketchOrientations = nullptr;
   if (_savedConstraintDisplay && ReadConstraintDisplay() != _savedConstraintDisplay) {
     WriteConstraintDisplay(*_savedConstraintDisplay);
   }
