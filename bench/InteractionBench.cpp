@@ -1,6 +1,7 @@
 // What the user waits for, through the real commands.
 #include "bench/Comparison.h"
 #include "bench/Sketches.h"
+#include "standalone/dialog/OpenDialogs.h"
 
 namespace {
 
@@ -74,6 +75,34 @@ void OpenAnalysis(benchmark::State& state) {
   }
 }
 
+// The contour that the user left selected is selected again when the analysis opens, whose view of the orientations
+// then draws every curve of the sketch.
+void OpenAnalysisOnASelection(benchmark::State& state) {
+  Sketcher field;
+  const auto conics = static_cast<int>(state.range());
+  const int columns = static_cast<int>(std::sqrt(conics));
+  ZAXPathList selected;
+  for (int i = 0; i < conics; ++i) {
+    const ZAXMathPoint2D corner{30.0 * (i % columns), 30.0 * (i / columns)};
+    const auto point = [&](ZAXMathVector2D to) { return field.sketch.CreatePoint(corner + to); };
+    const auto conic = field.sketch.CreateConicCurve(
+        {.start = point({0, 0}), .end = point({20, 0}), .tangentIntersection = point({5, 15}), .parameter = 0.7});
+    if (selected.empty()) selected.push_back(ZAXSktEditorToolbox::BuildPath(conic));
+  }
+  field.sketch.Solve();
+  Engine::Get().ClearHistory();
+  field.application.StartHeader("2DAnalyse");
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      field.application.Escape();
+      field.application.Select(selected);
+    });
+    Check(state, field.application.StartHeader("2DAnalyse"), "not started");
+  }
+  const auto isView = [](const ZAXDlgDialog_var& dialog) { return dialog->GetName() == "ZAXPanel3DViewer"; };
+  Check(state, std::ranges::any_of(GetOpenDialogs(), isView), "no orientations shown");
+}
+
 // Lines that all end at one place, each at a point of its own, as careless copies leave them. The search finds the
 // domain of the picked line and marks the place, where every other line leads on.
 void SearchAtBranch(benchmark::State& state) {
@@ -123,6 +152,7 @@ COMPARE(QuickTrim, kAmongLines);
 COMPARE(Corner, kAmongLines);
 COMPARE(AddToProfile, kAmongLines);
 COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
+COMPARE(OpenAnalysisOnASelection, InProportion("conics", 1'000));
 // The large case looks up its points in tables that no longer fit the caches.
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
 // Each trim asks which curves pass through the ends of its piece, among all the circles whose boxes hold them.

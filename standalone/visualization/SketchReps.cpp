@@ -1,5 +1,7 @@
 #include "host/visualization/SketchReps.h"
 
+#include <cmath>
+
 #include "host/sketch/DefaultProperties.h"
 #include "host/sketch/Sketch.h"
 
@@ -12,12 +14,30 @@ ZAXMathPlane PlaneOf(const ZAXBaseUnknown_var& object) {
   return sketch ? sketch->GetPlane() : ZAXMathPlane();
 }
 
+// The sag only has to follow the size of the portion. A line and a circle know their length at once; elsewhere the
+// exact length takes an integration, for each of the hundred thousand curves that a sketch may draw at once, and a few
+// chords, which are never longer, stand for it.
+double SizeOf(const IDMCurve2D& curve, ZAXParamRange portion) {
+  if (dynamic_cast<const IDMLine2D*>(&curve) || dynamic_cast<const IDMCircle2D*>(&curve)) {
+    return curve.GetLength(portion.start, portion.end);
+  }
+  constexpr int kChords = 16;
+  double length = 0;
+  ZAXMathPoint2D previous = curve.EvalPoint(portion.start);
+  for (int chord = 1; chord <= kChords; ++chord) {
+    const ZAXMathPoint2D next = curve.EvalPoint(std::lerp(portion.start, portion.end, double(chord) / kChords));
+    length += Distance(previous, next);
+    previous = next;
+  }
+  return length;
+}
+
 std::vector<ZAXMathPoint2D> Outline(const IDMCurve2D& curve, ZAXParamRange portion) {
   // Below a pixel until the portion is several screens long.
   constexpr double kSagPerLength = 2e-5;
   constexpr double kLeastSag = 1e-7;
   if (portion.start > portion.end) std::swap(portion.start, portion.end);
-  return curve.Discretize(portion, std::max(kSagPerLength * curve.GetLength(portion.start, portion.end), kLeastSag));
+  return curve.Discretize(portion, std::max(kSagPerLength * SizeOf(curve, portion), kLeastSag));
 }
 
 ZAXRep_var FlatRepOf(const ZAXBaseUnknown_var& element) {

@@ -1,7 +1,10 @@
 // What scripts cannot set up or see.
+#include "foundation/ZAXPanel3DViewer.h"
 #include "host/constraint.h"
 #include "host/sketch/Display.h"
+#include "standalone/dialog/OpenDialogs.h"
 #include "standalone/visualization/ModelDisplay.h"
+#include "standalone/visualization/Recording.h"
 #include "tests/support/SketcherTest.h"
 
 using SketchAnalysisTest = SketcherTest;
@@ -60,4 +63,39 @@ TEST_F(SketchAnalysisTest, LeavesTheDisplayAsItFoundIt) {
   EXPECT_EQ(point->GetSymbol(), ZAXPointSymbol::Default);
   EXPECT_TRUE(filter.Shows(ZAXCstType::Length));
   EXPECT_FALSE(ModelDisplay::Get().IsLeftOut(point));
+}
+
+namespace {
+
+// What the open orientation view draws besides its arrows.
+std::vector<Recording::Stroke> DrawnInOrientationView() {
+  const std::function<const ZAXNavigation3DViewer*(const ZAXDialog&)> findView =
+      [&](const ZAXDialog& dialog) -> const ZAXNavigation3DViewer* {
+    if (const auto* view = dynamic_cast<const ZAXNavigation3DViewer*>(&dialog)) return view;
+    for (const auto& child : dialog.GetChildren()) {
+      if (const auto* view = findView(*child)) return view;
+    }
+    return nullptr;
+  };
+  for (const auto& dialog : GetOpenDialogs()) {
+    if (!dynamic_cast<const ZAXPanel3DViewer*>(dialog.Get())) continue;
+    Recording drawn;
+    findView(*dialog)->GetViewer().Render(drawn);
+    std::erase_if(drawn.strokes,
+                  [](const auto& stroke) { return stroke.attributes.color == ZAXPalette::kOrientation; });
+    return drawn.strokes;
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST_F(SketchAnalysisTest, ShowsTheSketchAsRepairedInTheOrientationView) {
+  Play("line 0 0 10 0\n line 0 20 10 20\n start 2DAnalyse\n set MultiList001 0\n expect dialog ZAXPanel3DViewer");
+  EXPECT_EQ(DrawnInOrientationView().size(), 2u);
+
+  Play("set MultiList001 1\n press PushButtonDelete\n set MultiList001 0");
+  const auto drawn = DrawnInOrientationView();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_NEAR(drawn.front().points.back().y, 0, 1e-9);
 }

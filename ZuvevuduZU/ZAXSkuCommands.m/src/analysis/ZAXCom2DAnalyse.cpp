@@ -139,6 +139,7 @@ void ZAXCom2DAnalyse::Cancel(ZAXCancelKind /*kind*/) {
   if (!_panel) return;
   HidePageMarks();
   HideSelection();
+  _sketchOrientations = nullptr;
   if (_savedConstraintDisplay && ReadConstraintDisplay() != _savedConstraintDisplay) {
     WriteConstraintDisplay(*_savedConstraintDisplay);
   }
@@ -155,6 +156,7 @@ void ZAXCom2DAnalyse::Refresh() {
   HideSelection();
   if (_context != Context::Sketcher) _sketch->Update();
   _topology.emplace(_sketch);
+  _sketchOrientations = nullptr;
 
   _geometryRows = analysis::FindGeometryRows(_sketch, *_topology);
   FillList(*_panel->geometryList, _geometryRows);

@@ -114,6 +114,9 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
 
   std::vector<Arrow> _arrows;  // of the selected rows
   Owned<ZAXPanel3DViewer> _orientationView;
+  // The whole sketch with its orientations as of the last refresh, made by the first selection that shows it, so
+  // that the next ones do not draw every curve again.
+  ZAXRep_var _sketchOrientations;
   ZAXListPtrZAXGuiTextSymbol _indicators;
   ZAXSkuVisuSketchElts _phantoms;
   std::vector<Owned<ZAXSkuIndicationPoint>> _endPointIndications;

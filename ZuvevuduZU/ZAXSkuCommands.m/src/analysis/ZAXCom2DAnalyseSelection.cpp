@@ -196,7 +196,8 @@ void ZAXCom2DAnalyse::ShowOrientations() {
     ShowOrientationView("OutputOrientVisu",
                         ZAXSkuBodyServices::GetBodyRepOrientInfo(outputs.front(), ZAXPalette::kDefault));
   } else if (outputs.empty() && !_arrows.empty()) {
-    ShowOrientationView("SketchBodyOrientVisu", ZAXSkuBodyServices::GetSketchBodyRepOrientInfo(_sketch));
+    if (!_sketchOrientations) _sketchOrientations = ZAXSkuBodyServices::GetSketchBodyRepOrientInfo(_sketch);
+    ShowOrientationView("SketchBodyOrientVisu", _sketchOrientations);
   }
 }
 
