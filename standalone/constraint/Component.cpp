@@ -251,7 +251,7 @@ bool Component::HasNothingToSolve() const {
   return std::ranges::all_of(_restraints, &Restraint::HoldsAsPlaced) && std::ranges::all_of(_elements, impliesNothing);
 }
 
-std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely) {
+std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely* likely) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
   if (HasNothingToSolve()) {
     Commit();
@@ -326,6 +326,7 @@ Report Component::Describe(const Translation& translation, const solver::Outcome
                 .isInconsistent = !outcome.solved,
                 .isUnsolved = !outcome.solved,
                 .conflicts = outcome.conflicts};
+  if (!outcome.solved) report.demands = solver::Demands(translation.system);
 
   std::unordered_set<const Feature*> blamed;
   for (const solver::Source source : outcome.solved ? diagnosis.overDefining : outcome.conflicts) {

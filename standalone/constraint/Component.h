@@ -20,6 +20,7 @@ struct Report {
   bool isInconsistent = false;
   bool isUnsolved = false;                // no solve could place the geometry
   std::vector<solver::Source> conflicts;  // the restraints found to contradict each other, by index
+  std::vector<double> demands;            // of the equations that no solve could meet
   std::vector<std::pair<model::Feature*, Verdict>> verdicts;
 };
 
@@ -48,7 +49,7 @@ class Component {
 
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
   // contradict each other are named by their indices.
-  std::optional<Report> Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely = nullptr);
+  std::optional<Report> Solve(Outcomes& outcomes, const solver::Likely* likely = nullptr);
   bool Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;

@@ -418,10 +418,23 @@ std::vector<Source> Conflict(const System& system, std::vector<Source> suspects,
 
 bool IsSolved(const System& system) { return Residuals(system.equations, system.numbers) <= 10 * system.Tolerance(); }
 
-Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>* likely) {
+std::vector<double> Demands(const System& system) {
+  std::vector<double> demands;
+  const auto add = [&](auto... values) { (demands.push_back(static_cast<double>(values)), ...); };
+  add(system.numbers.size(), system.equations.size(), system.held.size());
+  for (const Equation& e : system.equations) add(e.target, e.period, e.scale, e.source, e.isDimension);
+  for (const auto& [variable, source] : system.held) add(variable, source, system.numbers[variable]);
+  return demands;
+}
+
+Outcome Solve(System& system, const Deadline& isPast, const Likely* likely) {
   const double required = Residuals(system.equations, system.numbers);
   const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
   if (wanted <= 10 * system.Tolerance()) return {true};
+  const bool hadNoSolution = likely && AreAll(system, likely->conflicts);
+  if (hadNoSolution && required > 10 * system.Tolerance() && likely->demands == Demands(system)) {
+    return {false, likely->conflicts};
+  }
   const auto adopt = [&](const Descent& descent) {
     constexpr double kWornAway = 0.25;
     const double shrinkage = system.isDragged ? 1 : Shrinkage(system, descent.Numbers());
@@ -464,7 +477,7 @@ Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>*
   constexpr double kNarrowingSeconds = 1;
   const Deadline deadline = isPast ? isPast : After(kNarrowingSeconds);
   // The descents have just found that the system as a whole has none.
-  if (likely && (AreAll(system, *likely) || Contradict(system, *likely, deadline))) return {false, *likely};
+  if (likely && (hadNoSolution || Contradict(system, likely->conflicts, deadline))) return {false, likely->conflicts};
   return {false, Conflict(system, plain.Suspects(), deadline)};
 }
 

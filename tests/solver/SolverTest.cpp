@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <numeric>
 
 #include <Eigen/Dense>
@@ -452,6 +453,71 @@ TEST(Conflict, StopsWhereTheDeadlinePassesAndStillContradictsItself) {
     EXPECT_FALSE(Solve(named, [] { return true; }).solved);
   }
   EXPECT_EQ(latest, 0);
+}
+
+// At the step of a drag after one where every source contradicted the others, a system that demands what it did then
+// fails at once, having evaluated each equation once; one whose targets or held values have changed is solved as any
+// other, and so is one whose equations the step has met.
+TEST(Conflict, OfEverySourceAtTheStepBeforeFailsAtOnceWhereOnlyTheGeometryMoved) {
+  int evaluations = 0;
+  // A bar of 10 between two held points 12 apart, then a third point off the bar.
+  const auto held = [&] {
+    System system;
+    const Point a = system.AddPoint(0, 0);
+    const Point b = system.AddPoint(12, 0);
+    const Point c = system.AddPoint(5, 5);
+    system.Begin(0);
+    system.Hold(a.x);
+    system.Hold(a.y);
+    system.Begin(1);
+    system.Hold(b.x);
+    system.Hold(b.y);
+    DriveDistance(system, a, b, 10, 2);
+    DriveDistance(system, a, c, 5, 3);
+    for (Equation& equation : system.equations) {
+      equation.measure = [&, measure = equation.measure](const Values& v) {
+        ++evaluations;
+        return measure(v);
+      };
+    }
+    return system;
+  };
+  System before = held();
+  const Outcome failed = Solve(before);
+  ASSERT_FALSE(failed.solved);
+  ASSERT_THAT(failed.conflicts, ElementsAre(0, 1, 2));
+  // The bar alone contradicts itself, so the point off it does not belong to every source.
+  const Likely every{{0, 1, 2, 3}, Demands(before)};
+  const Likely bar{failed.conflicts, Demands(before)};
+
+  struct Step {
+    const char* what;
+    const Likely* likely;
+    std::function<void(System&)> change;
+    bool isAtOnce;
+    bool isSolved;
+  };
+  const std::array steps{
+      Step{"the free point moves", &every, [](System& s) { s.numbers[4] += 1; }, true, false},
+      Step{"a held point moves", &every, [](System& s) { s.numbers[2] += 1; }, false, false},
+      Step{"a held point moves to where the bar fits", &every, [](System& s) { s.numbers[2] = 10; }, false, true},
+      Step{"the bar changes", &every, [](System& s) { s.equations[0].target = 12; }, false, true},
+      Step{"not every source was named", &bar, [](System& s) { s.numbers[4] += 1; }, false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    System system = held();
+    step.change(system);
+    const auto start = system.numbers;
+    evaluations = 0;
+    const Outcome outcome = Solve(system, nullptr, step.likely);
+    EXPECT_EQ(outcome.solved, step.isSolved);
+    EXPECT_EQ(evaluations == std::ssize(system.equations), step.isAtOnce) << evaluations;
+    if (!outcome.solved) {
+      EXPECT_EQ(outcome.conflicts, step.likely->conflicts);
+      EXPECT_EQ(system.numbers, start);
+    }
+  }
 }
 
 // The small ring is factored dense and the middle one sparse. In the large one the centre and the radius are in too
