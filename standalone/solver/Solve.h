@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "standalone/solver/System.h"
 
 namespace solver {
@@ -7,6 +9,9 @@ namespace solver {
 struct Outcome {
   bool solved = false;
   std::vector<Source> conflicts;  // what contradicts each other when there is no solution, sorted
+  // Of a failure in which every descent on the equations alone failed too: every source, those first that the plain
+  // one left furthest from being met. Those descents take no preference, so from the same values they fail again.
+  std::optional<std::vector<Source>> suspects;
 };
 
 // Whether the search for what contradicts itself is to stop narrowing it down. It is first asked when a solve has
@@ -27,8 +32,10 @@ struct Likely {
 // conflicts are named again without a search if they still contradict each other; there may be none, where what the
 // shapes imply fails by itself. Where they were every source and the system demands what it did then, that said no
 // more than that it has no solution, which no descent from so near would find either: it fails at once unless its
-// equations hold as they are.
-Outcome Solve(System& system, const Deadline& isPast = nullptr, const Likely* likely = nullptr);
+// equations hold as they are. A failure of the same equations from the same values, under other preferences, spares
+// the descents on the equations alone.
+Outcome Solve(System& system, const Deadline& isPast = nullptr, const Likely* likely = nullptr,
+              const Outcome* failed = nullptr);
 
 // Whether every equation holds as the variables are.
 bool IsSolved(const System& system);

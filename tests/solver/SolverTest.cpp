@@ -6,6 +6,7 @@
 
 #include <Eigen/Dense>
 #include <random>
+#include <utility>
 
 #include "standalone/solver/Linear.h"
 #include "standalone/solver/Shapes.h"
@@ -518,6 +519,44 @@ TEST(Conflict, OfEverySourceAtTheStepBeforeFailsAtOnceWhereOnlyTheGeometryMoved)
       EXPECT_EQ(system.numbers, start);
     }
   }
+}
+
+// A solve that failed from the same values, under other preferences, spares the descents that take none: the next
+// fails as it would have, naming the same conflict, at a fraction of the work.
+TEST(Conflict, OfASolveThatFailedFromTheSameValuesIsFoundWithoutItsDescents) {
+  int evaluations = 0;
+  const auto impossible = [&] {
+    System system;
+    const auto points = AddStrip(system, 3);
+    system.equations[1].target = 25;
+    for (Equation& equation : system.equations) {
+      equation.measure = [&, measure = equation.measure](const Values& v) {
+        ++evaluations;
+        return measure(v);
+      };
+    }
+    system.Keep(points.back().x);
+    return system;
+  };
+  System first = impossible();
+  const Outcome failed = Solve(first);
+  ASSERT_FALSE(failed.solved);
+  ASSERT_TRUE(failed.suspects);
+
+  const auto solveWithout = [&](const Outcome* before) {
+    System system = impossible();
+    system.preferences.clear();
+    evaluations = 0;
+    const Outcome outcome = Solve(system, nullptr, nullptr, before);
+    EXPECT_EQ(system.numbers, first.numbers);
+    return std::pair(outcome, evaluations);
+  };
+  const auto [outcome, spared] = solveWithout(&failed);
+  const auto [alone, all] = solveWithout(nullptr);
+  EXPECT_FALSE(outcome.solved);
+  EXPECT_EQ(outcome.conflicts, alone.conflicts);
+  EXPECT_EQ(outcome.suspects, alone.suspects);
+  EXPECT_LT(spared, all);
 }
 
 // The small ring is factored dense and the middle one sparse. In the large one the centre and the radius are in too
