@@ -44,15 +44,18 @@ std::optional<ZAXElementStatus> FaultOf(const model::Element& element) {
   }
 }
 
-// All that the solver is given but the formulas, which the members decide.
-std::vector<double> Footprint(const solver::System& system, Numbers numbers) {
+// All that the solver is given but the formulas, which the members decide; or all but the preferences too, which the
+// descents on the equations alone take no notice of.
+std::vector<double> Footprint(const solver::System& system, Numbers numbers, bool withPreferences = true) {
   std::vector<double> footprint;
   const auto add = [&](auto... values) { (footprint.push_back(static_cast<double>(values)), ...); };
-  add(system.numbers.size(), system.equations.size(), system.preferences.size(), system.held.size(),
-      system.positives.size(), system.fractions.size(), system.spans.size(), system.isDragged);
+  add(system.numbers.size(), system.equations.size(), system.held.size(), system.positives.size(),
+      system.fractions.size(), system.spans.size());
+  if (withPreferences) add(system.preferences.size(), system.isDragged);
   footprint.insert(footprint.end(), numbers.begin(), numbers.end());
   footprint.insert(footprint.end(), system.units.begin(), system.units.end());
   for (const auto* equations : {&system.equations, &system.preferences}) {
+    if (equations == &system.preferences && !withPreferences) break;
     for (const solver::Equation& e : *equations) add(e.target, e.period, e.scale, e.source, e.isDimension, e.weight);
   }
   for (const auto& [variable, source] : system.held) add(variable, source);
@@ -94,7 +97,8 @@ template <class Value>
 Value* Outcomes::Memory<Value>::Find(const Component& component, const solver::System& system) {
   const auto members = component.Listed();
   const auto found = std::ranges::find(_entries, members, &Entry::members);
-  const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers) && found->Holds();
+  const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers, kByPreferences) &&
+                     found->Holds();
   return holds ? &found->value : nullptr;
 }
 
@@ -109,8 +113,8 @@ Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::Sy
   for (const Feature* member : members) lookup.Insert(member);
   const std::size_t elements = component.Elements();
   return _entries
-      .emplace_back(std::move(members), elements, std::move(lookup), Footprint(system, start), StatesOf(component),
-                    std::move(value))
+      .emplace_back(std::move(members), elements, std::move(lookup), Footprint(system, start, kByPreferences),
+                    StatesOf(component), std::move(value))
       .value;
 }
 
@@ -154,6 +158,7 @@ void Outcomes::Forget(const Feature& feature) {
   ++_forgotten;
   _failures.Forget(feature);
   _solutions.Forget(feature);
+  _stalls.Forget(feature);
 }
 
 bool Component::TakesPart(Feature& feature) {
@@ -266,7 +271,10 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely*
     translation.system.numbers = known->numbers;
   } else if (const auto failure = FailureWithin(outcomes, translation)) {
     return *failure;
-  } else if (const solver::Outcome outcome = solver::Solve(translation.system, nullptr, likely); !outcome.solved) {
+  } else if (solver::Outcome outcome =
+                 solver::Solve(translation.system, nullptr, likely, outcomes.FindStall(*this, translation.system));
+             !outcome.solved) {
+    outcomes.AddStall(*this, translation.system, outcome);
     return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
   }
   const std::size_t forgotten = outcomes.Forgotten();
@@ -279,12 +287,17 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely*
   return std::nullopt;
 }
 
-bool Component::Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes) {
+bool Component::Move(const std::vector<ZAXElementMove>& moves, Outcomes& outcomes) {
   Translation translation;
   Translate(translation);
   for (const ZAXElementMove& move : moves) translation.BodyOf(move.element.As<model::Element>());
   const std::vector<double> before = translation.system.numbers;
-  if (!SolveMoved(translation, moves, outcomes.IsUnsolvable(*this, translation.system))) return false;
+  solver::Outcome failure;
+  if (!SolveMoved(translation, moves, outcomes.IsUnsolvable(*this, translation.system), failure)) {
+    // The solve that follows a failing move starts from the same values.
+    if (failure.suspects) outcomes.AddStall(*this, translation.system, std::move(failure));
+    return false;
+  }
   Commit(translation, before);
   return true;
 }
@@ -303,8 +316,11 @@ Report Component::Diagnose(Outcomes& outcomes) const {
   } else {
     // A failing solve leaves the values as they were.
     const std::vector<double> before = translation.system.numbers;
-    outcome = solver::Solve(translation.system);
-    if (!outcome.solved) return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
+    outcome = solver::Solve(translation.system, nullptr, nullptr, outcomes.FindStall(*this, translation.system));
+    if (!outcome.solved) {
+      outcomes.AddStall(*this, translation.system, outcome);
+      return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
+    }
     // What it came to serves the solve that may follow.
     if (translation.system.numbers != before) known = &outcomes.AddSolution(*this, translation.system, before);
   }

@@ -50,7 +50,7 @@ class Component {
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
   // contradict each other are named by their indices.
   std::optional<Report> Solve(Outcomes& outcomes, const solver::Likely* likely = nullptr);
-  bool Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes);
+  bool Move(const std::vector<ZAXElementMove>& moves, Outcomes& outcomes);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;
   void Translate(Translation& translation) const;
@@ -103,6 +103,13 @@ class Outcomes {
   Solution& AddSolution(const Component& component, const solver::System& system, Numbers start) {
     return _solutions.Add(component, system, start, {system.numbers, std::nullopt});
   }
+  // A failure of the descents on the equations alone from the values of the system, whatever its preferences.
+  const solver::Outcome* FindStall(const Component& component, const solver::System& system) const {
+    return _stalls.Find(component, system);
+  }
+  void AddStall(const Component& component, const solver::System& system, solver::Outcome failure) {
+    if (failure.suspects) _stalls.Add(component, system, system.numbers, std::move(failure));
+  }
   // What contradicts itself, as the component numbers its restraints, in a known failure whose members all belong to
   // the component as they were: the equations of those members are among the component's, so it has no solution
   // either, whatever else it holds.
@@ -149,11 +156,14 @@ class Outcomes {
     const Entry* FindWithin(const Component& component) const;
 
    private:
+    // A stall is known whatever the preferences were.
+    static constexpr bool kByPreferences = !std::is_same_v<Value, solver::Outcome>;
     std::vector<Entry> _entries;  // the latest last
   };
 
   Memory<Report> _failures;
   Memory<Solution> _solutions;
+  Memory<solver::Outcome> _stalls;
   std::size_t _forgotten = 0;
 };
 

@@ -81,7 +81,8 @@ bool SolveTowards(solver::System& system, const Targets& targets, bool isUnsolva
 
 }  // namespace
 
-bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves, bool isUnsolvable) {
+bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves, bool isUnsolvable,
+                solver::Outcome& failure) {
   solver::System& system = translation.system;
   const std::vector<double> before = system.numbers;
   const auto bodyOf = [&](const ZAXElementMove& move) -> const Body& {
@@ -95,7 +96,6 @@ bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& mov
   for (const ZAXElementMove& move : moves) AimEnds(all, bodyOf(move), move, before, after);
 
   // Ends that cannot go along must not hold their curve back.
-  solver::Outcome failure;
   const bool solved = SolveTowards(system, all, isUnsolvable, failure);
   if (all.size() == supports.size() || (solved && IsAt(system, supports))) return solved;
   return SolveTowards(system, supports, isUnsolvable, failure);
