@@ -95,6 +95,7 @@ bool Outcomes::Memory<Value>::Entry::Holds() const {
 
 template <class Value>
 Value* Outcomes::Memory<Value>::Find(const Component& component, const solver::System& system) {
+  if (_entries.empty()) return nullptr;
   const auto members = component.Listed();
   const auto found = std::ranges::find(_entries, members, &Entry::members);
   const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers, kByPreferences) &&
