@@ -65,12 +65,10 @@ std::vector<double> Footprint(const solver::System& system, Numbers numbers, boo
   return footprint;
 }
 
-// The members, all that they are built on, and the restraints on the restraints among those, such as a dimension
+// The features, all that they are built on, and the restraints on the restraints among those, such as a dimension
 // that gives a chain of offsets its distance: what their formulas are made from.
-Outcomes::States StatesOf(const Component& component) {
-  Outcomes::States states;
-  std::vector<Feature*> pending;
-  component.ForEachMember([&](Feature& member) { pending.push_back(&member); });
+States StatesFrom(std::vector<Feature*> pending) {
+  States states;
   PointerSet seen;
   while (!pending.empty()) {
     Feature* const feature = pending.back();
@@ -83,14 +81,24 @@ Outcomes::States StatesOf(const Component& component) {
   return states;
 }
 
+States StatesOf(const Component& component) {
+  std::vector<Feature*> members;
+  component.ForEachMember([&](Feature& member) { members.push_back(&member); });
+  return StatesFrom(std::move(members));
+}
+
 }  // namespace
 
-template <class Value>
-bool Outcomes::Memory<Value>::Entry::Holds() const {
+bool Outcomes::Hold(const States& states) {
   return std::ranges::all_of(states, [](const auto& state) {
     const auto& [feature, stamp] = state;
     return !feature->IsNull() && feature->Stamp() == stamp;
   });
+}
+
+template <class Value>
+bool Outcomes::Memory<Value>::Entry::Holds() const {
+  return Hold(states);
 }
 
 template <class Value>
@@ -257,7 +265,19 @@ bool Component::HasNothingToSolve() const {
   return std::ranges::all_of(_restraints, &Restraint::HoldsAsPlaced) && std::ranges::all_of(_elements, impliesNothing);
 }
 
-std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely* likely) {
+States Component::PartOf(std::span<const solver::Source> conflicts) const {
+  std::vector<Feature*> seeds;
+  for (const solver::Source source : conflicts) seeds.push_back(_restraints[source]);
+  std::vector<Feature*> built;
+  for (const auto& [feature, stamp] : StatesFrom(seeds)) {
+    if (feature->AsElement())
+      feature->ForEachUser([&](Feature& user) { built.push_back(user.AsElement() ? &user : nullptr); });
+  }
+  seeds.insert(seeds.end(), built.begin(), built.end());
+  return StatesFrom(std::move(seeds));
+}
+
+std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely* likely, const States* part) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
   if (HasNothingToSolve()) {
     Commit();
@@ -266,6 +286,9 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely*
   Translation translation;
   Translate(translation);
   if (const Report* known = outcomes.FindFailure(*this, translation.system)) return *known;
+  if (likely && part && Outcomes::Hold(*part)) {
+    return outcomes.AddFailure(*this, translation.system, Describe(translation, {false, likely->conflicts}));
+  }
   const std::vector<double> before = translation.system.numbers;
   const Outcomes::Solution* const known = outcomes.FindSolution(*this, translation.system);
   if (known) {

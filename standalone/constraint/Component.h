@@ -26,6 +26,9 @@ struct Report {
 
 class Outcomes;
 
+// Features with the stamps of their states.
+using States = std::vector<std::pair<Handle<model::Feature>, std::uint64_t>>;
+
 // Geometry that can only be solved together, and what restrains it. What cannot move connects nothing.
 class Component {
  public:
@@ -41,6 +44,9 @@ class Component {
   std::size_t Size() const { return _members.Size(); }
   // The index of one of its restraints.
   solver::Source SourceOf(const model::Feature& restraint) const;
+  // The states of the restraints named, of all that their formulas are made from, and of the curves built on the
+  // geometry that they bind, whose own equations take it in.
+  States PartOf(std::span<const solver::Source> conflicts) const;
   template <class Visitor>
   void ForEachMember(Visitor visit) const {
     for (model::Feature* element : _elements) visit(*element);
@@ -48,8 +54,9 @@ class Component {
   }
 
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
-  // contradict each other are named by their indices.
-  std::optional<Report> Solve(Outcomes& outcomes, const solver::Likely* likely = nullptr);
+  // contradict each other are named by their indices. Where they were found to, with the part that they make as it
+  // is still, they still do: the component fails without a solve.
+  std::optional<Report> Solve(Outcomes& outcomes, const solver::Likely* likely = nullptr, const States* part = nullptr);
   bool Move(const std::vector<ZAXElementMove>& moves, Outcomes& outcomes);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;
@@ -125,8 +132,9 @@ class Outcomes {
   // How many changes have been heard of.
   std::size_t Forgotten() const { return _forgotten; }
 
-  // Features with the stamps of their states.
-  using States = std::vector<std::pair<Handle<model::Feature>, std::uint64_t>>;
+  using States = constraint::States;
+  // Whether each is in that state still.
+  static bool Hold(const States& states);
 
  private:
   template <class Value>
