@@ -8,6 +8,7 @@
 #include "host/constraint.h"
 #include "host/constraint/AutoConstraint.h"
 #include "host/knowledge.h"
+#include "standalone/constraint/Solving.h"
 
 namespace {
 
@@ -122,6 +123,14 @@ class Stuck : public Strip {
     _isStuck = !ChangeLength();
   }
 
+  // Moves the free end of the last line that hangs from it, as a handle dragged by the pointer would, and answers
+  // whether the step still fails.
+  bool DragHangingEnd() {
+    _drawn = (_drawn + 1) % 10;
+    _hanging.back().As<ZAXI2DLine>()->GetEndPoint()->SetPosition({5.0 * (kHanging - 1) + _drawn, -10});
+    return !sketch.Solve();
+  }
+
   // Answers whether no dimension was kept.
   bool DimensionHanging() {
     const auto kept = std::ranges::count_if(_hanging, [](const ZAXI2DCurve_var& line) {
@@ -133,11 +142,22 @@ class Stuck : public Strip {
  private:
   std::vector<ZAXI2DCurve_var> _hanging;
   bool _isStuck = false;
+  int _drawn = 0;
 };
 
 void DimensionStuckStrip(benchmark::State& state) {
   Stuck strip(state.range());
   for (auto _ : state) Check(state, strip.DimensionHanging(), "a dimension kept, or the strip solved");
+}
+
+// Each step of the drag moves only geometry of a component that failed at the step before, as at the solve before the
+// drag, with every constraint in the conflict.
+void DragOnStuckStrip(benchmark::State& state) {
+  Stuck strip(state.range());
+  auto& solving = constraint::Solving::Of(strip.sketch);
+  solving.Drag();
+  for (auto _ : state) Check(state, strip.DragHangingEnd(), "the strip solved");
+  solving.EndDrag();
 }
 
 // Points round a movable circle at equal distances along it, as the equidistant points command makes them, before it
@@ -380,6 +400,7 @@ COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));
+COMPARE(DragOnStuckStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
 // Its large case has fourteen thousand variables and ratios near fifteen under load.

@@ -44,15 +44,18 @@ std::optional<ZAXElementStatus> FaultOf(const model::Element& element) {
   }
 }
 
-// All that the solver is given but the formulas, which the members decide.
-std::vector<double> Footprint(const solver::System& system, Numbers numbers) {
+// All that the solver is given but the formulas, which the members decide; or all but the preferences too, which the
+// descents on the equations alone take no notice of.
+std::vector<double> Footprint(const solver::System& system, Numbers numbers, bool withPreferences = true) {
   std::vector<double> footprint;
   const auto add = [&](auto... values) { (footprint.push_back(static_cast<double>(values)), ...); };
-  add(system.numbers.size(), system.equations.size(), system.preferences.size(), system.held.size(),
-      system.positives.size(), system.fractions.size(), system.spans.size(), system.isDragged);
+  add(system.numbers.size(), system.equations.size(), system.held.size(), system.positives.size(),
+      system.fractions.size(), system.spans.size());
+  if (withPreferences) add(system.preferences.size(), system.isDragged);
   footprint.insert(footprint.end(), numbers.begin(), numbers.end());
   footprint.insert(footprint.end(), system.units.begin(), system.units.end());
   for (const auto* equations : {&system.equations, &system.preferences}) {
+    if (equations == &system.preferences && !withPreferences) break;
     for (const solver::Equation& e : *equations) add(e.target, e.period, e.scale, e.source, e.isDimension, e.weight);
   }
   for (const auto& [variable, source] : system.held) add(variable, source);
@@ -62,12 +65,10 @@ std::vector<double> Footprint(const solver::System& system, Numbers numbers) {
   return footprint;
 }
 
-// The members, all that they are built on, and the restraints on the restraints among those, such as a dimension
+// The features, all that they are built on, and the restraints on the restraints among those, such as a dimension
 // that gives a chain of offsets its distance: what their formulas are made from.
-Outcomes::States StatesOf(const Component& component) {
-  Outcomes::States states;
-  std::vector<Feature*> pending;
-  component.ForEachMember([&](Feature& member) { pending.push_back(&member); });
+States StatesFrom(std::vector<Feature*> pending) {
+  States states;
   PointerSet seen;
   while (!pending.empty()) {
     Feature* const feature = pending.back();
@@ -80,10 +81,15 @@ Outcomes::States StatesOf(const Component& component) {
   return states;
 }
 
+States StatesOf(const Component& component) {
+  std::vector<Feature*> members;
+  component.ForEachMember([&](Feature& member) { members.push_back(&member); });
+  return StatesFrom(std::move(members));
+}
+
 }  // namespace
 
-template <class Value>
-bool Outcomes::Memory<Value>::Entry::Holds() const {
+bool Outcomes::Hold(const States& states) {
   return std::ranges::all_of(states, [](const auto& state) {
     const auto& [feature, stamp] = state;
     return !feature->IsNull() && feature->Stamp() == stamp;
@@ -91,10 +97,17 @@ bool Outcomes::Memory<Value>::Entry::Holds() const {
 }
 
 template <class Value>
+bool Outcomes::Memory<Value>::Entry::Holds() const {
+  return Hold(states);
+}
+
+template <class Value>
 Value* Outcomes::Memory<Value>::Find(const Component& component, const solver::System& system) {
+  if (_entries.empty()) return nullptr;
   const auto members = component.Listed();
   const auto found = std::ranges::find(_entries, members, &Entry::members);
-  const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers) && found->Holds();
+  const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers, kByPreferences) &&
+                     found->Holds();
   return holds ? &found->value : nullptr;
 }
 
@@ -109,8 +122,8 @@ Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::Sy
   for (const Feature* member : members) lookup.Insert(member);
   const std::size_t elements = component.Elements();
   return _entries
-      .emplace_back(std::move(members), elements, std::move(lookup), Footprint(system, start), StatesOf(component),
-                    std::move(value))
+      .emplace_back(std::move(members), elements, std::move(lookup), Footprint(system, start, kByPreferences),
+                    StatesOf(component), std::move(value))
       .value;
 }
 
@@ -154,6 +167,7 @@ void Outcomes::Forget(const Feature& feature) {
   ++_forgotten;
   _failures.Forget(feature);
   _solutions.Forget(feature);
+  _stalls.Forget(feature);
 }
 
 bool Component::TakesPart(Feature& feature) {
@@ -251,7 +265,19 @@ bool Component::HasNothingToSolve() const {
   return std::ranges::all_of(_restraints, &Restraint::HoldsAsPlaced) && std::ranges::all_of(_elements, impliesNothing);
 }
 
-std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely) {
+States Component::PartOf(std::span<const solver::Source> conflicts) const {
+  std::vector<Feature*> seeds;
+  for (const solver::Source source : conflicts) seeds.push_back(_restraints[source]);
+  std::vector<Feature*> built;
+  for (const auto& [feature, stamp] : StatesFrom(seeds)) {
+    if (feature->AsElement())
+      feature->ForEachUser([&](Feature& user) { built.push_back(user.AsElement() ? &user : nullptr); });
+  }
+  seeds.insert(seeds.end(), built.begin(), built.end());
+  return StatesFrom(std::move(seeds));
+}
+
+std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely* likely, const States* part) {
   for (Restraint* restraint : _restraints) restraint->Prepare();
   if (HasNothingToSolve()) {
     Commit();
@@ -260,13 +286,19 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<sol
   Translation translation;
   Translate(translation);
   if (const Report* known = outcomes.FindFailure(*this, translation.system)) return *known;
+  if (likely && part && Outcomes::Hold(*part)) {
+    return outcomes.AddFailure(*this, translation.system, Describe(translation, {false, likely->conflicts}));
+  }
   const std::vector<double> before = translation.system.numbers;
   const Outcomes::Solution* const known = outcomes.FindSolution(*this, translation.system);
   if (known) {
     translation.system.numbers = known->numbers;
   } else if (const auto failure = FailureWithin(outcomes, translation)) {
     return *failure;
-  } else if (const solver::Outcome outcome = solver::Solve(translation.system, nullptr, likely); !outcome.solved) {
+  } else if (solver::Outcome outcome =
+                 solver::Solve(translation.system, nullptr, likely, outcomes.FindStall(*this, translation.system));
+             !outcome.solved) {
+    outcomes.AddStall(*this, translation.system, outcome);
     return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
   }
   const std::size_t forgotten = outcomes.Forgotten();
@@ -279,12 +311,17 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const std::vector<sol
   return std::nullopt;
 }
 
-bool Component::Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes) {
+bool Component::Move(const std::vector<ZAXElementMove>& moves, Outcomes& outcomes) {
   Translation translation;
   Translate(translation);
   for (const ZAXElementMove& move : moves) translation.BodyOf(move.element.As<model::Element>());
   const std::vector<double> before = translation.system.numbers;
-  if (!SolveMoved(translation, moves, outcomes.IsUnsolvable(*this, translation.system))) return false;
+  solver::Outcome failure;
+  if (!SolveMoved(translation, moves, outcomes.IsUnsolvable(*this, translation.system), failure)) {
+    // The solve that follows a failing move starts from the same values.
+    if (failure.suspects) outcomes.AddStall(*this, translation.system, std::move(failure));
+    return false;
+  }
   Commit(translation, before);
   return true;
 }
@@ -303,8 +340,11 @@ Report Component::Diagnose(Outcomes& outcomes) const {
   } else {
     // A failing solve leaves the values as they were.
     const std::vector<double> before = translation.system.numbers;
-    outcome = solver::Solve(translation.system);
-    if (!outcome.solved) return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
+    outcome = solver::Solve(translation.system, nullptr, nullptr, outcomes.FindStall(*this, translation.system));
+    if (!outcome.solved) {
+      outcomes.AddStall(*this, translation.system, outcome);
+      return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
+    }
     // What it came to serves the solve that may follow.
     if (translation.system.numbers != before) known = &outcomes.AddSolution(*this, translation.system, before);
   }
@@ -326,6 +366,7 @@ Report Component::Describe(const Translation& translation, const solver::Outcome
                 .isInconsistent = !outcome.solved,
                 .isUnsolved = !outcome.solved,
                 .conflicts = outcome.conflicts};
+  if (!outcome.solved) report.demands = solver::Demands(translation.system);
 
   std::unordered_set<const Feature*> blamed;
   for (const solver::Source source : outcome.solved ? diagnosis.overDefining : outcome.conflicts) {

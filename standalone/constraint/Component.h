@@ -20,10 +20,14 @@ struct Report {
   bool isInconsistent = false;
   bool isUnsolved = false;                // no solve could place the geometry
   std::vector<solver::Source> conflicts;  // the restraints found to contradict each other, by index
+  std::vector<double> demands;            // of the equations that no solve could meet
   std::vector<std::pair<model::Feature*, Verdict>> verdicts;
 };
 
 class Outcomes;
+
+// Features with the stamps of their states.
+using States = std::vector<std::pair<Handle<model::Feature>, std::uint64_t>>;
 
 // Geometry that can only be solved together, and what restrains it. What cannot move connects nothing.
 class Component {
@@ -40,6 +44,9 @@ class Component {
   std::size_t Size() const { return _members.Size(); }
   // The index of one of its restraints.
   solver::Source SourceOf(const model::Feature& restraint) const;
+  // The states of the restraints named, of all that their formulas are made from, and of the curves built on the
+  // geometry that they bind, whose own equations take it in.
+  States PartOf(std::span<const solver::Source> conflicts) const;
   template <class Visitor>
   void ForEachMember(Visitor visit) const {
     for (model::Feature* element : _elements) visit(*element);
@@ -47,9 +54,10 @@ class Component {
   }
 
   // These two change the model if they succeed. The first answers the report of a failure; the restraints likely to
-  // contradict each other are named by their indices.
-  std::optional<Report> Solve(Outcomes& outcomes, const std::vector<solver::Source>* likely = nullptr);
-  bool Move(const std::vector<ZAXElementMove>& moves, const Outcomes& outcomes);
+  // contradict each other are named by their indices. Where they were found to, with the part that they make as it
+  // is still, they still do: the component fails without a solve.
+  std::optional<Report> Solve(Outcomes& outcomes, const solver::Likely* likely = nullptr, const States* part = nullptr);
+  bool Move(const std::vector<ZAXElementMove>& moves, Outcomes& outcomes);
   // Of the geometry as a solve would leave it.
   Report Diagnose(Outcomes& outcomes) const;
   void Translate(Translation& translation) const;
@@ -102,6 +110,13 @@ class Outcomes {
   Solution& AddSolution(const Component& component, const solver::System& system, Numbers start) {
     return _solutions.Add(component, system, start, {system.numbers, std::nullopt});
   }
+  // A failure of the descents on the equations alone from the values of the system, whatever its preferences.
+  const solver::Outcome* FindStall(const Component& component, const solver::System& system) const {
+    return _stalls.Find(component, system);
+  }
+  void AddStall(const Component& component, const solver::System& system, solver::Outcome failure) {
+    if (failure.suspects) _stalls.Add(component, system, system.numbers, std::move(failure));
+  }
   // What contradicts itself, as the component numbers its restraints, in a known failure whose members all belong to
   // the component as they were: the equations of those members are among the component's, so it has no solution
   // either, whatever else it holds.
@@ -117,8 +132,9 @@ class Outcomes {
   // How many changes have been heard of.
   std::size_t Forgotten() const { return _forgotten; }
 
-  // Features with the stamps of their states.
-  using States = std::vector<std::pair<Handle<model::Feature>, std::uint64_t>>;
+  using States = constraint::States;
+  // Whether each is in that state still.
+  static bool Hold(const States& states);
 
  private:
   template <class Value>
@@ -148,11 +164,14 @@ class Outcomes {
     const Entry* FindWithin(const Component& component) const;
 
    private:
+    // A stall is known whatever the preferences were.
+    static constexpr bool kByPreferences = !std::is_same_v<Value, solver::Outcome>;
     std::vector<Entry> _entries;  // the latest last
   };
 
   Memory<Report> _failures;
   Memory<Solution> _solutions;
+  Memory<solver::Outcome> _stalls;
   std::size_t _forgotten = 0;
 };
 

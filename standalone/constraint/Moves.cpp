@@ -58,8 +58,9 @@ bool IsAt(const solver::System& system, const Targets& targets) {
   });
 }
 
-// A move that breaks nothing is taken in one leap, however far it turns; any other is followed step by step.
-bool SolveTowards(solver::System& system, const Targets& targets, bool isUnsolvable) {
+// A move that breaks nothing is taken in one leap, however far it turns; any other is followed step by step. A failure
+// to follow another move from the same values is given for what it tells of the equations.
+bool SolveTowards(solver::System& system, const Targets& targets, bool isUnsolvable, solver::Outcome& failure) {
   const std::vector<double> before = system.numbers;
   system.numbers = Reached(system, targets);
   const auto stays = [&](const auto& held) { return system.numbers[held.variable] == before[held.variable]; };
@@ -71,12 +72,17 @@ bool SolveTowards(solver::System& system, const Targets& targets, bool isUnsolva
   system.isDragged = true;
   for (const auto& [variable, value] : targets) system.Prefer(variable, value);
   // What contradicts itself when the move fails is not asked for.
-  return solver::Solve(system, [] { return true; }).solved;
+  solver::Outcome outcome = solver::Solve(
+      system, [] { return true; }, nullptr, &failure);
+  const bool solved = outcome.solved;
+  if (!solved) failure = std::move(outcome);
+  return solved;
 }
 
 }  // namespace
 
-bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves, bool isUnsolvable) {
+bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& moves, bool isUnsolvable,
+                solver::Outcome& failure) {
   solver::System& system = translation.system;
   const std::vector<double> before = system.numbers;
   const auto bodyOf = [&](const ZAXElementMove& move) -> const Body& {
@@ -90,9 +96,9 @@ bool SolveMoved(Translation& translation, const std::vector<ZAXElementMove>& mov
   for (const ZAXElementMove& move : moves) AimEnds(all, bodyOf(move), move, before, after);
 
   // Ends that cannot go along must not hold their curve back.
-  const bool solved = SolveTowards(system, all, isUnsolvable);
+  const bool solved = SolveTowards(system, all, isUnsolvable, failure);
   if (all.size() == supports.size() || (solved && IsAt(system, supports))) return solved;
-  return SolveTowards(system, supports, isUnsolvable);
+  return SolveTowards(system, supports, isUnsolvable, failure);
 }
 
 }  // namespace constraint

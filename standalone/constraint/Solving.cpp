@@ -79,12 +79,16 @@ bool Solving::SolveAround(Feature& seed) {
       _isDragging ? std::ranges::find(_dragged, component.Listed(), &DraggedFailure::members) : _dragged.end();
   const bool isKnown = dragged != _dragged.end();
   if (isKnown) dragged->isStepped = true;
-  auto failure = component.Solve(_outcomes, isKnown ? &dragged->conflicts : nullptr);
+  const bool isPartKnown = isKnown && dragged->part;
+  auto failure =
+      component.Solve(_outcomes, isKnown ? &dragged->likely : nullptr, isPartKnown ? &*dragged->part : nullptr);
   if (!failure) return true;
   if (isKnown) {
-    dragged->conflicts = failure->conflicts;
+    dragged->likely = {failure->conflicts, failure->demands};
+    dragged->part = component.PartOf(failure->conflicts);
   } else if (_isDragging) {
-    _dragged.push_back({component.Listed(), failure->conflicts});
+    _dragged.push_back(
+        {component.Listed(), {failure->conflicts, failure->demands}, component.PartOf(failure->conflicts)});
   }
   for (const auto& [feature, verdict] : failure->verdicts) {
     if (feature->AsElement()) _failures.insert_or_assign(feature, verdict);
@@ -109,7 +113,7 @@ void Solving::Drag() {
         if ((feature->AsElement() != nullptr) == elements) members.push_back(feature);
       }
     }
-    _dragged.push_back({std::move(members), failure->conflicts, false});
+    _dragged.push_back({std::move(members), {failure->conflicts, failure->demands}, std::nullopt, false});
   }
 }
 

@@ -43,7 +43,9 @@ class Solving : public model::SketchSolver {
 
   struct DraggedFailure {
     std::vector<const model::Feature*> members;  // as the component lists them
-    std::vector<solver::Source> conflicts;
+    solver::Likely likely;
+    // Of what was found to contradict itself at the step before, if a step found it.
+    std::optional<Outcomes::States> part;
     bool isStepped = true;  // whether a step of the drag has solved the component, not only the solve before it
   };
 

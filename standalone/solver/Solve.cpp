@@ -418,10 +418,23 @@ std::vector<Source> Conflict(const System& system, std::vector<Source> suspects,
 
 bool IsSolved(const System& system) { return Residuals(system.equations, system.numbers) <= 10 * system.Tolerance(); }
 
-Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>* likely) {
+std::vector<double> Demands(const System& system) {
+  std::vector<double> demands;
+  const auto add = [&](auto... values) { (demands.push_back(static_cast<double>(values)), ...); };
+  add(system.numbers.size(), system.equations.size(), system.held.size());
+  for (const Equation& e : system.equations) add(e.target, e.period, e.scale, e.source, e.isDimension);
+  for (const auto& [variable, source] : system.held) add(variable, source, system.numbers[variable]);
+  return demands;
+}
+
+Outcome Solve(System& system, const Deadline& isPast, const Likely* likely, const Outcome* failed) {
   const double required = Residuals(system.equations, system.numbers);
   const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
   if (wanted <= 10 * system.Tolerance()) return {true};
+  const bool hadNoSolution = likely && AreAll(system, likely->conflicts);
+  if (hadNoSolution && required > 10 * system.Tolerance() && likely->demands == Demands(system)) {
+    return {false, likely->conflicts};
+  }
   const auto adopt = [&](const Descent& descent) {
     constexpr double kWornAway = 0.25;
     const double shrinkage = system.isDragged ? 1 : Shrinkage(system, descent.Numbers());
@@ -442,8 +455,9 @@ Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>*
   const bool isMet = isPreferredSolved && (system.isDragged || miss(preferred) <= kSlightMiss * wanted);
   if (isMet && preferred.Travel() <= kDetour * levers * wanted) return adopt(preferred);
 
+  const bool isStalled = failed && failed->suspects;
   Descent plain(system, system.numbers, Reversal::Forbidden, Creeping::GoesOn);
-  if (plain.Converge()) {
+  if (!isStalled && plain.Converge()) {
     // Nor is one that cannot be met worth any way at all, unless that way comes nearer to it.
     const bool isInVain = !isMet && miss(preferred) > (1 - kSlightMiss) * miss(plain);
     const bool isDetour = required > kAcceptable && preferred.Travel() > (isInVain ? 2 : kDetour) * plain.Travel();
@@ -455,17 +469,20 @@ Outcome Solve(System& system, const Deadline& isPast, const std::vector<Source>*
     system.numbers = *std::move(stiff);
     return {true};
   }
-  if (plain.HasRefusedReversal()) {
+  if (!isStalled && plain.HasRefusedReversal()) {
     Descent unguarded(system, system.numbers, Reversal::Allowed, Creeping::Stops);
     if (unguarded.Converge()) return adopt(unguarded);
   }
-  Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed, Creeping::Stops);
-  if (nudged.Converge()) return adopt(nudged);
+  if (!isStalled) {
+    Descent nudged(system, Nudged(system, 0.01 * required), Reversal::Allowed, Creeping::Stops);
+    if (nudged.Converge()) return adopt(nudged);
+  }
   constexpr double kNarrowingSeconds = 1;
   const Deadline deadline = isPast ? isPast : After(kNarrowingSeconds);
   // The descents have just found that the system as a whole has none.
-  if (likely && (AreAll(system, *likely) || Contradict(system, *likely, deadline))) return {false, *likely};
-  return {false, Conflict(system, plain.Suspects(), deadline)};
+  if (likely && (hadNoSolution || Contradict(system, likely->conflicts, deadline))) return {false, likely->conflicts};
+  std::vector<Source> suspects = isStalled ? *failed->suspects : plain.Suspects();
+  return {false, Conflict(system, suspects, deadline), std::move(suspects)};
 }
 
 }  // namespace solver

@@ -180,6 +180,26 @@ TEST_F(Solving, NamesWhatASolveAloneNamesWhenADragEnds) {
   dragFrom50To30(true);
 }
 
+// A step that leaves as it was all that contradicted itself at the step before fails again, naming it; one that changes
+// a dimension of it is solved, and here comes right.
+TEST_F(Solving, SolvesADragsStepThatChangesWhatContradictedItself) {
+  Play(kRectangle + std::string(R"(X = constrain length B
+                                   Y = constrain length R
+                                   D = constrain distance B.start R.end
+                                   expect status over-defined)"));
+  auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
+  solving.Drag();
+  Play("dimension D 30\n expect status inconsistent");
+  ASSERT_EQ(StatusOf("Y"), Status::NotChanged);
+  Play("dimension Y 30\n expect status inconsistent");
+  EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("D"), Status::Inconsistent);
+  EXPECT_EQ(StatusOf("Y"), Status::NotChanged);
+  Play("dimension D 50\n expect status over-defined\n expect line 50 5 50 35");
+  solving.EndDrag();
+  Play("expect status over-defined\n expect line 10 5 50 5");
+}
+
 TEST_F(Solving, NeverCollapsesALine) {
   Play(kRectangle + std::string(R"(constrain coincident B.start R.end
                                    expect status inconsistent

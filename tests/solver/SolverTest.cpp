@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <numeric>
 
 #include <Eigen/Dense>
 #include <random>
+#include <utility>
 
 #include "standalone/solver/Linear.h"
 #include "standalone/solver/Shapes.h"
@@ -452,6 +454,109 @@ TEST(Conflict, StopsWhereTheDeadlinePassesAndStillContradictsItself) {
     EXPECT_FALSE(Solve(named, [] { return true; }).solved);
   }
   EXPECT_EQ(latest, 0);
+}
+
+// At the step of a drag after one where every source contradicted the others, a system that demands what it did then
+// fails at once, having evaluated each equation once; one whose targets or held values have changed is solved as any
+// other, and so is one whose equations the step has met.
+TEST(Conflict, OfEverySourceAtTheStepBeforeFailsAtOnceWhereOnlyTheGeometryMoved) {
+  int evaluations = 0;
+  // A bar of 10 between two held points 12 apart, then a third point off the bar.
+  const auto held = [&] {
+    System system;
+    const Point a = system.AddPoint(0, 0);
+    const Point b = system.AddPoint(12, 0);
+    const Point c = system.AddPoint(5, 5);
+    system.Begin(0);
+    system.Hold(a.x);
+    system.Hold(a.y);
+    system.Begin(1);
+    system.Hold(b.x);
+    system.Hold(b.y);
+    DriveDistance(system, a, b, 10, 2);
+    DriveDistance(system, a, c, 5, 3);
+    for (Equation& equation : system.equations) {
+      equation.measure = [&, measure = equation.measure](const Values& v) {
+        ++evaluations;
+        return measure(v);
+      };
+    }
+    return system;
+  };
+  System before = held();
+  const Outcome failed = Solve(before);
+  ASSERT_FALSE(failed.solved);
+  ASSERT_THAT(failed.conflicts, ElementsAre(0, 1, 2));
+  // The bar alone contradicts itself, so the point off it does not belong to every source.
+  const Likely every{{0, 1, 2, 3}, Demands(before)};
+  const Likely bar{failed.conflicts, Demands(before)};
+
+  struct Step {
+    const char* what;
+    const Likely* likely;
+    std::function<void(System&)> change;
+    bool isAtOnce;
+    bool isSolved;
+  };
+  const std::array steps{
+      Step{"the free point moves", &every, [](System& s) { s.numbers[4] += 1; }, true, false},
+      Step{"a held point moves", &every, [](System& s) { s.numbers[2] += 1; }, false, false},
+      Step{"a held point moves to where the bar fits", &every, [](System& s) { s.numbers[2] = 10; }, false, true},
+      Step{"the bar changes", &every, [](System& s) { s.equations[0].target = 12; }, false, true},
+      Step{"not every source was named", &bar, [](System& s) { s.numbers[4] += 1; }, false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    System system = held();
+    step.change(system);
+    const auto start = system.numbers;
+    evaluations = 0;
+    const Outcome outcome = Solve(system, nullptr, step.likely);
+    EXPECT_EQ(outcome.solved, step.isSolved);
+    EXPECT_EQ(evaluations == std::ssize(system.equations), step.isAtOnce) << evaluations;
+    if (!outcome.solved) {
+      EXPECT_EQ(outcome.conflicts, step.likely->conflicts);
+      EXPECT_EQ(system.numbers, start);
+    }
+  }
+}
+
+// A solve that failed from the same values, under other preferences, spares the descents that take none: the next
+// fails as it would have, naming the same conflict, at a fraction of the work.
+TEST(Conflict, OfASolveThatFailedFromTheSameValuesIsFoundWithoutItsDescents) {
+  int evaluations = 0;
+  const auto impossible = [&] {
+    System system;
+    const auto points = AddStrip(system, 3);
+    system.equations[1].target = 25;
+    for (Equation& equation : system.equations) {
+      equation.measure = [&, measure = equation.measure](const Values& v) {
+        ++evaluations;
+        return measure(v);
+      };
+    }
+    system.Keep(points.back().x);
+    return system;
+  };
+  System first = impossible();
+  const Outcome failed = Solve(first);
+  ASSERT_FALSE(failed.solved);
+  ASSERT_TRUE(failed.suspects);
+
+  const auto solveWithout = [&](const Outcome* before) {
+    System system = impossible();
+    system.preferences.clear();
+    evaluations = 0;
+    const Outcome outcome = Solve(system, nullptr, nullptr, before);
+    EXPECT_EQ(system.numbers, first.numbers);
+    return std::pair(outcome, evaluations);
+  };
+  const auto [outcome, spared] = solveWithout(&failed);
+  const auto [alone, all] = solveWithout(nullptr);
+  EXPECT_FALSE(outcome.solved);
+  EXPECT_EQ(outcome.conflicts, alone.conflicts);
+  EXPECT_EQ(outcome.suspects, alone.suspects);
+  EXPECT_LT(spared, all);
 }
 
 // The small ring is factored dense and the middle one sparse. In the large one the centre and the radius are in too
