@@ -416,12 +416,20 @@ geometry::Curve Body::BuiltSupport(Numbers numbers, Numbers near) const {
   return computed ? *std::move(computed) : buildSupport(numbers, near);
 }
 
-bool Body::Keeps(Numbers numbers, Variable variable, double value) const {
-  if (!built || !built->IsReference(numbers)) return false;
-  if (built->IsInert(variable, value)) return true;
-  if (!PassesBy(variable, value)) return false;
-  built->NoteInert(variable, value);
-  return true;
+solver::FreeForm::Kept Body::Keeps(Numbers numbers) const {
+  if (!built) return nullptr;
+  // Whether the numbers are the reference's, which takes a look at all of them, holds until the reference changes.
+  return [this, numbers, serial = std::uint64_t{0}, isReference = false](Variable variable, double value) mutable {
+    if (serial != built->ReferenceSerial()) {
+      isReference = built->IsReference(numbers);
+      serial = built->ReferenceSerial();
+    }
+    if (!isReference) return false;
+    if (built->IsInert(variable, value)) return true;
+    if (!PassesBy(variable, value)) return false;
+    built->NoteInert(variable, value);
+    return true;
+  };
 }
 
 geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
@@ -538,9 +546,8 @@ void Translation::ShapeFreeForm(Body& body) {
         const geometry::Curve support = body.Support(numbers, near);
         auto identity = std::make_shared<SupportIdentity>(support);
         if (!near.empty()) return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
-        return solver::FreeForm::Sampling(
-            SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr,
-            [&body](Numbers numbers, Variable variable, double value) { return body.Keeps(numbers, variable, value); });
+        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr,
+                                          [&body](Numbers numbers) { return body.Keeps(numbers); });
       });
 }
 

@@ -79,6 +79,8 @@ class BuiltSupports {
     return _built.emplace(*key, std::move(support)).first->second;
   }
 
+  // Changes whenever the reference does.
+  std::uint64_t ReferenceSerial() const { return _reference.serial; }
   bool IsShaping(solver::Variable variable) const {
     return static_cast<std::size_t>(variable) < _isShaping.size() && _isShaping[variable];
   }
@@ -170,8 +172,8 @@ struct Body {
   // Of a free form: its support as the curve builds it, with the limits that it gives.
   geometry::Curve BuiltSupport(Numbers numbers, Numbers near = {}) const;
   // Of a free form: whether its support stays the very same with one variable at another value, as far as that is
-  // known without building it.
-  bool Keeps(Numbers numbers, solver::Variable variable, double value) const;
+  // known without building it, for numbers that stay as they are while it is asked.
+  solver::FreeForm::Kept Keeps(Numbers numbers) const;
 
   Geometry element;
   Kind kind = Kind::Point;
