@@ -230,8 +230,10 @@ BuiltSupports::BuiltSupports(std::vector<Variable> variables, Reference& referen
   const auto [end, last] = std::ranges::unique(variables);
   variables.erase(end, last);
   _variables = std::move(variables);
-  if (!_variables.empty()) _isShaping.resize(_variables.back() + 1);
-  for (const Variable variable : _variables) _isShaping[variable] = true;
+  if (_variables.empty()) return;
+  _first = _variables.front();
+  _places.resize(_variables.back() - _first + 1);
+  for (std::size_t i = 0; i < _variables.size(); ++i) _places[_variables[i] - _first] = static_cast<std::uint32_t>(i + 1);
 }
 
 BuiltSupports::Key BuiltSupports::Sum(Numbers numbers) const {
@@ -320,7 +322,7 @@ std::optional<BuiltSupports::Key> BuiltSupports::KeyOf(Numbers numbers, Numbers 
     key = _referenceKey;
     for (const Variable variable : *differences) {
       // Those of a curve built on this one may reach further.
-      if (static_cast<std::size_t>(variable) >= _isShaping.size() || !_isShaping[variable]) continue;
+      if (!IsShaping(variable)) continue;
       key.Add(variable, _reference.numbers[variable], -1);
       key.Add(variable, numbers[variable], 1);
     }
@@ -347,14 +349,11 @@ Variable BuiltSupports::MovedAlone(Numbers numbers, Numbers near) const {
   return nearDifferences && std::ranges::none_of(*nearDifferences, isShaping) ? moved : solver::kNone;
 }
 
-std::size_t BuiltSupports::IndexOf(Variable variable) const {
-  return std::ranges::lower_bound(_variables, variable) - _variables.begin();
-}
-
 void BuiltSupports::NoteInert(Variable variable, double value) const {
-  if (!IsShaping(variable)) return;
+  const std::uint32_t place = PlaceOf(variable);
+  if (place == 0) return;
   if (_inert.empty()) _inert.resize(_variables.size());
-  Inert& inert = _inert[IndexOf(variable)];
+  Inert& inert = _inert[place - 1];
   if (inert.serial != _reference.serial) inert = {_reference.serial};
   inert.values[inert.count++ % inert.values.size()] = std::bit_cast<std::uint64_t>(value);
 }
@@ -365,8 +364,9 @@ bool BuiltSupports::IsReference(Numbers numbers) const {
 }
 
 bool BuiltSupports::IsInert(Variable variable, double value) const {
-  if (_inert.empty() || !IsShaping(variable)) return false;
-  const Inert& inert = _inert[IndexOf(variable)];
+  const std::uint32_t place = _inert.empty() ? 0 : PlaceOf(variable);
+  if (place == 0) return false;
+  const Inert& inert = _inert[place - 1];
   if (inert.serial != _reference.serial) return false;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const std::size_t count = std::min(inert.count, inert.values.size());
