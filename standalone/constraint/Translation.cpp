@@ -233,7 +233,9 @@ BuiltSupports::BuiltSupports(std::vector<Variable> variables, Reference& referen
   if (_variables.empty()) return;
   _first = _variables.front();
   _places.resize(_variables.back() - _first + 1);
-  for (std::size_t i = 0; i < _variables.size(); ++i) _places[_variables[i] - _first] = static_cast<std::uint32_t>(i + 1);
+  for (std::size_t i = 0; i < _variables.size(); ++i) {
+    _places[_variables[i] - _first] = static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 BuiltSupports::Key BuiltSupports::Sum(Numbers numbers) const {
