@@ -220,8 +220,9 @@ void DiagnoseEquidistant(benchmark::State& state) {
       state, points, [&] { return points.ChangeSpacing(); }, 4);
 }
 
-// Offsets of offsets of a fixed hyperbola, the first of which changes its value.
-class HyperbolaOffsets : public Sketcher {
+// Offsets of offsets of a hyperbola, fixed unless asked otherwise, the first of which changes its value or the
+// hyperbola its place.
+class HyperbolaOffsets : public LengthDriven {
  protected:
   // Each offset goes to `place` once it is made.
   HyperbolaOffsets(std::int64_t depth, double distance, const std::function<void(const ZAXI2DOffsetCurve_var&)>& place,
@@ -295,14 +296,6 @@ class FreeCutOffsets : public HyperbolaOffsets {
     _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, _base->GetStartPoint()));
     sketch.Solve();
   }
-
-  bool ChangeLength() {
-    _length->SetValue(_length->GetValue() > 10.5 ? 10 : 11);
-    return sketch.Solve();
-  }
-
- private:
-  ZAXI2DConstraint_var _length;
 };
 
 // A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
