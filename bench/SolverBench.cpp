@@ -240,13 +240,15 @@ void DiagnoseEquidistant(benchmark::State& state) {
       state, points, [&] { return points.ChangeSpacing(); }, 4);
 }
 
-// Offsets of offsets of a fixed hyperbola, the first of which changes its value.
-class HyperbolaOffsets : public Sketcher {
+// Offsets of offsets of a hyperbola, fixed unless asked otherwise, the first of which changes its value or the
+// hyperbola its place.
+class HyperbolaOffsets : public LengthDriven {
  protected:
   // Each offset goes to `place` once it is made.
-  HyperbolaOffsets(std::int64_t depth, double distance, const std::function<void(const ZAXI2DOffsetCurve_var&)>& place)
-      : _last(sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20})) {
-    Fix(_last);
+  HyperbolaOffsets(std::int64_t depth, double distance, const std::function<void(const ZAXI2DOffsetCurve_var&)>& place,
+                   bool isFixed = true)
+      : _base(sketch.CreateHyperbola({{-30, -30}, {1, 0.3}, 4, 3}, {-20, -36}, {-24, -20})), _last(_base) {
+    if (isFixed) Fix(_base);
     for (int i = 0; i < depth; ++i) {
       const ZAXI2DOffsetCurve_var offset = sketch.CreateOffsetCurve(_last, distance);
       if (i == 0) _first = offset;
@@ -263,6 +265,7 @@ class HyperbolaOffsets : public Sketcher {
 
   static void Fix(const ZAXBaseUnknown_var& element) { ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, element); }
 
+  ZAXI2DCurve_var _base;
   ZAXI2DCurve_var _last;
 
  private:
@@ -294,6 +297,25 @@ class CutOffsets : public HyperbolaOffsets {
   }
 
   bool ChangeOffset() { return Toggle(0.5, 0.6); }
+};
+
+// Offsets cut short as above, on a hyperbola that is free and whose start follows a length, as a drag carries it. Each
+// offset stands on the ends of all those below it, and every level is rebuilt for each variable of the hyperbola.
+class FreeCutOffsets : public HyperbolaOffsets {
+ public:
+  explicit FreeCutOffsets(std::int64_t depth)
+      : HyperbolaOffsets(
+            depth, 0.5,
+            [](const ZAXI2DOffsetCurve_var& offset) {
+              const geometry::Curve shape = *model::ShapeOf(offset);
+              offset->GetEndPoint()->SetPosition(shape.PointAt(shape.Limits().At(0.97)));
+            },
+            false) {
+    const auto anchor = sketch.CreatePoint({-30, -36});
+    Fix(anchor);
+    _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, _base->GetStartPoint()));
+    sketch.Solve();
+  }
 };
 
 // A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
@@ -390,6 +412,11 @@ void EditCutOffsets(benchmark::State& state) {
   for (auto _ : state) Check(state, offsets.ChangeOffset(), "not solved");
 }
 
+void MoveCutOffsets(benchmark::State& state) {
+  FreeCutOffsets offsets(state.range());
+  for (auto _ : state) Check(state, offsets.ChangeLength(), "not solved");
+}
+
 void EditNestedOffsets(benchmark::State& state) {
   NestedOffsets offsets(state.range());
   for (auto _ : state) Check(state, offsets.ChangeOffset(), "solved");
@@ -415,5 +442,8 @@ COMPARE(MoveOffsetRun, InProportion("offsets", 4));
 // the square of the points; rebuilding the spline for each coordinate made the ratio 74.
 COMPARE(MoveSplinePoint, (Scale{"points", 20, 200, 40}));
 COMPARE(EditCutOffsets, (Scale{"offsets", 4, 16, 40}));
+// Each offset asks whether each variable below it leaves it as it is, and every level is rebuilt for each of the
+// hyperbola's, so the cost grows with the square of the depth at the least.
+COMPARE(MoveCutOffsets, (Scale{"offsets", 4, 32, 40}));
 
 }  // namespace

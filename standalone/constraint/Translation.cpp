@@ -230,8 +230,12 @@ BuiltSupports::BuiltSupports(std::vector<Variable> variables, Reference& referen
   const auto [end, last] = std::ranges::unique(variables);
   variables.erase(end, last);
   _variables = std::move(variables);
-  if (!_variables.empty()) _isShaping.resize(_variables.back() + 1);
-  for (const Variable variable : _variables) _isShaping[variable] = true;
+  if (_variables.empty()) return;
+  _first = _variables.front();
+  _places.resize(_variables.back() - _first + 1);
+  for (std::size_t i = 0; i < _variables.size(); ++i) {
+    _places[_variables[i] - _first] = static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 BuiltSupports::Key BuiltSupports::Sum(Numbers numbers) const {
@@ -320,7 +324,7 @@ std::optional<BuiltSupports::Key> BuiltSupports::KeyOf(Numbers numbers, Numbers 
     key = _referenceKey;
     for (const Variable variable : *differences) {
       // Those of a curve built on this one may reach further.
-      if (static_cast<std::size_t>(variable) >= _isShaping.size() || !_isShaping[variable]) continue;
+      if (!IsShaping(variable)) continue;
       key.Add(variable, _reference.numbers[variable], -1);
       key.Add(variable, numbers[variable], 1);
     }
@@ -347,14 +351,11 @@ Variable BuiltSupports::MovedAlone(Numbers numbers, Numbers near) const {
   return nearDifferences && std::ranges::none_of(*nearDifferences, isShaping) ? moved : solver::kNone;
 }
 
-std::size_t BuiltSupports::IndexOf(Variable variable) const {
-  return std::ranges::lower_bound(_variables, variable) - _variables.begin();
-}
-
 void BuiltSupports::NoteInert(Variable variable, double value) const {
-  if (!IsShaping(variable)) return;
+  const std::uint32_t place = PlaceOf(variable);
+  if (place == 0) return;
   if (_inert.empty()) _inert.resize(_variables.size());
-  Inert& inert = _inert[IndexOf(variable)];
+  Inert& inert = _inert[place - 1];
   if (inert.serial != _reference.serial) inert = {_reference.serial};
   inert.values[inert.count++ % inert.values.size()] = std::bit_cast<std::uint64_t>(value);
 }
@@ -365,8 +366,9 @@ bool BuiltSupports::IsReference(Numbers numbers) const {
 }
 
 bool BuiltSupports::IsInert(Variable variable, double value) const {
-  if (_inert.empty() || !IsShaping(variable)) return false;
-  const Inert& inert = _inert[IndexOf(variable)];
+  const std::uint32_t place = _inert.empty() ? 0 : PlaceOf(variable);
+  if (place == 0) return false;
+  const Inert& inert = _inert[place - 1];
   if (inert.serial != _reference.serial) return false;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const std::size_t count = std::min(inert.count, inert.values.size());
@@ -416,12 +418,20 @@ geometry::Curve Body::BuiltSupport(Numbers numbers, Numbers near) const {
   return computed ? *std::move(computed) : buildSupport(numbers, near);
 }
 
-bool Body::Keeps(Numbers numbers, Variable variable, double value) const {
-  if (!built || !built->IsReference(numbers)) return false;
-  if (built->IsInert(variable, value)) return true;
-  if (!PassesBy(variable, value)) return false;
-  built->NoteInert(variable, value);
-  return true;
+solver::FreeForm::Kept Body::Keeps(Numbers numbers) const {
+  if (!built) return nullptr;
+  // Whether the numbers are the reference's, which takes a look at all of them, holds until the reference changes.
+  return [this, numbers, serial = std::uint64_t{0}, isReference = false](Variable variable, double value) mutable {
+    if (serial != built->ReferenceSerial()) {
+      isReference = built->IsReference(numbers);
+      serial = built->ReferenceSerial();
+    }
+    if (!isReference) return false;
+    if (built->IsInert(variable, value)) return true;
+    if (!PassesBy(variable, value)) return false;
+    built->NoteInert(variable, value);
+    return true;
+  };
 }
 
 geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
@@ -538,9 +548,8 @@ void Translation::ShapeFreeForm(Body& body) {
         const geometry::Curve support = body.Support(numbers, near);
         auto identity = std::make_shared<SupportIdentity>(support);
         if (!near.empty()) return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
-        return solver::FreeForm::Sampling(
-            SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr,
-            [&body](Numbers numbers, Variable variable, double value) { return body.Keeps(numbers, variable, value); });
+        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr,
+                                          [&body](Numbers numbers) { return body.Keeps(numbers); });
       });
 }
 

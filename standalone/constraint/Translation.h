@@ -79,9 +79,9 @@ class BuiltSupports {
     return _built.emplace(*key, std::move(support)).first->second;
   }
 
-  bool IsShaping(solver::Variable variable) const {
-    return static_cast<std::size_t>(variable) < _isShaping.size() && _isShaping[variable];
-  }
+  // Changes whenever the reference does.
+  std::uint64_t ReferenceSerial() const { return _reference.serial; }
+  bool IsShaping(solver::Variable variable) const { return PlaceOf(variable) > 0; }
   // Whether the numbers are the reference's as far as they shape this support.
   bool IsReference(Numbers numbers) const;
   // Whether the reference's numbers with this value in place of the variable's were found to give the very support of
@@ -123,8 +123,11 @@ class BuiltSupports {
   static bool IsSame(const std::optional<geometry::Curve>& a, const std::optional<geometry::Curve>& b) {
     return a && b && a->IsSame(*b);
   }
-  // Of a variable that shapes this support, its place among them.
-  std::size_t IndexOf(solver::Variable variable) const;
+  // Of a variable: one more than its place among those that shape this support, 0 if it is not among them.
+  std::uint32_t PlaceOf(solver::Variable variable) const {
+    const auto from = static_cast<std::size_t>(variable - _first);
+    return variable >= _first && from < _places.size() ? _places[from] : 0;
+  }
 
   // Of a variable: the values that left the support the very one of the reference, and the serial of that reference.
   struct Inert {
@@ -138,7 +141,8 @@ class BuiltSupports {
   bool FindDifferences(Numbers numbers, std::vector<solver::Variable>& differences) const;
 
   std::vector<solver::Variable> _variables;  // each once, rising
-  std::vector<bool> _isShaping;              // by variable
+  solver::Variable _first = 0;
+  std::vector<std::uint32_t> _places;  // as PlaceOf gives them, by variable from the first
   std::size_t _limit;
   Reference& _reference;
   mutable std::uint64_t _referenceSerial = 0;
@@ -170,8 +174,8 @@ struct Body {
   // Of a free form: its support as the curve builds it, with the limits that it gives.
   geometry::Curve BuiltSupport(Numbers numbers, Numbers near = {}) const;
   // Of a free form: whether its support stays the very same with one variable at another value, as far as that is
-  // known without building it.
-  bool Keeps(Numbers numbers, solver::Variable variable, double value) const;
+  // known without building it, for numbers that stay as they are while it is asked.
+  solver::FreeForm::Kept Keeps(Numbers numbers) const;
 
   Geometry element;
   Kind kind = Kind::Point;

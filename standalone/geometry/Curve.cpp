@@ -223,7 +223,9 @@ Curve Curve::Trimmed(double first, double last) const {
 Curve Curve::Between(Point start, Point end) const { return SampledSupports().Between(*this, start, end); }
 
 Interval SampledSupports::EndParameters(const Curve& curve, Point start, Point end, const Interval* near) {
-  constexpr std::size_t kKnownCuts = 8;
+  // A curve built on others is cut from each of them at every difference that it takes, and a chain of such curves
+  // cuts every curve of the chain before it comes back to the first.
+  const std::size_t known = std::max<std::size_t>(8, 2 * _capacity);
   const auto isKnown = [&](const KnownCut& cut) {
     return IsSameBits(cut.start, start) && IsSameBits(cut.end, end) && cut.curve.IsSame(curve);
   };
@@ -242,7 +244,7 @@ Interval SampledSupports::EndParameters(const Curve& curve, Point start, Point e
   const Interval parameters{parameterOf(start, whole.Limits().first, near ? &near->first : nullptr),
                             parameterOf(end, whole.Limits().last, near ? &near->last : nullptr)};
   if (!near) {
-    if (_cuts.size() == kKnownCuts) _cuts.pop_back();
+    if (_cuts.size() >= known) _cuts.pop_back();
     _cuts.insert(_cuts.begin(), {curve, start, end, parameters});
   }
   return parameters;

@@ -193,10 +193,12 @@ void FreeForm::Reshape(const Values& values) const {
   // Kept from one call to the next, since a large system's numbers take long to allocate.
   std::vector<double>& numbers = _neighbour;
   bool isCopied = false;
+  std::optional<FreeForm::Kept> kept;
   for (Handle& handle : _handles) {
     if (handle.before || handle.slope || handle.isInert || !IsWanted(values, handle.variable)) continue;
     if ((handle.slope = _shape.SlopeBy(handle.variable))) continue;
-    const auto keeps = [&](double value) { return _shape.IsKeptBy(values.numbers, handle.variable, value); };
+    if (!kept) kept = _shape.KeptBy(values.numbers);
+    const auto keeps = [&](double value) { return *kept && (*kept)(handle.variable, value); };
     if ((handle.isInert = keeps(handle.value - handle.step) && keeps(handle.value + handle.step))) continue;
     if (!isCopied) numbers.assign(values.numbers.begin(), values.numbers.end());
     isCopied = true;

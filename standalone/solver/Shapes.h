@@ -72,8 +72,10 @@ class FreeForm {
   // taken from neighbouring shapes.
   using Slopes = std::function<Sampler(Variable variable)>;
   // Whether the shape of `numbers` stays the very same with one variable at another value, where the shaper can tell
-  // without building it; false where it cannot.
-  using Keeps = std::function<bool(std::span<const double> numbers, Variable variable, double value)>;
+  // without building it; false where it cannot. It is asked for many variables in turn while `numbers` stay as they
+  // are, so it may find out once what holds of them all.
+  using Kept = std::function<bool(Variable variable, double value)>;
+  using Keeps = std::function<Kept(std::span<const double> numbers)>;
   struct Sampling {
     Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr, Slopes slopes = nullptr,
              Keeps keeps = nullptr)
@@ -125,9 +127,8 @@ class FreeForm {
     }
     Sample operator()(double parameter) const { return _sampler(parameter); }
     Sampler SlopeBy(Variable variable) const { return _slopes ? _slopes(variable) : nullptr; }
-    bool IsKeptBy(std::span<const double> numbers, Variable variable, double value) const {
-      return _keeps && _keeps(numbers, variable, value);
-    }
+    // Null where the shaper cannot tell.
+    Kept KeptBy(std::span<const double> numbers) const { return _keeps ? _keeps(numbers) : nullptr; }
     Length Along(double from, double to) const;
     // From 0 to a parameter within [0, 1].
     Length UpTo(double parameter) const { return UpTo(parameter, Rest(parameter)); }
