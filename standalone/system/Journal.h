@@ -73,9 +73,14 @@ class Journal {
 
   // The places of the changes that count since the mark, and of the void ones that would count otherwise.
   std::vector<Mark> NetChanges(Mark since, std::vector<Mark>* voids = nullptr) const;
+  void NewEpoch() {
+    ++_epoch;
+    _epochStart = _changes.size();
+  }
 
   Changes _changes;
-  std::uint64_t _epoch = 1;   // A record is kept once in an epoch.
+  std::uint64_t _epoch = 1;  // A record is kept once in an epoch.
+  Mark _epochStart = 0;      // so the changes from here on are each of another record
   std::uint64_t _stamps = 0;  // The last stamp given to a record.
   bool _restoring = false;
 };
