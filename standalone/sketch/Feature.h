@@ -118,11 +118,23 @@ class Feature : public virtual ZAXISketchElement,
   friend class FeatureList;
   friend class Sketch;
 
+  // A name given to it, which few features have: each text is kept once for all, so that a feature holds no more
+  // than where it is, and records that are copied into the journal copy no text.
+  class Alias {
+   public:
+    Alias() = default;
+    explicit Alias(const ZAXString& text);
+    const ZAXString& Text() const;
+    bool operator==(const Alias&) const = default;
+
+   private:
+    const ZAXString* _text = nullptr;  // none for the empty text
+  };
   struct Record {
     bool exists = false;
     Look look;
     Features inputs;
-    ZAXString alias;
+    Alias alias;
     bool operator==(const Record&) const = default;
   };
   struct Use {

@@ -126,6 +126,44 @@ TEST_F(Undo, RandomEditsAreUndoneAndRedoneExactly) {
   }
 }
 
+// The moves of a command come each after a mark of its own, and undo takes back the command whole.
+TEST_F(Undo, EditsBetweenMarksAreUndoneAndRedoneExactly) {
+  std::vector<std::string> states{Snapshot()};
+  std::vector<Journal::Changes> steps;
+  for (int step = 0; step < 60; ++step) {
+    const Journal::Mark mark = _journal.SetMark();
+    for (int edit = 0; edit < 4; ++edit) {
+      EditAtRandom();
+      _journal.SetMark();
+    }
+    steps.push_back(_journal.Take(mark));
+    states.push_back(Snapshot());
+  }
+  for (std::size_t step = steps.size(); step-- > 0;) {
+    _journal.Exchange(steps[step]);
+    ASSERT_EQ(Snapshot(), states[step]) << "undoing step " << step;
+  }
+  for (std::size_t step = 0; step < steps.size(); ++step) {
+    _journal.Exchange(steps[step]);
+    ASSERT_EQ(Snapshot(), states[step + 1]) << "redoing step " << step;
+  }
+}
+
+// What a later mark changed back is no change: the first change of a record holds its state at the step's start.
+TEST_F(Undo, ARecordChangedBackAfterAMarkIsNoChange) {
+  const auto point = _sketch->CreatePoint({1, 2});
+  _journal.Take(0);
+  const Journal::Mark mark = _journal.SetMark();
+  point->SetPosition({3, 4});
+  _journal.SetMark();
+  point->SetPosition({5, 6});
+  EXPECT_TRUE(_journal.HasChanges(mark));
+  _journal.SetMark();
+  point->SetPosition({1, 2});
+  EXPECT_FALSE(_journal.HasChanges(mark));
+  EXPECT_TRUE(_journal.Take(mark).empty());
+}
+
 TEST_F(Undo, PreviewsLeaveNothingBehind) {
   const auto anchor = _sketch->CreateLine({0, 0}, {5, 5})->GetEndPoint();
   const std::string before = Snapshot();
