@@ -79,8 +79,8 @@ class Journal {
   }
 
   Changes _changes;
-  std::uint64_t _epoch = 1;  // A record is kept once in an epoch.
-  Mark _epochStart = 0;      // so the changes from here on are each of another record
+  std::uint64_t _epoch = 1;   // A record is kept once in an epoch.
+  Mark _epochStart = 0;       // From here on, each change is of another record.
   std::uint64_t _stamps = 0;  // The last stamp given to a record.
   bool _restoring = false;
 };
