@@ -58,7 +58,7 @@ void Feature::Link() {
   _placesInInputs.resize(Inputs().size());
   for (std::uint32_t slot = 0; slot < Inputs().size(); ++slot) {
     if (Feature* input = Input(slot)) {
-      _placesInInputs[slot] = input->_uses.size();
+      _placesInInputs[slot] = static_cast<std::uint32_t>(input->_uses.size());
       input->_uses.push_back({this, slot});
     }
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/sketch/Elements.h"
+#include "standalone/system/FewOrMany.h"
 #include "standalone/system/Journal.h"
 
 namespace model {
@@ -157,9 +158,9 @@ class Feature : public virtual ZAXISketchElement,
   int _number = 0;
   bool _visited = false;
   Journaled<Record> _record;
-  std::vector<Use> _uses;
+  FewOrMany<Use, 1> _uses;
   // For each slot, where it stands in that input's uses: leaving an axis with thousands of users costs nothing.
-  std::vector<std::uint32_t> _placesInInputs;
+  FewOrMany<std::uint32_t, 4> _placesInInputs;
   // Where it stands in each list, if it is there.
   static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
   std::array<std::uint32_t, 4> _placesInLists{kNowhere, kNowhere, kNowhere, kNowhere};
