@@ -52,7 +52,7 @@ std::vector<Journal::Mark> Journal::NetChanges(Mark since, std::vector<Mark>* vo
   for (Mark i = since; i < _changes.size(); ++i) {
     const Change& change = *_changes[i];
     if (i < recent ? !isFirst[i - since] : !earlier.empty() && isKeptEarlier(change.record)) continue;
-    if (change.IsOfAbsentOwner()) absent.push_back(change.owner.Get());
+    if (change.IsOfAbsentOwner()) absent.push_back(&change.Owner());
     if (!change.IsVoid()) {
       net.push_back(i);
     } else if (voids) {
@@ -61,7 +61,7 @@ std::vector<Journal::Mark> Journal::NetChanges(Mark since, std::vector<Mark>* vo
   }
   if (absent.empty()) return net;
   std::ranges::sort(absent);
-  std::erase_if(net, [&](Mark i) { return std::ranges::binary_search(absent, _changes[i]->owner.Get()); });
+  std::erase_if(net, [&](Mark i) { return std::ranges::binary_search(absent, &_changes[i]->Owner()); });
   return net;
 }
 
@@ -90,7 +90,7 @@ void Journal::Exchange(const Changes& changes) {
   std::vector<JournalOwner*> owners;
   std::unordered_set<JournalOwner*> seen;
   for (const auto& change : changes) {
-    if (seen.insert(change->owner.Get()).second) owners.push_back(change->owner.Get());
+    if (seen.insert(&change->Owner()).second) owners.push_back(&change->Owner());
   }
   {
     const ScopedValue restoring(_restoring, true);
