@@ -1,5 +1,7 @@
 #include "standalone/constraint/Solving.h"
 
+#include <array>
+#include <span>
 #include <unordered_set>
 
 using model::Feature;
@@ -18,6 +20,49 @@ bool IsLonePoint(Feature& feature) {
   return element && element->GetKind() == model::Kind::Point && feature.UseCount() == 0 &&
          std::ranges::none_of(feature.Inputs(), isMobile);
 }
+
+// A line that nothing is built on, between points that are its alone and stand on nothing, is a component whose
+// elements imply nothing and that nothing restrains. Copies leave millions of them, and each would be gathered only
+// to find that.
+class LoneLine {
+ public:
+  // Of the seed, if it is such a line or one of its points; else empty.
+  explicit LoneLine(Feature& seed) {
+    model::Element* element = seed.AsElement();
+    if (element && element->GetKind() == model::Kind::Point && seed.UseCount() > 0) {
+      Feature* user = nullptr;
+      seed.ForEachUser([&](Feature& one) { user = &one; });
+      element = user->AsElement();
+    }
+    if (!element || element->GetKind() != model::Kind::Line || element->UseCount() > 0 ||
+        !Component::TakesPart(*element) || element->Inputs().size() >= _members.size() ||
+        !std::ranges::all_of(element->Inputs(), [&](const auto& input) { return IsPointOf(input, *element); })) {
+      return;
+    }
+    _members[_count++] = element;
+    for (const auto& input : element->Inputs()) {
+      if (input && Component::TakesPart(*input) && std::ranges::find(Members(), input.Get()) == Members().end())
+        _members[_count++] = input.Get();
+    }
+    std::ranges::sort(Members(), {}, &Feature::Id);
+  }
+
+  // Its mobile elements, oldest first, as a component lists them.
+  std::span<Feature*> Members() { return {_members.data(), _count}; }
+
+ private:
+  static bool IsPointOf(const Handle<Feature>& input, const Feature& line) {
+    const model::Element* const point = input ? input->AsElement() : nullptr;
+    if (!point) return !input;
+    const auto isNull = [](const Handle<Feature>& one) { return !one; };
+    bool isAlone = point->GetKind() == model::Kind::Point && std::ranges::all_of(point->Inputs(), isNull);
+    point->ForEachUser([&](const Feature& user) { isAlone = isAlone && &user == &line; });
+    return isAlone;
+  }
+
+  std::array<Feature*, 4> _members{};  // the line, and what stands in its few slots
+  std::size_t _count = 0;
+};
 
 }  // namespace
 
@@ -66,6 +111,12 @@ bool Solving::Solve() {
     Feature* const seed = &_unsolved.Back();
     _unsolved.Erase(*seed);
     if (!Component::TakesPart(*seed) || IsLonePoint(*seed)) continue;
+    // While a drag goes on, every component is looked up among the failures that it steps.
+    if (!_isDragging) {
+      LoneLine line(*seed);
+      for (Feature* member : line.Members()) _unsolved.Erase(*member);
+      if (!line.Members().empty()) continue;
+    }
     solved &= SolveAround(*seed);
   }
   return solved;

@@ -1,5 +1,7 @@
 #include "standalone/sketch/Feature.h"
 
+#include <unordered_set>
+
 #include "standalone/sketch/Links.h"
 #include "standalone/sketch/Sketch.h"
 
@@ -7,6 +9,16 @@ namespace model {
 
 const ZAXMetaClass& FeatureType(std::string_view name, std::string_view supertype) {
   return fct_RetrieveMetaObject(name, &fct_FindMetaObject(supertype));
+}
+
+Feature::Alias::Alias(const ZAXString& text) {
+  static auto& texts = *new std::unordered_set<ZAXString>;  // A text stays where it is while the set grows.
+  if (!text.empty()) _text = &*texts.insert(text).first;
+}
+
+const ZAXString& Feature::Alias::Text() const {
+  static const ZAXString none;
+  return _text ? *_text : none;
 }
 
 Feature::Feature(Sketch& sketch, const ZAXMetaClass& type, std::string_view stem, Features inputs)
@@ -46,7 +58,7 @@ void Feature::Link() {
   _placesInInputs.resize(Inputs().size());
   for (std::uint32_t slot = 0; slot < Inputs().size(); ++slot) {
     if (Feature* input = Input(slot)) {
-      _placesInInputs[slot] = input->_uses.size();
+      _placesInInputs[slot] = static_cast<std::uint32_t>(input->_uses.size());
       input->_uses.push_back({this, slot});
     }
   }
@@ -140,13 +152,14 @@ void Feature::AfterRestore() {
 }
 
 ZAXString Feature::GetName() const {
-  return _record->alias.empty() ? _sketch._names.DefaultName(_stem, _number) : _record->alias;
+  const ZAXString& alias = _record->alias.Text();
+  return alias.empty() ? _sketch._names.DefaultName(_stem, _number) : alias;
 }
 
 void Feature::SetAlias(const ZAXString& alias) {
   if (IsNull() || alias == GetName()) return;
-  _sketch._names.Remove(*this, _stem, _number, _record->alias);
-  _record.EditLook(*this).alias = alias;
+  _sketch._names.Remove(*this, _stem, _number, _record->alias.Text());
+  _record.EditLook(*this).alias = Alias(alias);
   _sketch._names.Add(*this, _stem, _number, alias);
   NotifyLookChanged();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/sketch/Elements.h"
+#include "standalone/system/FewOrMany.h"
 #include "standalone/system/Journal.h"
 
 namespace model {
@@ -118,11 +119,23 @@ class Feature : public virtual ZAXISketchElement,
   friend class FeatureList;
   friend class Sketch;
 
+  // A name given to it, which few features have: each text is kept once for all, so that a feature holds no more
+  // than where it is, and records that are copied into the journal copy no text.
+  class Alias {
+   public:
+    Alias() = default;
+    explicit Alias(const ZAXString& text);
+    const ZAXString& Text() const;
+    bool operator==(const Alias&) const = default;
+
+   private:
+    const ZAXString* _text = nullptr;  // none for the empty text
+  };
   struct Record {
     bool exists = false;
     Look look;
     Features inputs;
-    ZAXString alias;
+    Alias alias;
     bool operator==(const Record&) const = default;
   };
   struct Use {
@@ -145,9 +158,9 @@ class Feature : public virtual ZAXISketchElement,
   int _number = 0;
   bool _visited = false;
   Journaled<Record> _record;
-  std::vector<Use> _uses;
+  FewOrMany<Use, 1> _uses;
   // For each slot, where it stands in that input's uses: leaving an axis with thousands of users costs nothing.
-  std::vector<std::uint32_t> _placesInInputs;
+  FewOrMany<std::uint32_t, 4> _placesInInputs;
   // Where it stands in each list, if it is there.
   static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
   std::array<std::uint32_t, 4> _placesInLists{kNowhere, kNowhere, kNowhere, kNowhere};

@@ -86,13 +86,13 @@ void Sketch::Enter(Feature& feature) {
   _isInOrder &= _features.empty() || _features.back()->Id() < feature.Id();
   feature._placeInSketch = static_cast<std::uint32_t>(_features.size());
   _features.emplace_back(&feature);
-  _names.Add(feature, feature._stem, feature._number, feature._record->alias);
+  _names.Add(feature, feature._stem, feature._number, feature._record->alias.Text());
   if (Element* element = feature.AsElement()) _index.Touch(*element);
 }
 
 void Sketch::Leave(Feature& feature) {
   if (Element* element = feature.AsElement()) _index.Remove(*element);
-  _names.Remove(feature, feature._stem, feature._number, feature._record->alias);
+  _names.Remove(feature, feature._stem, feature._number, feature._record->alias.Text());
   const std::uint32_t place = std::exchange(feature._placeInSketch, Feature::kNowhere);
   if (place == Feature::kNowhere) return;
   if (place + 1 < _features.size()) {

@@ -24,28 +24,35 @@ Journal& Journal::Get() {
 }
 
 Journal::Mark Journal::SetMark() {
-  ++_epoch;
+  NewEpoch();
   return _changes.size();
 }
 
 void Journal::Compact(Mark since) { Append(Take(since)); }
 
 std::vector<Journal::Mark> Journal::NetChanges(Mark since, std::vector<Mark>* voids) const {
-  // The first change of a record holds its state at the mark. Sorting finds them at less cost than a set would.
-  std::vector<std::pair<const void*, Mark>> byRecord;
-  byRecord.reserve(_changes.size() - std::min(since, _changes.size()));
-  for (Mark i = since; i < _changes.size(); ++i) byRecord.emplace_back(_changes[i]->record, i);
-  std::ranges::sort(byRecord);
-  std::vector<bool> isFirst(byRecord.size());
-  for (std::size_t i = 0; i < byRecord.size(); ++i) {
-    if (i == 0 || byRecord[i].first != byRecord[i - 1].first) isFirst[byRecord[i].second - since] = true;
+  // The first change of a record holds its state at the mark. Those of this epoch are each of another record, so only
+  // the earlier ones need sorting, which finds them at less cost than a set would; a large step is mostly of one.
+  since = std::min(since, _changes.size());
+  const Mark recent = std::max(since, std::min(_epochStart, _changes.size()));
+  std::vector<std::pair<const void*, Mark>> earlier;
+  earlier.reserve(recent - since);
+  for (Mark i = since; i < recent; ++i) earlier.emplace_back(_changes[i]->record, i);
+  std::ranges::sort(earlier);
+  std::vector<bool> isFirst(recent - since);
+  for (std::size_t i = 0; i < earlier.size(); ++i) {
+    if (i == 0 || earlier[i].first != earlier[i - 1].first) isFirst[earlier[i].second - since] = true;
   }
+  const auto isKeptEarlier = [&](const void* record) {
+    const auto found = std::ranges::lower_bound(earlier, record, {}, &std::pair<const void*, Mark>::first);
+    return found != earlier.end() && found->first == record;
+  };
   std::vector<Mark> net;
   std::vector<const JournalOwner*> absent;
   for (Mark i = since; i < _changes.size(); ++i) {
-    if (!isFirst[i - since]) continue;
     const Change& change = *_changes[i];
-    if (change.IsOfAbsentOwner()) absent.push_back(change.owner.Get());
+    if (i < recent ? !isFirst[i - since] : !earlier.empty() && isKeptEarlier(change.record)) continue;
+    if (change.IsOfAbsentOwner()) absent.push_back(&change.Owner());
     if (!change.IsVoid()) {
       net.push_back(i);
     } else if (voids) {
@@ -54,34 +61,36 @@ std::vector<Journal::Mark> Journal::NetChanges(Mark since, std::vector<Mark>* vo
   }
   if (absent.empty()) return net;
   std::ranges::sort(absent);
-  std::erase_if(net, [&](Mark i) { return std::ranges::binary_search(absent, _changes[i]->owner.Get()); });
+  std::erase_if(net, [&](Mark i) { return std::ranges::binary_search(absent, &_changes[i]->Owner()); });
   return net;
 }
 
 bool Journal::HasChanges(Mark since) const { return !NetChanges(since).empty(); }
 
 Journal::Changes Journal::Take(Mark since) {
-  ++_epoch;
-  Changes taken;
   std::vector<Mark> voids;
-  for (const Mark i : NetChanges(since, &voids)) taken.push_back(std::move(_changes[i]));
+  const std::vector<Mark> net = NetChanges(since, &voids);
+  Changes taken;
+  taken.reserve(net.size());
+  for (const Mark i : net) taken.push_back(std::move(_changes[i]));
   for (const Mark i : voids) _changes[i]->Drop();
   _changes.resize(std::min(since, _changes.size()));
+  NewEpoch();
   return taken;
 }
 
 void Journal::Append(Changes changes) {
-  ++_epoch;
   std::ranges::move(changes, std::back_inserter(_changes));
+  NewEpoch();
 }
 
 void Journal::Exchange(const Changes& changes) {
   if (changes.empty()) return;
-  ++_epoch;
+  NewEpoch();
   std::vector<JournalOwner*> owners;
   std::unordered_set<JournalOwner*> seen;
   for (const auto& change : changes) {
-    if (seen.insert(change->owner.Get()).second) owners.push_back(change->owner.Get());
+    if (seen.insert(&change->Owner()).second) owners.push_back(&change->Owner());
   }
   {
     const ScopedValue restoring(_restoring, true);

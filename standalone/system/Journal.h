@@ -32,8 +32,10 @@ class Journal {
  public:
   class Change {
    public:
-    Change(JournalOwner& owner, const void* record) : owner(&owner), record(record) {}
-    virtual ~Change() = default;
+    Change(JournalOwner& owner, const void* record) : record(record), _owner(owner) { _owner.AddRef(); }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+    virtual ~Change() { _owner.Release(); }
     // Swaps the kept state with the record's.
     virtual void Exchange() = 0;
     // Whether the record is as it was.
@@ -43,8 +45,14 @@ class Journal {
     // It is void and leaves the journal: the record takes back the stamp of the state that it is in again.
     virtual void Drop() {}
 
-    const Handle<JournalOwner> owner;
+    // It keeps its owner alive.
+    JournalOwner& Owner() const { return _owner; }
+
     const void* const record;
+
+   private:
+    // Not a handle, which takes twice the room: there is a change for each feature that a step makes.
+    JournalOwner& _owner;
   };
   using Changes = std::vector<std::unique_ptr<Change>>;
   using Mark = std::size_t;
@@ -73,9 +81,14 @@ class Journal {
 
   // The places of the changes that count since the mark, and of the void ones that would count otherwise.
   std::vector<Mark> NetChanges(Mark since, std::vector<Mark>* voids = nullptr) const;
+  void NewEpoch() {
+    ++_epoch;
+    _epochStart = _changes.size();
+  }
 
   Changes _changes;
   std::uint64_t _epoch = 1;   // A record is kept once in an epoch.
+  Mark _epochStart = 0;       // From here on, each change is of another record.
   std::uint64_t _stamps = 0;  // The last stamp given to a record.
   bool _restoring = false;
 };
@@ -130,12 +143,12 @@ class Journaled {
         : Change(owner, &live._state), _live(live), _kept(live._state), _keptStamp(live._stamp) {}
     void Exchange() override {
       std::swap(_live._state, _kept);
-      owner->Restamp(_live._stamp, _keptStamp);
+      Owner().Restamp(_live._stamp, _keptStamp);
       std::swap(_live._stamp, _keptStamp);
     }
     bool IsVoid() const override { return _live._state == _kept; }
     void Drop() override {
-      owner->Restamp(_live._stamp, _keptStamp);
+      Owner().Restamp(_live._stamp, _keptStamp);
       _live._stamp = _keptStamp;
     }
     bool IsOfAbsentOwner() const override {
@@ -150,18 +163,18 @@ class Journaled {
   };
 
   // Of a record that comes into being: only whether it exists changes hands, the rest stays as it was last.
-  // There is one for every feature that a step makes, so it keeps nothing that the change holds already.
+  // There is one for every feature that a step makes, so it keeps nothing that it can tell otherwise: in the journal it
+  // holds the state before the step, in which its owner did not exist, and undo and redo find the owner as the step
+  // left it, so an exchange turns the one state into the other.
   class Birth : public Journal::Change {
    public:
     Birth(JournalOwner& owner, State& live) : Change(owner, &live) {}
-    void Exchange() override { std::swap(Live().exists, _keptExists); }
-    bool IsVoid() const override { return Live().exists == _keptExists; }
-    bool IsOfAbsentOwner() const override { return !Live().exists && !_keptExists; }
+    void Exchange() override { Live().exists = !Live().exists; }
+    bool IsVoid() const override { return !Live().exists; }
+    bool IsOfAbsentOwner() const override { return !Live().exists; }
 
    private:
     State& Live() const { return *static_cast<State*>(const_cast<void*>(record)); }
-
-    bool _keptExists = false;
   };
 
   State _state{};

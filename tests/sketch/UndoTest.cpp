@@ -105,25 +105,59 @@ class Undo : public SketchFixture {
     _sketch->Solve();
   }
 
+  // Makes the steps, then undoes them all and redoes them all, each to the very state that it left.
+  void ExpectUndoneAndRedoneExactly(int count, const std::function<Journal::Changes()>& makeStep) {
+    std::vector<std::string> states{Snapshot()};
+    std::vector<Journal::Changes> steps;
+    for (int step = 0; step < count; ++step) {
+      steps.push_back(makeStep());
+      states.push_back(Snapshot());
+    }
+    for (std::size_t step = steps.size(); step-- > 0;) {
+      _journal.Exchange(steps[step]);
+      ASSERT_EQ(Snapshot(), states[step]) << "undoing step " << step;
+    }
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      _journal.Exchange(steps[step]);
+      ASSERT_EQ(Snapshot(), states[step + 1]) << "redoing step " << step;
+    }
+  }
+
   std::mt19937 _random{7};
 };
 
 TEST_F(Undo, RandomEditsAreUndoneAndRedoneExactly) {
-  std::vector<std::string> states{Snapshot()};
-  std::vector<Journal::Changes> steps;
-  for (int step = 0; step < 100; ++step) {
+  ExpectUndoneAndRedoneExactly(100, [&] {
     for (int edit = 0; edit < 4; ++edit) EditAtRandom();
-    steps.push_back(_journal.Take(0));
-    states.push_back(Snapshot());
-  }
-  for (std::size_t step = steps.size(); step-- > 0;) {
-    _journal.Exchange(steps[step]);
-    ASSERT_EQ(Snapshot(), states[step]) << "undoing step " << step;
-  }
-  for (std::size_t step = 0; step < steps.size(); ++step) {
-    _journal.Exchange(steps[step]);
-    ASSERT_EQ(Snapshot(), states[step + 1]) << "redoing step " << step;
-  }
+    return _journal.Take(0);
+  });
+}
+
+// The moves of a command come each after a mark of its own, and undo takes back the command whole.
+TEST_F(Undo, EditsBetweenMarksAreUndoneAndRedoneExactly) {
+  ExpectUndoneAndRedoneExactly(60, [&] {
+    const Journal::Mark mark = _journal.SetMark();
+    for (int edit = 0; edit < 4; ++edit) {
+      EditAtRandom();
+      _journal.SetMark();
+    }
+    return _journal.Take(mark);
+  });
+}
+
+// What a later mark changed back is no change: the first change of a record holds its state at the step's start.
+TEST_F(Undo, ARecordChangedBackAfterAMarkIsNoChange) {
+  const auto point = _sketch->CreatePoint({1, 2});
+  _journal.Take(0);
+  const Journal::Mark mark = _journal.SetMark();
+  point->SetPosition({3, 4});
+  _journal.SetMark();
+  point->SetPosition({5, 6});
+  EXPECT_TRUE(_journal.HasChanges(mark));
+  _journal.SetMark();
+  point->SetPosition({1, 2});
+  EXPECT_FALSE(_journal.HasChanges(mark));
+  EXPECT_TRUE(_journal.Take(mark).empty());
 }
 
 TEST_F(Undo, PreviewsLeaveNothingBehind) {
