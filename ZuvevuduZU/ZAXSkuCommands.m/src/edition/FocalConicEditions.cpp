@@ -27,9 +27,10 @@ class FocalConicEdition : public ConicEdition {
     return std::max(std::abs(axis.x), std::abs(axis.y)) > kResolution && Write(values);
   }
 
+  // The conic moves with either point, so a conic that its constraints hold has neither to offer.
   unsigned GetLockMask() const {
-    if (!_conic->IsModifiable() || _conic->IsPhantom()) return FocalConicPanel::kLockGeometry;
-    return Diagnose(_conic).position ? 0 : FocalConicPanel::kLockFocus;
+    const bool held = !_conic->IsModifiable() || _conic->IsPhantom() || !Diagnose(_conic).position;
+    return held ? FocalConicPanel::kLockGeometry : 0;
   }
 
   void InitPanel() override {
