@@ -113,13 +113,9 @@ Curve AlignedWith(const Curve& curve, const Curve& model) {
   return Curve(Line{line->origin, direction}).Trimmed(curve.Limits().first, curve.Limits().last);
 }
 
-}  // namespace
-
-Intersection Intersect(const Curve& first, const Curve& unaligned, double tolerance) {
-  const Curve second = AlignedWith(unaligned, first);
-  // Every contact and every meeting is projected on both curves: each is sampled once for all of them.
-  const SampledCurve onFirst(first);
-  const SampledCurve onSecond(second);
+// Every contact and every meeting is projected on both curves: each is sampled once for all of them.
+Intersection Meet(const SampledCurve& onFirst, const SampledCurve& onSecond, double tolerance) {
+  const Curve& first = onFirst.GetCurve();
   const std::vector<Contact> contacts = Contacts(onFirst, onSecond, tolerance);
   Intersection result{.overlaps = Overlaps(first, onSecond, contacts, tolerance)};
 
@@ -145,6 +141,18 @@ Intersection Intersect(const Curve& first, const Curve& unaligned, double tolera
   }
   std::ranges::sort(result.points, {}, &Crossing::first);
   return result;
+}
+
+}  // namespace
+
+Intersection Intersect(const Curve& first, const Curve& unaligned, double tolerance) {
+  return Meet(SampledCurve(first), SampledCurve(AlignedWith(unaligned, first)), tolerance);
+}
+
+Intersection Intersect(const SampledCurve& first, const SampledCurve& second, double tolerance) {
+  const Curve& curve = first.GetCurve();
+  const Curve& other = second.GetCurve();
+  return curve.As<Line>() && other.As<Line>() ? Intersect(curve, other, tolerance) : Meet(first, second, tolerance);
 }
 
 namespace {
