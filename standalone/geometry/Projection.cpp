@@ -66,7 +66,17 @@ bool SampledCurve::IsSurelyFarther(Point p, double tolerance) const {
   if (const auto* circle = _curve.As<Circle>()) {
     return std::abs(Distance(p, circle->center) - circle->radius) > tolerance + kMargin;
   }
-  return false;
+  // Between two samples a curve hardly turns, so it strays from their chord by less than the chord.
+  const std::vector<Jet>& jets = _samples.jets;
+  if (jets.size() < 2) return false;
+  for (std::size_t i = 1; i < jets.size(); ++i) {
+    const Point a = jets[i - 1].point, b = jets[i].point;
+    const double reach = tolerance + kMargin + Distance(a, b);
+    const bool beside = p.x < std::min(a.x, b.x) - reach || p.x > std::max(a.x, b.x) + reach ||
+                        p.y < std::min(a.y, b.y) - reach || p.y > std::max(a.y, b.y) + reach;
+    if (!beside) return false;
+  }
+  return true;
 }
 
 Projection Curve::Project(Point p) const {
