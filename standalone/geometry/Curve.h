@@ -225,13 +225,15 @@ class SampledCurve {
   const Samples& GetSamples() const { return _samples; }
   // As the curve's own.
   Projection Project(Point p) const;
-  bool Contains(Point p, double tolerance = kResolution) const {
-    return !IsSurelyFarther(p, tolerance) && Project(p).distance <= tolerance;
-  }
-  // Whether the projection of `p` would be farther than `tolerance`, where the support tells that without it.
-  bool IsSurelyFarther(Point p, double tolerance) const;
+  // The same, where it is no farther than `tolerance`: only the places that may come so near are looked at.
+  std::optional<Projection> ProjectWithin(Point p, double tolerance) const;
+  bool Contains(Point p, double tolerance = kResolution) const { return ProjectWithin(p, tolerance).has_value(); }
 
  private:
+  // Among the extrema of the distance on the spans between samples that `spans` marks, or on all without it; none
+  // when that is farther than `within`.
+  std::optional<Projection> Nearest(Point p, const std::vector<bool>* spans, std::optional<double> within) const;
+
   Curve _curve;
   Samples _samples;
   // The last points projected, with their feet: the same ends are projected on one support again and again.

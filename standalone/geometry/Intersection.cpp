@@ -28,11 +28,10 @@ std::vector<Contact> ContactsOf(const Curve& curve, const SampledCurve& other, d
   const Interval limits = curve.Limits();
   const auto consider = [&](double t) {
     const Point p = curve.PointAt(t);
-    if (other.IsSurelyFarther(p, tolerance)) return;
-    const Projection foot = other.Project(p);
-    if (foot.distance > tolerance) return;
+    const auto foot = other.ProjectWithin(p, tolerance);
+    if (!foot) return;
     contacts.push_back(
-        {{p, t, foot.parameter}, foot.distance, !curve.IsClosed() && (t == limits.first || t == limits.last)});
+        {{p, t, foot->parameter}, foot->distance, !curve.IsClosed() && (t == limits.first || t == limits.last)});
   };
   if (curve.GetFreeForm() && curve.GetFreeForm()->IsChain()) {
     std::ranges::for_each(curve.Breaks(), consider);
