@@ -52,7 +52,8 @@ void SortOut(std::vector<double>& values) {
 }
 
 // The pieces between the meetings, but for those without length. A curve that thousands of others cross has as many
-// cuts, so they are sorted once rather than kept in order one by one.
+// cuts, so they are sorted once rather than kept in order one by one; and a piece is no shorter than its chord, so
+// only the length of a piece with a short one is measured.
 std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector<ZAXCurveIntersection>& meetings) {
   std::vector<double> cuts{whole.range.start, whole.range.end};
   std::vector<double> overlapStarts;
@@ -62,9 +63,13 @@ std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector
   }
   SortOut(cuts);
   SortOut(overlapStarts);
+  std::vector<ZAXMathPoint2D> places;
+  for (const double cut : cuts) places.push_back(whole.curve->EvalPoint(cut));
   std::vector<ZAXSku2DSegment> pieces;
   for (auto from = cuts.begin(), to = std::next(from); to != cuts.end(); from = to++) {
-    if (std::abs(whole.curve->GetLength(*from, *to)) <= kResolution) continue;
+    const auto place = places.begin() + (from - cuts.begin());
+    if (Distance(place[0], place[1]) <= kResolution && std::abs(whole.curve->GetLength(*from, *to)) <= kResolution)
+      continue;
     pieces.emplace_back(whole.curve, ZAXParamRange{*from, *to}).overlaps =
         std::ranges::binary_search(overlapStarts, *from);
   }
