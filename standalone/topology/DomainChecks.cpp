@@ -145,8 +145,9 @@ class BoxedPiece {
     _samples = samples.parameters;
     for (std::size_t i = 1; i < _samples.size(); ++i) {
       const ZAXMathPoint2D a = samples.jets[i - 1].point, b = samples.jets[i].point;
-      // Between two samples a curve hardly turns, so it strays from their chord by less than the chord.
-      _spans.push_back(ZAXMathBox2D::Of(a, b).Inflated(kMargin + Distance(a, b)));
+      // Between two samples a curve turns by a quarter of a radian at most, so it strays from their chord by some
+      // hundredths of the chord.
+      _spans.push_back(ZAXMathBox2D::Of(a, b).Inflated(kMargin + kGreatestSag * Distance(a, b)));
     }
   }
 
@@ -198,6 +199,7 @@ class BoxedPiece {
 
  private:
   static constexpr double kMargin = 4 * kResolution;
+  static constexpr double kGreatestSag = 0.15;
   static constexpr Run kWhole{0, 0};
 
   geometry::Curve _curve;
