@@ -38,10 +38,12 @@ std::vector<double> DistanceExtrema(const Curve& curve, Point p, const SampledCu
   return Roots([&](double t) { return DistanceSlope(curve.Evaluate(t), p); }, samples.parameters, values, isLookedAt);
 }
 
-// Between two samples a curve hardly turns, so it strays from their chord by less than the chord.
+// Between two samples a curve turns by a quarter of a radian at most, so it strays from their chord by some hundredths
+// of the chord, as the meetings of free forms take it.
 bool MayComeWithin(const Jet& from, const Jet& to, Point p, double distance) {
+  constexpr double kGreatestSag = 0.15;
   const Point a = from.point, b = to.point;
-  const double reach = distance + Distance(a, b);
+  const double reach = distance + kGreatestSag * Distance(a, b);
   return !(p.x < std::min(a.x, b.x) - reach || p.x > std::max(a.x, b.x) + reach || p.y < std::min(a.y, b.y) - reach ||
            p.y > std::max(a.y, b.y) + reach);
 }
