@@ -116,6 +116,35 @@ void AddStackedCircles(benchmark::State& state) {
   }
 }
 
+// Closed wavy splines round one centre, each crossing the selected one at every wave, and the next one beside it as
+// well: the cuts meet every pair of them, and each of their pieces is located against the selected one. From the
+// press of the button to the undo of the intersection.
+void IntersectLongSplines(benchmark::State& state) {
+  constexpr int kOthers = 4;
+  Sketcher waves;
+  const auto points = static_cast<int>(state.range());
+  const auto wave = [&](double phase) {
+    ZAXList<ZAXI2DCstPoint_var> controls;
+    for (int i = 0; i < points; ++i) {
+      const double angle = ZAX2PI * i / points;
+      controls.push_back(
+          waves.sketch.CreateControlPoint(ZAXMathO2D + Polar(100 + 5 * std::sin(points / 4 * angle + phase), angle)));
+    }
+    const auto spline = waves.sketch.CreateSpline(controls);
+    spline->SetPeriodic(true);
+    return spline;
+  };
+  const auto selected = wave(0);
+  for (int i = 1; i <= kOthers; ++i) wave(ZAXPI * i / kOthers);
+  waves.sketch.Solve();
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    waves.application.Select({ZAXSktEditorToolbox::BuildPath(selected)});
+    Check(state, waves.application.StartHeader("2DBooleanIntersect"), "not started");
+    Check(state, waves.application.Undo(), "nothing intersected");
+  }
+}
+
 COMPARE(MoveWithSnapping, kAmongLines);
 COMPARE(PreviewStep, kAmongLines);
 COMPARE(UndoAndRedo, kAmongLines);
@@ -127,5 +156,6 @@ COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
 // Each trim asks which curves pass through the ends of its piece, among all the circles whose boxes hold them.
 COMPARE(AddStackedCircles, (Scale{"circles", 100, 1'000, 40}));
+COMPARE(IntersectLongSplines, WithoutLimit(InProportion("points", 16)));
 
 }  // namespace
