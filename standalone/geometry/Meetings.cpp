@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "standalone/geometry/Overloaded.h"
@@ -83,23 +84,30 @@ Level LevelAt(const Curve& analytic, Point p) {
   return std::visit(equations, analytic.GetShape());
 }
 
-// The parameters at which `sampled` meets the support of `analytic`.
+// The parameters at which `sampled` meets the support of `analytic`. The samples come with their jets, so the functions
+// are not evaluated there again.
 std::vector<double> ZerosAlong(const SampledCurve& sampled, const Curve& analytic) {
   Curve curve = sampled.GetCurve();
   const auto value = [&](double t) { return LevelAt(analytic, curve.PointAt(t)).value; };
-  const auto slope = [&](double t) {
-    const Jet jet = curve.Evaluate(t);
-    return Dot(LevelAt(analytic, jet.point).gradient, jet.d1);
-  };
-  std::vector<double> samples = sampled.GetSamples().parameters;
+  const auto slopeAt = [&](const Jet& jet) { return Dot(LevelAt(analytic, jet.point).gradient, jet.d1); };
+  const auto slope = [&](double t) { return slopeAt(curve.Evaluate(t)); };
+  const SampledCurve::Samples* samples = &sampled.GetSamples();
+  SampledCurve::Samples fromSeam;
   if (curve.IsClosed()) {
     // Nothing must happen at the seam.
-    const double far = std::ranges::max(samples, {}, [&](double t) { return std::abs(value(t)); });
+    std::vector<double> values;
+    for (const Jet& jet : samples->jets) values.push_back(std::abs(LevelAt(analytic, jet.point).value));
+    const auto farthest =
+        std::ranges::max(std::views::iota(std::size_t{0}, values.size()), {}, [&](std::size_t i) { return values[i]; });
+    const double far = samples->parameters[farthest];
     curve = curve.Trimmed(far, far);
-    samples = curve.Samples();
+    fromSeam = SampledCurve::SamplesOf(curve);
+    samples = &fromSeam;
   }
+  std::vector<double> slopes;
+  std::ranges::transform(samples->jets, std::back_inserter(slopes), slopeAt);
   // The value is monotonic between its extrema, and one that reaches zero is a touch.
-  std::vector<double> stops = Roots(slope, samples);
+  std::vector<double> stops = Roots(slope, samples->parameters, slopes);
   std::vector<double> touches;
   std::ranges::copy_if(stops, std::back_inserter(touches), [&](double t) {
     const Level level = LevelAt(analytic, curve.PointAt(t));
