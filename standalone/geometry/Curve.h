@@ -259,11 +259,12 @@ class SampledSupports {
   // As Between, for a curve and ends that differ by a little from those of a cut made before: each end is followed
   // from where it was, which costs far less than a projection on a curve sampled anew.
   Curve BetweenLike(const Curve& curve, Point start, Point end, const Cut& near);
+  // Valid until the next call.
+  const SampledCurve& Sampled(const Curve& curve);
 
  private:
   // Of the ends on the whole support; `near` gives where they were.
   Interval EndParameters(const Curve& curve, Point start, Point end, const Interval* near = nullptr);
-  const SampledCurve& Sampled(const Curve& curve);
 
   // The parameters of the ends of a cut made before. The differences that a solver takes cut the same curve between
   // the same ends again and again, each time from a curve that differs by a little.
