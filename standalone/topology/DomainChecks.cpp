@@ -148,6 +148,8 @@ class BoxedPiece {
       // Between two samples a curve turns by a quarter of a radian at most, so it strays from their chord by some
       // hundredths of the chord.
       _spans.push_back(ZAXMathBox2D::Of(a, b).Inflated(kMargin + kGreatestSag * Distance(a, b)));
+      if ((i - 1) % kSpansPerBlock == 0) _blocks.emplace_back();
+      _blocks.back().Add(_spans.back().low).Add(_spans.back().high);
     }
   }
 
@@ -166,6 +168,11 @@ class BoxedPiece {
     if (_spans.empty()) return {kWhole};
     std::vector<Run> runs;
     for (std::size_t i = 0; i < _spans.size(); ++i) {
+      // A ray that misses the box of a block of spans misses each of them.
+      if (i % kSpansPerBlock == 0 && !Meets(from, to, _blocks[i / kSpansPerBlock])) {
+        i += kSpansPerBlock - 1;
+        continue;
+      }
       if (!Meets(from, to, _spans[i])) continue;
       if (!runs.empty() && runs.back().second == i) {
         runs.back().second = i + 1;
@@ -201,6 +208,7 @@ class BoxedPiece {
   static constexpr double kMargin = 4 * kResolution;
   static constexpr double kGreatestSag = 0.15;
   static constexpr Run kWhole{0, 0};
+  static constexpr std::size_t kSpansPerBlock = 16;
 
   geometry::Curve _curve;
   ZAXMathBox2D _box;
@@ -208,6 +216,7 @@ class BoxedPiece {
   std::vector<ZAXMathPoint2D> _breaks;
   std::vector<double> _samples;                                            // of a free form
   std::vector<ZAXMathBox2D> _spans;                                        // from each sample to the next
+  std::vector<ZAXMathBox2D> _blocks;                                       // round each run of so many spans
   mutable std::vector<std::pair<Run, geometry::SampledCurve>> _stretches;  // the latest first
 };
 
