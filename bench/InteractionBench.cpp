@@ -124,9 +124,20 @@ void SearchAtBranch(benchmark::State& state) {
   }
 }
 
+// From the press of the button to the undo of the result, the curve selected anew each time.
+void TimeBoolean(benchmark::State& state, Sketcher& sketcher, const ZAXI2DCurve_var& selected, const char* header) {
+  sketcher.sketch.Solve();
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    sketcher.application.Select({ZAXSktEditorToolbox::BuildPath(selected)});
+    Check(state, sketcher.application.StartHeader(header), "not started");
+    Check(state, sketcher.application.Undo(), "nothing done");
+  }
+}
+
 // Circles stacked in a few places round the selected one, as careless copies leave them: each crosses every other but
 // those it lies on. A piece lies inside an even number of copies of a stack, and the one circle alone gives the
-// selected one a piece inside. From the press of the button to the undo of the addition.
+// selected one a piece inside.
 void AddStackedCircles(benchmark::State& state) {
   constexpr int kPlaces = 10;
   Sketcher stack;
@@ -135,14 +146,29 @@ void AddStackedCircles(benchmark::State& state) {
     stack.sketch.CreateCircle(ZAXMathO2D + Polar(20, 2 * ZAXPI * (i % kPlaces) / kPlaces), 30);
   }
   stack.sketch.CreateCircle({25, 25}, 10);
-  const auto selected = stack.sketch.CreateCircle({0, 0}, 31);
-  stack.sketch.Solve();
-  Engine::Get().ClearHistory();
-  for (auto _ : state) {
-    stack.application.Select({ZAXSktEditorToolbox::BuildPath(selected)});
-    Check(state, stack.application.StartHeader("2DBooleanAdd"), "not started");
-    Check(state, stack.application.Undo(), "nothing added");
-  }
+  TimeBoolean(state, stack, stack.sketch.CreateCircle({0, 0}, 31), "2DBooleanAdd");
+}
+
+// Closed wavy splines round one centre, each crossing the selected one at every wave, and the next one beside it as
+// well: the cuts meet every pair of them, and each of their pieces is located against the selected one.
+void IntersectLongSplines(benchmark::State& state) {
+  constexpr int kOthers = 4;
+  Sketcher waves;
+  const auto points = static_cast<int>(state.range());
+  const auto wave = [&](double phase) {
+    ZAXList<ZAXI2DCstPoint_var> controls;
+    for (int i = 0; i < points; ++i) {
+      const double angle = ZAX2PI * i / points;
+      controls.push_back(
+          waves.sketch.CreateControlPoint(ZAXMathO2D + Polar(100 + 5 * std::sin(points / 4 * angle + phase), angle)));
+    }
+    const auto spline = waves.sketch.CreateSpline(controls);
+    spline->SetPeriodic(true);
+    return spline;
+  };
+  const auto selected = wave(0);
+  for (int i = 1; i <= kOthers; ++i) wave(ZAXPI * i / kOthers);
+  TimeBoolean(state, waves, selected, "2DBooleanIntersect");
 }
 
 COMPARE(MoveWithSnapping, kAmongLines);
@@ -157,5 +183,6 @@ COMPARE(OpenAnalysisOnASelection, InProportion("conics", 1'000));
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
 // Each trim asks which curves pass through the ends of its piece, among all the circles whose boxes hold them.
 COMPARE(AddStackedCircles, (Scale{"circles", 100, 1'000, 40}));
+COMPARE(IntersectLongSplines, WithoutLimit(InProportion("points", 16)));
 
 }  // namespace

@@ -66,6 +66,9 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
     std::size_t original = 0;
     std::size_t nearOriginal = 0;
     bool hasNearCopies = false;
+    // Lines and circles meet by formula, sooner than their meetings could be kept and found again.
+    bool meetsByFormula = false;
+    bool ofSelection = false;  // a curve of a selected contour
   };
   void ListCandidates();
   // Its place among the candidates.
@@ -82,11 +85,15 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   std::vector<ZAXCurveIntersection> Intersect(std::size_t place, const std::function<bool(int domain)>& test,
                                               Copies copies = Copies::Each) const;
   // The contours that meet and the cuts of the contours ask for the same pairs: those that the first asks are kept for
-  // the analysis. The cuts ask for each pair once, and a sketch of thousands of curves lying over each other would keep
-  // millions of them. Copies share what their originals meet.
-  enum class Keep : bool { No, Yes };
+  // the analysis. The cuts ask for each pair once each way round, and a sketch of thousands of lines or circles lying
+  // over each other would keep millions of them: of those, the cuts keep none. The meetings of two curves, swapped,
+  // stand for those of the two the other way round, but where they run along each other, which each sees in its own
+  // order, and for a curve of a selected contour: the selected contours and the others are trimmed where they cross
+  // each other, each at the places that it finds itself. Copies share what their originals meet.
+  enum class Keep : bool { Costly, All };
   // Valid until the next call.
   const std::vector<ZAXCurveIntersection>& Meetings(std::size_t place, std::size_t other, Keep keep) const;
+  const std::vector<ZAXCurveIntersection>* KeptMeetings(std::size_t original, std::size_t other) const;
   void GetAllContoursFromTopo();
   void BuildSegmentedContours();
   void UpdateLocationSegmentedContours();

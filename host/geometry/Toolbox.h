@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "host/sketch/Curves.h"
 
@@ -33,6 +35,8 @@ class ZAXSktGeometricToolbox {
 
   // Within the limits and the resolution.
   static bool IsPointOnCurve(const IDMCurve2D_var& curve, ZAXMathPoint2D point);
+  // The same for each of the points, the curve looked at once for all of them.
+  static std::vector<bool> ArePointsOnCurve(const IDMCurve2D_var& curve, std::span<const ZAXMathPoint2D> points);
 
   static std::optional<ZAXCircleData> CircleFrom3Pts(ZAXMathPoint2D a, ZAXMathPoint2D b, ZAXMathPoint2D c);
   static std::optional<ZAXCircleData> CircleFrom2PtsAndTgt(ZAXMathPoint2D start, ZAXMathVector2D tangent,

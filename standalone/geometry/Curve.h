@@ -225,13 +225,15 @@ class SampledCurve {
   const Samples& GetSamples() const { return _samples; }
   // As the curve's own.
   Projection Project(Point p) const;
-  bool Contains(Point p, double tolerance = kResolution) const {
-    return !IsSurelyFarther(p, tolerance) && Project(p).distance <= tolerance;
-  }
-  // Whether the projection of `p` would be farther than `tolerance`, where the support tells that without it.
-  bool IsSurelyFarther(Point p, double tolerance) const;
+  // The same, where it is no farther than `tolerance`: only the places that may come so near are looked at.
+  std::optional<Projection> ProjectWithin(Point p, double tolerance) const;
+  bool Contains(Point p, double tolerance = kResolution) const { return ProjectWithin(p, tolerance).has_value(); }
 
  private:
+  // Among the extrema of the distance on the spans between samples that `spans` marks, or on all without it; none
+  // when that is farther than `within`.
+  std::optional<Projection> Nearest(Point p, const std::vector<bool>* spans, std::optional<double> within) const;
+
   Curve _curve;
   Samples _samples;
   // The last points projected, with their feet: the same ends are projected on one support again and again.
@@ -257,11 +259,12 @@ class SampledSupports {
   // As Between, for a curve and ends that differ by a little from those of a cut made before: each end is followed
   // from where it was, which costs far less than a projection on a curve sampled anew.
   Curve BetweenLike(const Curve& curve, Point start, Point end, const Cut& near);
+  // Valid until the next call.
+  const SampledCurve& Sampled(const Curve& curve);
 
  private:
   // Of the ends on the whole support; `near` gives where they were.
   Interval EndParameters(const Curve& curve, Point start, Point end, const Interval* near = nullptr);
-  const SampledCurve& Sampled(const Curve& curve);
 
   // The parameters of the ends of a cut made before. The differences that a solver takes cut the same curve between
   // the same ends again and again, each time from a curve that differs by a little.

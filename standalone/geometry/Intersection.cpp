@@ -28,11 +28,10 @@ std::vector<Contact> ContactsOf(const Curve& curve, const SampledCurve& other, d
   const Interval limits = curve.Limits();
   const auto consider = [&](double t) {
     const Point p = curve.PointAt(t);
-    if (other.IsSurelyFarther(p, tolerance)) return;
-    const Projection foot = other.Project(p);
-    if (foot.distance > tolerance) return;
+    const auto foot = other.ProjectWithin(p, tolerance);
+    if (!foot) return;
     contacts.push_back(
-        {{p, t, foot.parameter}, foot.distance, !curve.IsClosed() && (t == limits.first || t == limits.last)});
+        {{p, t, foot->parameter}, foot->distance, !curve.IsClosed() && (t == limits.first || t == limits.last)});
   };
   if (curve.GetFreeForm() && curve.GetFreeForm()->IsChain()) {
     std::ranges::for_each(curve.Breaks(), consider);
@@ -113,13 +112,9 @@ Curve AlignedWith(const Curve& curve, const Curve& model) {
   return Curve(Line{line->origin, direction}).Trimmed(curve.Limits().first, curve.Limits().last);
 }
 
-}  // namespace
-
-Intersection Intersect(const Curve& first, const Curve& unaligned, double tolerance) {
-  const Curve second = AlignedWith(unaligned, first);
-  // Every contact and every meeting is projected on both curves: each is sampled once for all of them.
-  const SampledCurve onFirst(first);
-  const SampledCurve onSecond(second);
+// Every contact and every meeting is projected on both curves: each is sampled once for all of them.
+Intersection Meet(const SampledCurve& onFirst, const SampledCurve& onSecond, double tolerance) {
+  const Curve& first = onFirst.GetCurve();
   const std::vector<Contact> contacts = Contacts(onFirst, onSecond, tolerance);
   Intersection result{.overlaps = Overlaps(first, onSecond, contacts, tolerance)};
 
@@ -145,6 +140,18 @@ Intersection Intersect(const Curve& first, const Curve& unaligned, double tolera
   }
   std::ranges::sort(result.points, {}, &Crossing::first);
   return result;
+}
+
+}  // namespace
+
+Intersection Intersect(const Curve& first, const Curve& unaligned, double tolerance) {
+  return Meet(SampledCurve(first), SampledCurve(AlignedWith(unaligned, first)), tolerance);
+}
+
+Intersection Intersect(const SampledCurve& first, const SampledCurve& second, double tolerance) {
+  const Curve& curve = first.GetCurve();
+  const Curve& other = second.GetCurve();
+  return curve.As<Line>() && other.As<Line>() ? Intersect(curve, other, tolerance) : Meet(first, second, tolerance);
 }
 
 namespace {

@@ -28,6 +28,8 @@ struct Intersection {
 // Within the limits; pass `Support()` to look beyond them. A tangential touch is one point, and so is an end that lies
 // within `tolerance` of the other curve.
 Intersection Intersect(const Curve& first, const Curve& second, double tolerance = kResolution);
+// The same, for curves sampled once for many intersections.
+Intersection Intersect(const SampledCurve& first, const SampledCurve& second, double tolerance = kResolution);
 
 // Where a curve crosses itself, `first` before `second`.
 std::vector<Crossing> SelfIntersections(const Curve& curve);

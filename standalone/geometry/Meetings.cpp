@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "standalone/geometry/Overloaded.h"
@@ -83,23 +84,30 @@ Level LevelAt(const Curve& analytic, Point p) {
   return std::visit(equations, analytic.GetShape());
 }
 
-// The parameters at which `sampled` meets the support of `analytic`.
+// The parameters at which `sampled` meets the support of `analytic`. The samples come with their jets, so the functions
+// are not evaluated there again.
 std::vector<double> ZerosAlong(const SampledCurve& sampled, const Curve& analytic) {
   Curve curve = sampled.GetCurve();
   const auto value = [&](double t) { return LevelAt(analytic, curve.PointAt(t)).value; };
-  const auto slope = [&](double t) {
-    const Jet jet = curve.Evaluate(t);
-    return Dot(LevelAt(analytic, jet.point).gradient, jet.d1);
-  };
-  std::vector<double> samples = sampled.GetSamples().parameters;
+  const auto slopeAt = [&](const Jet& jet) { return Dot(LevelAt(analytic, jet.point).gradient, jet.d1); };
+  const auto slope = [&](double t) { return slopeAt(curve.Evaluate(t)); };
+  const SampledCurve::Samples* samples = &sampled.GetSamples();
+  SampledCurve::Samples fromSeam;
   if (curve.IsClosed()) {
     // Nothing must happen at the seam.
-    const double far = std::ranges::max(samples, {}, [&](double t) { return std::abs(value(t)); });
+    std::vector<double> values;
+    for (const Jet& jet : samples->jets) values.push_back(std::abs(LevelAt(analytic, jet.point).value));
+    const auto farthest =
+        std::ranges::max(std::views::iota(std::size_t{0}, values.size()), {}, [&](std::size_t i) { return values[i]; });
+    const double far = samples->parameters[farthest];
     curve = curve.Trimmed(far, far);
-    samples = curve.Samples();
+    fromSeam = SampledCurve::SamplesOf(curve);
+    samples = &fromSeam;
   }
+  std::vector<double> slopes;
+  std::ranges::transform(samples->jets, std::back_inserter(slopes), slopeAt);
   // The value is monotonic between its extrema, and one that reaches zero is a touch.
-  std::vector<double> stops = Roots(slope, samples);
+  std::vector<double> stops = Roots(slope, samples->parameters, slopes);
   std::vector<double> touches;
   std::ranges::copy_if(stops, std::back_inserter(touches), [&](double t) {
     const Level level = LevelAt(analytic, curve.PointAt(t));
@@ -247,17 +255,6 @@ std::vector<Run> Runs(const std::vector<Piece>& pieces) {
   return runs;
 }
 
-double FootOnPiece(const Curve& curve, Interval span, Point p) {
-  const auto slope = [&](double t) {
-    const Jet jet = curve.Evaluate(t);
-    return Dot(jet.point - p, jet.d1);
-  };
-  const double atFirst = slope(span.first);
-  if (atFirst >= 0) return span.first;
-  const double atLast = slope(span.last);
-  return atLast <= 0 ? span.last : RootBetween(slope, span.first, atFirst, span.last, atLast);
-}
-
 // The meetings of two free forms, by how exactly they stand for a contact that is found more than once.
 struct RankedMeetings {
   std::vector<Crossing> touches;
@@ -265,9 +262,45 @@ struct RankedMeetings {
   std::vector<Crossing> atSamples;
 };
 
+// The foot on a piece of each point, found once: the functions of the search are looked at again at the same places,
+// and the meetings kept where they were found. The slope of the distance at the ends of the piece tells first whether
+// the foot is one of them.
+class FeetOnPiece {
+ public:
+  FeetOnPiece(const Curve& curve, Interval piece)
+      : _curve(curve), _piece(piece), _first(curve.Evaluate(piece.first)), _last(curve.Evaluate(piece.last)) {}
+
+  double Of(Point p) {
+    const auto isP = [p](const auto& known) {
+      return IsSameBits(known.first.x, p.x) && IsSameBits(known.first.y, p.y);
+    };
+    if (const auto known = std::ranges::find_if(_feet, isP); known != _feet.end()) return known->second;
+    return _feet.emplace_back(p, Foot(p)).second;
+  }
+
+ private:
+  static double Slope(const Jet& jet, Point p) { return Dot(jet.point - p, jet.d1); }
+
+  double Foot(Point p) const {
+    const double atFirst = Slope(_first, p);
+    if (atFirst >= 0) return _piece.first;
+    const double atLast = Slope(_last, p);
+    if (atLast <= 0) return _piece.last;
+    return RootBetween([&](double t) { return Slope(_curve.Evaluate(t), p); }, _piece.first, atFirst, _piece.last,
+                       atLast);
+  }
+
+  const Curve& _curve;
+  Interval _piece;
+  Jet _first;
+  Jet _last;
+  std::vector<std::pair<Point, double>> _feet;
+};
+
 // The signed distance to the other piece is monotonic between the places where the two run parallel.
 void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, RankedMeetings& meetings) {
-  const auto facing = [&](Point p) { return b.Evaluate(FootOnPiece(b, ofB, p)); };
+  FeetOnPiece feet(b, ofB);
+  const auto facing = [&](Point p) { return b.Evaluate(feet.Of(p)); };
   const auto sine = [&](double t) {
     const Jet jet = a.Evaluate(t);
     return Cross(jet.Tangent(), facing(jet.point).Tangent());
@@ -285,13 +318,13 @@ void AddMeetings(const Curve& a, Interval ofA, const Curve& b, Interval ofB, Ran
   const auto keepTrue = [&](std::span<const double> candidates, std::vector<Crossing>& found) {
     for (const double t : candidates) {
       const Point p = a.PointAt(t);
-      const double onB = FootOnPiece(b, ofB, p);
+      const double onB = feet.Of(p);
       if (Distance(p, b.PointAt(onB)) <= kTouch) found.push_back({p, t, onB});
     }
   };
   // Past the ends of the other piece its tangent stops turning, which changes the course of both functions.
-  std::vector samples{ofA.first, ofA.Middle(), ofA.last, FootOnPiece(a, ofA, b.PointAt(ofB.first)),
-                      FootOnPiece(a, ofA, b.PointAt(ofB.last))};
+  FeetOnPiece onA(a, ofA);
+  std::vector samples{ofA.first, ofA.Middle(), ofA.last, onA.Of(b.PointAt(ofB.first)), onA.Of(b.PointAt(ofB.last))};
   std::ranges::sort(samples);
   // Between two places where they run parallel, their curvatures are equal.
   constexpr double kFrankSine = 0.5;

@@ -25,11 +25,27 @@ std::vector<double> DistanceExtrema(const Curve& curve, Point p) {
   return Roots([&](double t) { return DistanceSlope(curve.Evaluate(t), p); }, curve.Samples());
 }
 
-std::vector<double> DistanceExtrema(const Curve& curve, Point p, const SampledCurve::Samples& samples) {
+// Only those on the spans between samples that `spans` marks, when it is given.
+std::vector<double> DistanceExtrema(const Curve& curve, Point p, const SampledCurve::Samples& samples,
+                                    const std::vector<bool>* spans) {
   std::vector<double> values;
   values.reserve(samples.jets.size());
   for (const Jet& jet : samples.jets) values.push_back(DistanceSlope(jet, p));
-  return Roots([&](double t) { return DistanceSlope(curve.Evaluate(t), p); }, samples.parameters, values);
+  // Those found at a sample lie on the spans on either side of it.
+  const auto isLookedAt = [spans](std::size_t i) {
+    return !spans || (i > 0 && (*spans)[i - 1]) || (i < spans->size() && (*spans)[i]);
+  };
+  return Roots([&](double t) { return DistanceSlope(curve.Evaluate(t), p); }, samples.parameters, values, isLookedAt);
+}
+
+// Between two samples a curve turns by a quarter of a radian at most, so it strays from their chord by some hundredths
+// of the chord, as the meetings of free forms take it.
+bool MayComeWithin(const Jet& from, const Jet& to, Point p, double distance) {
+  constexpr double kGreatestSag = 0.15;
+  const Point a = from.point, b = to.point;
+  const double reach = distance + kGreatestSag * Distance(a, b);
+  return !(p.x < std::min(a.x, b.x) - reach || p.x > std::max(a.x, b.x) + reach || p.y < std::min(a.y, b.y) - reach ||
+           p.y > std::max(a.y, b.y) + reach);
 }
 
 bool HasClosedFormFoot(const Curve& curve) { return curve.As<Line>() || curve.As<Circle>(); }
@@ -39,34 +55,51 @@ bool HasClosedFormFoot(const Curve& curve) { return curve.As<Line>() || curve.As
 SampledCurve::SampledCurve(Curve curve)
     : _curve(std::move(curve)), _samples(HasClosedFormFoot(_curve) ? Samples{} : SamplesOf(_curve)) {}
 
-Projection SampledCurve::Project(Point p) const {
+Projection SampledCurve::Project(Point p) const { return *Nearest(p, nullptr, std::nullopt); }
+
+std::optional<Projection> SampledCurve::ProjectWithin(Point p, double tolerance) const {
+  // The distance to the support, which is no farther than the curve; the projection rounds it by far less than this.
+  constexpr double kMargin = kTouch;
+  const auto within = [&](const Projection& foot) {
+    return foot.distance <= tolerance ? std::optional(foot) : std::nullopt;
+  };
+  if (const auto* line = _curve.As<Line>()) {
+    if (std::abs(Cross(line->direction, p - line->origin)) > tolerance + kMargin) return std::nullopt;
+    return within(Project(p));
+  }
+  if (const auto* circle = _curve.As<Circle>()) {
+    if (std::abs(Distance(p, circle->center) - circle->radius) > tolerance + kMargin) return std::nullopt;
+    return within(Project(p));
+  }
+  const std::vector<Jet>& jets = _samples.jets;
+  if (jets.size() < 2) return within(Project(p));
+  // A point as near lies on a span that may come that near.
+  std::vector<bool> spans(jets.size() - 1);
+  for (std::size_t i = 0; i < spans.size(); ++i) spans[i] = MayComeWithin(jets[i], jets[i + 1], p, tolerance + kMargin);
+  if (std::ranges::none_of(spans, std::identity())) return std::nullopt;
+  const auto found = Nearest(p, &spans, tolerance);
+  return found ? within(*found) : std::nullopt;
+}
+
+std::optional<Projection> SampledCurve::Nearest(Point p, const std::vector<bool>* spans,
+                                                std::optional<double> within) const {
   constexpr std::size_t kRemembered = 4;
   const Interval limits = _curve.Limits();
   if (const auto t = ClosedFormFoot(_curve, p)) return FootAt(_curve, limits.Clamp(*t), p);
   const auto isP = [p](const auto& known) { return IsSameBits(known.first.x, p.x) && IsSameBits(known.first.y, p.y); };
   if (const auto known = std::ranges::find_if(_feet, isP); known != _feet.end()) return known->second;
 
-  std::vector<double> candidates = DistanceExtrema(_curve, p, _samples);
+  std::vector<double> candidates = DistanceExtrema(_curve, p, _samples, spans);
   candidates.push_back(limits.last);
   Projection nearest = FootAt(_curve, limits.first, p);
   for (const double t : candidates) {
     if (const Projection foot = FootAt(_curve, t, p); foot.distance < nearest.distance) nearest = foot;
   }
+  // Among the extrema on some spans, the nearest is the nearest of all only where it is near enough.
+  if (within && nearest.distance > *within) return std::nullopt;
   if (_feet.size() == kRemembered) _feet.pop_back();
   _feet.insert(_feet.begin(), {p, nearest});
   return nearest;
-}
-
-bool SampledCurve::IsSurelyFarther(Point p, double tolerance) const {
-  // The distance to the support, which is no farther than the curve; the projection rounds it by far less than this.
-  constexpr double kMargin = kTouch;
-  if (const auto* line = _curve.As<Line>()) {
-    return std::abs(Cross(line->direction, p - line->origin)) > tolerance + kMargin;
-  }
-  if (const auto* circle = _curve.As<Circle>()) {
-    return std::abs(Distance(p, circle->center) - circle->radius) > tolerance + kMargin;
-  }
-  return false;
 }
 
 Projection Curve::Project(Point p) const {

@@ -54,10 +54,14 @@ std::optional<double> Dip(const Function& f, double a, double middle, double val
 
 // In rising order: the samples at which `f` is zero, a root between any two at which its sign differs, and the pairs of
 // roots that hide where it only comes near zero at the samples. `values` are those of `f` at the samples.
-template <class Function>
-std::vector<double> Roots(const Function& f, std::span<const double> samples, std::span<const double> values) {
+// Only those found at the samples that `isLookedAt` lets through, by their index: the roots between a sample and the
+// one before it, and those round it.
+template <class Function, class Filter>
+std::vector<double> Roots(const Function& f, std::span<const double> samples, std::span<const double> values,
+                          const Filter& isLookedAt) {
   std::vector<double> roots;
   for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (!isLookedAt(i)) continue;
     const double value = values[i];
     if (value == 0) roots.push_back(samples[i]);
     if (i == 0 || value == 0) continue;
@@ -74,6 +78,11 @@ std::vector<double> Roots(const Function& f, std::span<const double> samples, st
     }
   }
   return roots;
+}
+
+template <class Function>
+std::vector<double> Roots(const Function& f, std::span<const double> samples, std::span<const double> values) {
+  return Roots(f, samples, values, [](std::size_t) { return true; });
 }
 
 template <class Function>

@@ -61,8 +61,9 @@ std::vector<ZAXCurveIntersection> Sketch::Intersect(const IDMCurve2D_var& first,
   if (!firstCurve || !secondCurve || firstCurve->IsNull() || secondCurve->IsNull()) return {};
   const geometry::Curve* a = &firstCurve->Shape();
   const geometry::Curve* b = &secondCurve->Shape();
-  const auto found =
-      extent == ZAXCurveExtent::Limits ? geometry::Intersect(*a, *b) : geometry::Intersect(a->Support(), b->Support());
+  const auto found = extent == ZAXCurveExtent::Limits
+                         ? geometry::Intersect(_intersected.Sampled(*a), geometry::SampledCurve(*b))
+                         : geometry::Intersect(a->Support(), b->Support());
 
   const auto convert = [&](const geometry::Crossing& crossing, ZAXIntersectionKind kind) {
     if (extent == ZAXCurveExtent::Limits || kind != ZAXIntersectionKind::Point) {

@@ -188,6 +188,8 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
   mutable bool _isInOrder = true;
   Names _names;
   mutable SpatialIndex _index;
+  // The first curve of the latest intersection: one is often intersected with many others in turn.
+  mutable geometry::SampledSupports _intersected;
   std::vector<Restored> _restored;
   std::size_t _stillRestoring = 0;
 

@@ -145,8 +145,11 @@ class BoxedPiece {
     _samples = samples.parameters;
     for (std::size_t i = 1; i < _samples.size(); ++i) {
       const ZAXMathPoint2D a = samples.jets[i - 1].point, b = samples.jets[i].point;
-      // Between two samples a curve hardly turns, so it strays from their chord by less than the chord.
-      _spans.push_back(ZAXMathBox2D::Of(a, b).Inflated(kMargin + Distance(a, b)));
+      // Between two samples a curve turns by a quarter of a radian at most, so it strays from their chord by some
+      // hundredths of the chord.
+      _spans.push_back(ZAXMathBox2D::Of(a, b).Inflated(kMargin + kGreatestSag * Distance(a, b)));
+      if ((i - 1) % kSpansPerBlock == 0) _blocks.emplace_back();
+      _blocks.back().Add(_spans.back().low).Add(_spans.back().high);
     }
   }
 
@@ -157,11 +160,19 @@ class BoxedPiece {
     return std::ranges::any_of(_breaks, [&](ZAXMathPoint2D p) { return ray.Contains(p, 2 * kResolution); });
   }
 
+  // From one sample to another, both of them all the piece.
+  using Run = std::pair<std::size_t, std::size_t>;
+
   // The stretches of the piece that hold all of its points near the segment: runs of spans between samples.
-  std::vector<geometry::Curve> StretchesNear(ZAXMathPoint2D from, ZAXMathPoint2D to) const {
-    if (_spans.empty()) return {_curve};
-    std::vector<std::pair<std::size_t, std::size_t>> runs;  // of samples
+  std::vector<Run> StretchesNear(ZAXMathPoint2D from, ZAXMathPoint2D to) const {
+    if (_spans.empty()) return {kWhole};
+    std::vector<Run> runs;
     for (std::size_t i = 0; i < _spans.size(); ++i) {
+      // A ray that misses the box of a block of spans misses each of them.
+      if (i % kSpansPerBlock == 0 && !Meets(from, to, _blocks[i / kSpansPerBlock])) {
+        i += kSpansPerBlock - 1;
+        continue;
+      }
       if (!Meets(from, to, _spans[i])) continue;
       if (!runs.empty() && runs.back().second == i) {
         runs.back().second = i + 1;
@@ -169,32 +180,51 @@ class BoxedPiece {
         runs.emplace_back(i, i + 1);
       }
     }
-    if (runs.size() == 1 && runs.front() == std::pair<std::size_t, std::size_t>{0, _spans.size()}) return {_curve};
+    if (runs.size() == 1 && runs.front() == Run{0, _spans.size()}) return {kWhole};
     // On a closed piece, a run through the seam is one stretch.
     if (_curve.IsClosed() && runs.size() > 1 && runs.front().first == 0 && runs.back().second == _spans.size()) {
       runs.front().first = runs.back().first;
       runs.pop_back();
     }
-    std::vector<geometry::Curve> stretches;
-    for (const auto& [first, last] : runs) stretches.push_back(_curve.Trimmed(_samples[first], _samples[last]));
-    return stretches;
+    return runs;
+  }
+
+  // The rays of points near each other, as the pieces of one curve are, come near the same stretches: the last few
+  // are kept sampled. Valid until the next call.
+  const geometry::SampledCurve& Stretch(Run run) const {
+    constexpr std::size_t kKept = 16;
+    const auto found = std::ranges::find(_stretches, run, &std::pair<Run, geometry::SampledCurve>::first);
+    if (found != _stretches.end()) {
+      std::rotate(_stretches.begin(), found, found + 1);
+    } else {
+      if (_stretches.size() == kKept) _stretches.pop_back();
+      _stretches.emplace(_stretches.begin(), run,
+                         run == kWhole ? _curve : _curve.Trimmed(_samples[run.first], _samples[run.second]));
+    }
+    return _stretches.front().second;
   }
 
  private:
   static constexpr double kMargin = 4 * kResolution;
+  static constexpr double kGreatestSag = 0.15;
+  static constexpr Run kWhole{0, 0};
+  static constexpr std::size_t kSpansPerBlock = 16;
 
   geometry::Curve _curve;
   ZAXMathBox2D _box;
   ZAXMathBox2D _reach;
   std::vector<ZAXMathPoint2D> _breaks;
-  std::vector<double> _samples;      // of a free form
-  std::vector<ZAXMathBox2D> _spans;  // from each sample to the next
+  std::vector<double> _samples;                                            // of a free form
+  std::vector<ZAXMathBox2D> _spans;                                        // from each sample to the next
+  std::vector<ZAXMathBox2D> _blocks;                                       // round each run of so many spans
+  mutable std::vector<std::pair<Run, geometry::SampledCurve>> _stretches;  // the latest first
 };
 
 // None when the ray grazes a piece or passes near one of its breaks, where a crossing cannot be told from a touch.
 std::optional<std::size_t> CrossingCount(ZAXMathPoint2D from, ZAXMathPoint2D to, std::span<const BoxedPiece> pieces) {
   constexpr double kGrazing = 1e-3;
   const auto ray = geometry::Curve::Segment(from, to);
+  const geometry::SampledCurve sampledRay(ray);
   std::size_t count = 0;
   for (const BoxedPiece& piece : pieces) {
     if (!piece.MayMeet(from, to)) continue;
@@ -202,8 +232,10 @@ std::optional<std::size_t> CrossingCount(ZAXMathPoint2D from, ZAXMathPoint2D to,
     // Where the piece comes back within a resolution of a crossing, the ray crosses it once there, as it does within
     // a stretch.
     std::vector<ZAXMathPoint2D> found;
-    for (const geometry::Curve& stretch : piece.StretchesNear(from, to)) {
-      for (const geometry::Crossing& at : geometry::Intersect(ray, stretch).points) {
+    for (const BoxedPiece::Run& run : piece.StretchesNear(from, to)) {
+      const geometry::SampledCurve& sampled = piece.Stretch(run);
+      const geometry::Curve& stretch = sampled.GetCurve();
+      for (const geometry::Crossing& at : geometry::Intersect(sampledRay, sampled).points) {
         if (std::ranges::any_of(found, [&](ZAXMathPoint2D p) { return Distance(p, at.point) <= kResolution; }))
           continue;
         if (ray.TangentAt(0).IsParallel(stretch.TangentAt(at.second), kGrazing)) return std::nullopt;

@@ -73,11 +73,16 @@ ZAXList<ZAXI2DWFGeometry_var> JoinedCurves(const ZAXISketch_var& sketch, const Z
 }
 
 bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {
-  const bool endsMeet = Distance(curve->GetStartPosition(), curve->GetEndPosition()) <= resolution;
+  const ZAXMathPoint2D first = curve->GetStartPosition(), last = curve->GetEndPosition();
+  const bool endsMeet = Distance(first, last) <= resolution;
   if (!endsMeet) return false;
   const auto start = curve->GetStartPoint();
   const auto end = curve->GetEndPoint();
-  return (curve.Is<ZAXI2DCircle>() && start && end && start != end) || curve->GetLength() <= resolution;
+  if (curve.Is<ZAXI2DCircle>() && start && end && start != end) return true;
+  // A curve is no shorter than the way through its middle, and a long closed one costs much to measure.
+  const ZAXParamRange range = curve->GetRange();
+  const ZAXMathPoint2D middle = curve->EvalPoint((range.start + range.end) / 2);
+  return Distance(first, middle) + Distance(middle, last) <= resolution && curve->GetLength() <= resolution;
 }
 
 // Curves as the edges of a graph whose vertices are the places where they end.

@@ -51,6 +51,18 @@ bool ZAXSktGeometricToolbox::IsPointOnCurve(const IDMCurve2D_var& curve, ZAXMath
   return !curve.IsNull() && curve->Project(point, ZAXCurveExtent::Limits).distance <= kResolution;
 }
 
+std::vector<bool> ZAXSktGeometricToolbox::ArePointsOnCurve(const IDMCurve2D_var& curve,
+                                                           std::span<const ZAXMathPoint2D> points) {
+  const auto shape = curve.IsNull() ? std::nullopt : model::ShapeOf(curve);
+  const std::optional<geometry::SampledCurve> sampled =
+      shape ? std::optional<geometry::SampledCurve>(*shape) : std::nullopt;
+  std::vector<bool> on;
+  for (const ZAXMathPoint2D point : points) {
+    on.push_back(sampled ? sampled->Contains(point, kResolution) : IsPointOnCurve(curve, point));
+  }
+  return on;
+}
+
 std::optional<ZAXCircleData> ZAXSktGeometricToolbox::CircleFrom3Pts(ZAXMathPoint2D a, ZAXMathPoint2D b,
                                                                     ZAXMathPoint2D c) {
   return DataOf(geometry::CircleThrough(a, b, c));

@@ -31,6 +31,28 @@ TEST_P(EveryKind, DerivativesAgreeWithDifferences) {
   }
 }
 
+// Within the tolerance, the projection that looks only where the curve may come so near finds the very foot that the
+// whole one finds; beyond it, none, and the whole one that follows is not misled.
+TEST_P(EveryKind, ProjectionWithinAToleranceIsTheWholeOneOrNone) {
+  for (const Curve& curve : Curves(20)) {
+    const double t = curve.Limits().At(_any.Number(0, 1));
+    const Jet at = curve.Evaluate(t);
+    for (const double tolerance : {kResolution, 1.0}) {
+      for (const Point p : {at.point, at.point + at.Normal() * (0.5 * tolerance),
+                            at.point + at.Normal() * (3 * tolerance), _any.Somewhere(), Point{4000, -3000}}) {
+        const Projection whole = SampledCurve(curve).Project(p);
+        const SampledCurve sampled(curve);
+        const std::optional<Projection> within = sampled.ProjectWithin(p, tolerance);
+        ASSERT_EQ(within.has_value(), whole.distance <= tolerance) << whole.distance;
+        if (within) {
+          EXPECT_EQ(std::pair(within->parameter, within->distance), std::pair(whole.parameter, whole.distance));
+        }
+        EXPECT_EQ(sampled.Project(p).parameter, whole.parameter);
+      }
+    }
+  }
+}
+
 // A spline's offset takes the slope of its curvature from the spline's third derivative, and a mirrored or reversed
 // spline still has one.
 TEST(Offset, BendsAsTheDifferencesOfItsSlopeSay) {

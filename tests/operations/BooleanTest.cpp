@@ -125,13 +125,21 @@ TEST_F(BooleanTest, ResultsAreClosedAndTheirAreasAddUp) {
   }
 }
 
+// Whichever way round the other contour runs along it.
 TEST_F(BooleanTest, AStretchThatBothContoursShareBoundsTheResultOnce) {
-  const Curves a = AddLinesAndArcs({{10, 10}, {50, 10}, {50, 40}, {10, 40}}, false);
-  AddLinesAndArcs({{30, 10}, {80, 10}, {80, 30}, {30, 30}}, false);
-  Play("point -50 -50");
-  EXPECT_NEAR(AreaAfter("2DBooleanAdd", a), 1800, 1e-6);
-  EXPECT_NEAR(AreaAfter("2DBooleanIntersect", a), 400, 1e-6);
-  EXPECT_NEAR(AreaAfter("2DBooleanRemove", a), 600, 1e-6);
+  for (const bool sameWay : {true, false}) {
+    SCOPED_TRACE(sameWay);
+    const Curves a = AddLinesAndArcs({{10, 10}, {50, 10}, {50, 40}, {10, 40}}, false);
+    Outline other{{30, 10}, {80, 10}, {80, 30}, {30, 30}};
+    if (!sameWay) std::ranges::reverse(other);
+    const Curves b = AddLinesAndArcs(other, false);
+    Play("point -50 -50");
+    EXPECT_NEAR(AreaAfter("2DBooleanAdd", a), 1800, 1e-6);
+    EXPECT_NEAR(AreaAfter("2DBooleanIntersect", a), 400, 1e-6);
+    EXPECT_NEAR(AreaAfter("2DBooleanRemove", a), 600, 1e-6);
+    ZAXSkmRestrictedServices::DeleteAll(a);
+    ZAXSkmRestrictedServices::DeleteAll(b);
+  }
 }
 
 TEST_F(BooleanTest, QuickAnalysisTellsCrossingFromTouching) {

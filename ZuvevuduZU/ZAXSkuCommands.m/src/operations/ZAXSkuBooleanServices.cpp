@@ -52,7 +52,8 @@ void SortOut(std::vector<double>& values) {
 }
 
 // The pieces between the meetings, but for those without length. A curve that thousands of others cross has as many
-// cuts, so they are sorted once rather than kept in order one by one.
+// cuts, so they are sorted once rather than kept in order one by one; and a piece is no shorter than its chord, so
+// only the length of a piece with a short one is measured.
 std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector<ZAXCurveIntersection>& meetings) {
   std::vector<double> cuts{whole.range.start, whole.range.end};
   std::vector<double> overlapStarts;
@@ -62,9 +63,13 @@ std::vector<ZAXSku2DSegment> Cut(const ZAXSku2DSegment& whole, const std::vector
   }
   SortOut(cuts);
   SortOut(overlapStarts);
+  std::vector<ZAXMathPoint2D> places;
+  for (const double cut : cuts) places.push_back(whole.curve->EvalPoint(cut));
   std::vector<ZAXSku2DSegment> pieces;
   for (auto from = cuts.begin(), to = std::next(from); to != cuts.end(); from = to++) {
-    if (std::abs(whole.curve->GetLength(*from, *to)) <= kResolution) continue;
+    const auto place = places.begin() + (from - cuts.begin());
+    if (Distance(place[0], place[1]) <= kResolution && std::abs(whole.curve->GetLength(*from, *to)) <= kResolution)
+      continue;
     pieces.emplace_back(whole.curve, ZAXParamRange{*from, *to}).overlaps =
         std::ranges::binary_search(overlapStarts, *from);
   }
@@ -83,6 +88,20 @@ bool RunsAlong(const ZAXSku2DSegment& piece, const Boundary& boundary) {
   return piece.overlaps && std::ranges::any_of(boundary, [&](const ZAXCurvePortion& portion) {
            return ZAXSktGeometricToolbox::IsPointOnCurve(portion.curve, piece.middle);
          });
+}
+
+std::uint64_t PairOf(std::size_t first, std::size_t second) { return std::uint64_t{first} << 32 | second; }
+
+bool RunAlong(const std::vector<ZAXCurveIntersection>& meetings) {
+  return std::ranges::any_of(
+      meetings, [](const ZAXCurveIntersection& meeting) { return meeting.kind != ZAXIntersectionKind::Point; });
+}
+
+// The points where two curves meet, as the second meets the first.
+std::vector<ZAXCurveIntersection> Swapped(std::vector<ZAXCurveIntersection> meetings) {
+  for (ZAXCurveIntersection& meeting : meetings) std::swap(meeting.onFirst, meeting.onSecond);
+  std::ranges::stable_sort(meetings, {}, &ZAXCurveIntersection::onFirst);
+  return meetings;
 }
 
 // Near copies lie within this of one another. Where one crosses a curve cleanly, another crosses it within a few
@@ -139,15 +158,19 @@ bool LieOnOneSideOf(const ZAXSku2DSegment& piece, const ZAXSkmPreparedBoundary& 
 
 // A piece ends up inside when it lies within an odd number of contours; an open contour has no inside. A stretch that
 // two contours share is inside both. But where they lie on one side of it, it may bound the result, once: there the
-// selected one counts as outside.
-void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented, bool isSelected,
+// selected one counts as outside. A contour that meets the other nowhere lies wholly on one side of it, where its first
+// piece lies.
+void UpdateLocationFromContour(const ZAXSku2DContour& other, ZAXSku2DContour& segmented, bool isSelected, bool apart,
                                Boundaries& boundaries) {
   const Boundary boundary = BoundaryOf(other);
   const ZAXSkmPreparedBoundary& prepared = boundaries.Of(other);
+  const auto insideOf = [&](const ZAXSku2DSegment& piece) {
+    return RunsAlong(piece, boundary) ? !(isSelected && LieOnOneSideOf(piece, prepared, boundaries.Of(segmented)))
+                                      : prepared.IsPointInside(piece.middle);
+  };
+  std::optional<std::optional<bool>> ofAll;
   for (ZAXSku2DSegment& piece : segmented.segments) {
-    const std::optional<bool> inside = RunsAlong(piece, boundary)
-                                           ? !(isSelected && LieOnOneSideOf(piece, prepared, boundaries.Of(segmented)))
-                                           : prepared.IsPointInside(piece.middle);
+    const std::optional<bool> inside = !apart ? insideOf(piece) : ofAll ? *ofAll : ofAll.emplace(insideOf(piece));
     if (inside) piece.location = *inside != (piece.location == Location::Inside) ? Location::Inside : Location::Outside;
   }
 }
@@ -170,6 +193,10 @@ ZAXSkuBooleanServices::Analysis ZAXSkuBooleanServices::AnalyseContour(const ZAXL
   _analysis.emplace(_sketch);
   ListCandidates();
   if (!GetIndexSelContours(curves)) return {E_FAIL};
+  for (Candidate& candidate : _candidates) {
+    candidate.ofSelection =
+        std::ranges::any_of(candidate.domains, [&](int domain) { return _selected.Contains(domain); });
+  }
   if (depth == Depth::Quick) {
     return count * _selected.Size() > limit || IsExistIntersectingContour() ? Analysis{S_OK, kAvailable} : Analysis{};
   }
@@ -232,6 +259,7 @@ void ZAXSkuBooleanServices::ListCandidates() {
   for (const auto& curve : _sketch->GetCurvesIn(all)) {
     if (!analysed.contains(curve)) continue;
     Candidate& candidate = _candidates.emplace_back(curve, curve->GetBox(), _analysis->GetDomains(curve));
+    candidate.meetsByFormula = curve.Is<ZAXI2DLine>() || curve.Is<ZAXI2DCircle>();
     _places.emplace(curve.Get(), _candidates.size() - 1);
     candidate.original = firstAlike(originals[keyOf(candidate.box, 0)], curve, 0);
     candidate.nearOriginal = firstAlike(nearOriginals[keyOf(candidate.box, kBoxStep)], curve, kNearCopy);
@@ -286,7 +314,7 @@ ZAXRawCollint ZAXSkuBooleanServices::DomainsMeeting(const Contour& contour,
     if (!place) continue;
     for (const std::size_t other : Near(*place)) {
       const ZAXRawCollint& candidates = _candidates[other].domains;
-      if (std::ranges::none_of(candidates, isNew) || Meetings(*place, other, Keep::Yes).empty()) continue;
+      if (std::ranges::none_of(candidates, isNew) || Meetings(*place, other, Keep::All).empty()) continue;
       for (const int domain : candidates) {
         if (!isNew(domain)) continue;
         domains.push_back(domain);
@@ -310,7 +338,7 @@ std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(std::size_t p
     if (std::ranges::none_of(_candidates[other].domains, test)) continue;
     const std::size_t nearOriginal = _candidates[other].nearOriginal;
     if (once && (met[_candidates[other].original] || clean[nearOriginal] == Clean::Yes)) continue;
-    const auto& found = Meetings(place, other, Keep::No);
+    const auto& found = Meetings(place, other, Keep::Costly);
     if (once) {
       met[_candidates[other].original] = true;
       if (clean[nearOriginal] == Clean::Unknown && _candidates[nearOriginal].hasNearCopies) {
@@ -323,17 +351,30 @@ std::vector<ZAXCurveIntersection> ZAXSkuBooleanServices::Intersect(std::size_t p
   return meetings;
 }
 
+const std::vector<ZAXCurveIntersection>* ZAXSkuBooleanServices::KeptMeetings(std::size_t original,
+                                                                             std::size_t other) const {
+  if (!_keeps[original]) return nullptr;
+  const auto known = _meetings.find(PairOf(original, other));
+  return known == _meetings.end() ? nullptr : &known->second;
+}
+
 const std::vector<ZAXCurveIntersection>& ZAXSkuBooleanServices::Meetings(std::size_t place, std::size_t other,
                                                                          Keep keep) const {
   const std::size_t original = _candidates[place].original;
-  const std::uint64_t pair = std::uint64_t{original} << 32 | _candidates[other].original;
-  if (_keeps[original]) {
-    if (const auto known = _meetings.find(pair); known != _meetings.end()) return known->second;
+  const std::size_t otherOriginal = _candidates[other].original;
+  if (const auto* known = KeptMeetings(original, otherOriginal)) return *known;
+  const bool mayBeSwapped = !_candidates[place].ofSelection && !_candidates[other].ofSelection;
+  if (const auto* known = KeptMeetings(otherOriginal, original); known && mayBeSwapped && !RunAlong(*known)) {
+    _latest = Swapped(*known);
+    return _latest;
   }
   _latest = _sketch->Intersect(_candidates[place].curve, _candidates[other].curve, ZAXCurveExtent::Limits);
-  if (keep == Keep::No) return _latest;
+  if (keep == Keep::Costly && (!mayBeSwapped || RunAlong(_latest) ||
+                               (_candidates[place].meetsByFormula && _candidates[other].meetsByFormula))) {
+    return _latest;
+  }
   _keeps[original] = true;
-  return _meetings.emplace(pair, std::move(_latest)).first->second;
+  return _meetings.emplace(PairOf(original, otherOriginal), std::move(_latest)).first->second;
 }
 
 // First the contours that meet the selected ones, then those that meet these.
@@ -374,13 +415,14 @@ void ZAXSkuBooleanServices::BuildSegmentedContours() {
   }
 }
 
-// The selected contours are located against the others, and those against the selected ones.
+// The selected contours are located against the others, and those against the selected ones. No contour of the second
+// ring meets a selected one.
 void ZAXSkuBooleanServices::UpdateLocationSegmentedContours() {
   Boundaries boundaries;
   for (Contour& segmented : _segmented) {
     for (const Contour& other : _contours) {
       if (IsSelected(other) != IsSelected(segmented))
-        UpdateLocationFromContour(other, segmented, IsSelected(segmented), boundaries);
+        UpdateLocationFromContour(other, segmented, IsSelected(segmented), other.secondRing, boundaries);
     }
   }
 }

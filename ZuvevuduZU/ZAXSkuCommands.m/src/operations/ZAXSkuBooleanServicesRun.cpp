@@ -53,13 +53,20 @@ void ConvertLengthToMeasure(const ZAXI2DCurve_var& curve) {
   }
 }
 
-// The pieces of a trimmed curve go to whichever of its remains holds them now.
+// The pieces of a trimmed curve that follow go to whichever of its remains holds them now. Each remain is looked at
+// once for all of them: a curve cut into many pieces has as many trims, each followed by those of its pieces that are
+// left.
 void UpdateContourByNewCurves(std::span<ZAXSku2DSegment> pieces, const ZAXI2DCurve_var& trimmed,
                               const ZAXList<ZAXI2DCurve_var>& remains) {
-  for (ZAXSku2DSegment& piece : pieces) {
-    if (piece.curve != trimmed) break;
-    for (const auto& curve : remains) {
-      if (ZAXSktGeometricToolbox::IsPointOnCurve(curve, piece.middle)) piece.curve = curve;
+  const auto following =
+      std::ranges::find_if(pieces, [&](const ZAXSku2DSegment& piece) { return piece.curve != trimmed; });
+  const std::span<ZAXSku2DSegment> ofTrimmed(pieces.begin(), following);
+  std::vector<ZAXMathPoint2D> middles;
+  std::ranges::transform(ofTrimmed, std::back_inserter(middles), &ZAXSku2DSegment::middle);
+  for (const auto& curve : remains) {
+    const std::vector<bool> holds = ZAXSktGeometricToolbox::ArePointsOnCurve(curve, middles);
+    for (std::size_t i = 0; i < ofTrimmed.size(); ++i) {
+      if (holds[i]) ofTrimmed[i].curve = curve;
     }
   }
 }
