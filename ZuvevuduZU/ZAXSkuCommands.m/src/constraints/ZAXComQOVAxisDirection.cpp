@@ -38,8 +38,12 @@ void ZAXComQOVAxisDirection::ConstrainCurve(const ZAXI2DCurve_var& curve) {
   if (!block) return;
   const auto axes = _sketch->GetAxisSystem();
   const auto otherAxis = _direction == Direction::Horizontal ? axes->GetVDirection() : axes->GetHDirection();
+  // The axis may have been picked first or second when the relation was made.
+  const auto isToOtherAxis = [&](const auto& relation) {
+    return relation->GetElement(1) == otherAxis || relation->GetElement(2) == otherAxis;
+  };
   for (const auto& constraint : block->ListConstraints()) {
-    if (constraint->GetCstType() == ZAXCstType::Parallel && constraint->GetElement(2) == otherAxis) {
+    if (constraint->GetCstType() == ZAXCstType::Parallel && isToOtherAxis(constraint)) {
       ZAXSkmRestrictedServices::Delete(constraint);
     }
   }
