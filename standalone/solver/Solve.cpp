@@ -422,7 +422,8 @@ std::vector<double> Demands(const System& system) {
   std::vector<double> demands;
   const auto add = [&](auto... values) { (demands.push_back(static_cast<double>(values)), ...); };
   add(system.numbers.size(), system.equations.size(), system.held.size());
-  for (const Equation& e : system.equations) add(e.target, e.period, e.scale, e.source, e.isDimension);
+  // A scale only weighs how far an equation is from being met, and the lever of an angle follows the geometry.
+  for (const Equation& e : system.equations) add(e.target, e.period, e.source, e.isDimension);
   for (const auto& [variable, source] : system.held) add(variable, source, system.numbers[variable]);
   return demands;
 }
@@ -432,7 +433,8 @@ Outcome Solve(System& system, const Deadline& isPast, const Likely* likely, cons
   const double wanted = std::max(required, Residuals(system.preferences, system.numbers));
   if (wanted <= 10 * system.Tolerance()) return {true};
   const bool hadNoSolution = likely && AreAll(system, likely->conflicts);
-  if (hadNoSolution && required > 10 * system.Tolerance() && likely->demands == Demands(system)) {
+  // Asked for the same, the equations have no solution still, and those named contradict each other as they did.
+  if (likely && required > 10 * system.Tolerance() && likely->demands == Demands(system)) {
     return {false, likely->conflicts};
   }
   const auto adopt = [&](const Descent& descent) {

@@ -19,7 +19,7 @@ struct Outcome {
 using Deadline = std::function<bool()>;
 
 // What the equations and the held variables ask for, but the formulas: the targets of the equations and the values
-// that are held.
+// that are held, not the scales by which they weigh what is missed.
 std::vector<double> Demands(const System& system);
 
 // What contradicted itself in a failing solve at nearly the same values, as at the step of a drag before.
@@ -30,10 +30,10 @@ struct Likely {
 
 // Moves the variables as little as it can until every equation holds. On failure they stay as they are. The likely
 // conflicts are named again without a search if they still contradict each other; there may be none, where what the
-// shapes imply fails by itself. Where they were every source and the system demands what it did then, that said no
-// more than that it has no solution, which no descent from so near would find either: it fails at once unless its
-// equations hold as they are. A failure of the same equations from the same values, under other preferences, spares
-// the descents on the equations alone.
+// shapes imply fails by itself. Where they were every source, that said no more than that it has no solution. Where the
+// system demands what it did then, it has none still, which no descent from so near would find either, and they
+// contradict each other as they did: it fails at once unless its equations hold as they are. A failure of the same
+// equations from the same values, under other preferences, spares the descents on the equations alone.
 Outcome Solve(System& system, const Deadline& isPast = nullptr, const Likely* likely = nullptr,
               const Outcome* failed = nullptr);
 

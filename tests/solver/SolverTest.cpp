@@ -456,10 +456,11 @@ TEST(Conflict, StopsWhereTheDeadlinePassesAndStillContradictsItself) {
   EXPECT_EQ(latest, 0);
 }
 
-// At the step of a drag after one where every source contradicted the others, a system that demands what it did then
-// fails at once, having evaluated each equation once; one whose targets or held values have changed is solved as any
-// other, and so is one whose equations the step has met.
-TEST(Conflict, OfEverySourceAtTheStepBeforeFailsAtOnceWhereOnlyTheGeometryMoved) {
+// At the step of a drag after one that failed, a system that demands what it did then fails at once, having evaluated
+// each equation once, and names what that step named, be it every source or a few; one whose targets or held values
+// have changed is solved as any other, and so is one whose equations the step has met. The scale of an equation, as
+// the lever of an angle that the geometry sets, asks for nothing.
+TEST(Conflict, OfTheStepBeforeFailsAtOnceWhereOnlyTheGeometryMoved) {
   int evaluations = 0;
   // A bar of 10 between two held points 12 apart, then a third point off the bar.
   const auto held = [&] {
@@ -503,7 +504,9 @@ TEST(Conflict, OfEverySourceAtTheStepBeforeFailsAtOnceWhereOnlyTheGeometryMoved)
       Step{"a held point moves", &every, [](System& s) { s.numbers[2] += 1; }, false, false},
       Step{"a held point moves to where the bar fits", &every, [](System& s) { s.numbers[2] = 10; }, false, true},
       Step{"the bar changes", &every, [](System& s) { s.equations[0].target = 12; }, false, true},
-      Step{"not every source was named", &bar, [](System& s) { s.numbers[4] += 1; }, false, false},
+      Step{"not every source was named", &bar, [](System& s) { s.numbers[4] += 1; }, true, false},
+      Step{"a scale changes", &bar, [](System& s) { s.equations[1].scale = 3; }, true, false},
+      Step{"a few were named and a held point moves", &bar, [](System& s) { s.numbers[2] += 1; }, false, false},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
