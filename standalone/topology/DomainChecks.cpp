@@ -1,4 +1,7 @@
 // What is asked of domains once they are found.
+#include <bit>
+#include <cstdint>
+#include <map>
 #include <unordered_set>
 
 #include "host/constraint/Constraint.h"
@@ -377,6 +380,9 @@ struct ZAXSkmPreparedBoundary::Pieces {
   // When the boundary is one whole circle. Away from it, a point is inside by its distance from the centre, as every
   // ray that can be trusted finds; near it, the rays decide.
   std::optional<geometry::Circle> circle;
+  // The answers given, by the very bits of the point: copies of a contour ask about the same points again and again,
+  // and a ray through a winding boundary costs much.
+  mutable std::map<std::pair<std::uint64_t, std::uint64_t>, bool> answers;
 };
 
 ZAXSkmPreparedBoundary::ZAXSkmPreparedBoundary(const std::vector<ZAXCurvePortion>& boundary) {
@@ -411,13 +417,20 @@ std::optional<bool> ZAXSkmPreparedBoundary::IsPointInside(ZAXMathPoint2D point) 
     const double beyond = Distance(point, circle->center) - circle->radius;
     if (std::abs(beyond) > kNear) return beyond < 0;
   }
+  const std::pair key{std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)};
+  if (const auto known = _pieces->answers.find(key); known != _pieces->answers.end()) return known->second;
   const double length = 2 * ZAXMathBox2D(_pieces->box).Add(point).Size().Norm();
-  constexpr int kRays = 16;
-  for (int angle = 1; angle <= kRays; ++angle) {
-    if (const auto count = CrossingCount(point, point + Polar(length, angle), _pieces->pieces)) return *count % 2 == 1;
-  }
-  // Only from a vertex of the boundary is every ray in doubt.
-  return false;
+  const auto inside = [&] {
+    constexpr int kRays = 16;
+    for (int angle = 1; angle <= kRays; ++angle) {
+      if (const auto count = CrossingCount(point, point + Polar(length, angle), _pieces->pieces))
+        return *count % 2 == 1;
+    }
+    // Only from a vertex of the boundary is every ray in doubt.
+    return false;
+  }();
+  _pieces->answers.emplace(key, inside);
+  return inside;
 }
 
 std::optional<bool> QOV_IsPointInDomain(ZAXMathPoint2D point, const std::vector<ZAXCurvePortion>& boundary) {
