@@ -77,7 +77,30 @@ void TranslateSplineCopies(benchmark::State& state) {
   }
 }
 
+// Copies of an arc tangent to a line that stays, each tangent to it too, so that the line carries a contact for every
+// copy: from the click that ends the translation to the copies.
+void TranslateTangentCopies(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  Play(state, script, {"A = line -100 0 100 0", "K = arc 0 10 10 180 360", "constrain tangent A K"});
+  const std::string copies = std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {"select K", "start 2DTranslate", "set TransfoPanel/DuplicatePanel/DupCheck on",
+            "set TransfoPanel/DuplicatePanel/NumDup " + copies, "set TransfoPanel/DuplicatePanel/ExternalCstCheck on",
+            "click 0 10"});
+    });
+    Play(state, script, {"click 0.1 10"});
+    Prepare(state, [&] {
+      const std::string made = std::to_string(state.range() + 1);
+      Play(state, script, {"expect count arc " + made, "expect constraints tangent " + made, "undo"});
+    });
+  }
+}
+
 COMPARE(RotateCopies, InProportion("copies", 36));
+COMPARE(TranslateTangentCopies, InProportion("copies", 36));
 // The large case makes some seventy thousand records, and loses the caches on the way.
 COMPARE(TranslateSplineCopies, (Scale{"copies", 36, 360, 20}));
 

@@ -7,8 +7,6 @@ namespace {
 
 using solver::Values;
 
-ZAXList<Geometry> TiedTo(const Geometry& element) { return PartnersOf(element, {Cst::Coincident, Cst::Midpoint}); }
-
 void AppendPoints(ZAXList<Geometry>& points, const ZAXList<Geometry>& elements) {
   for (const Geometry& element : elements) {
     if (KindOf(element) == Kind::Point) points.AppendUnique(element);
@@ -16,11 +14,11 @@ void AppendPoints(ZAXList<Geometry>& points, const ZAXList<Geometry>& elements) 
 }
 
 // The point itself, or one that coincides with it, which the curve must pass through.
-Geometry TwinOn(const Geometry& curve, const Geometry& point) {
+Geometry TwinOn(Translation& translation, const Geometry& curve, const Geometry& point) {
   const auto own = OwnPointsOn(curve);
   ZAXList<Geometry> twins{point};
   for (std::size_t i = 0; i < twins.size(); ++i) {
-    const auto tied = TiedTo(twins[i]);
+    const auto& tied = translation.TiedTo(twins[i]);
     if (own.Contains(twins[i]) || tied.Contains(curve)) return twins[i];
     AppendPoints(twins, tied);
   }
@@ -34,16 +32,16 @@ struct Meeting {
   Geometry onSecond;
 };
 
-std::vector<Meeting> MeetingsOf(const Body& a, const Body& b) {
+std::vector<Meeting> MeetingsOf(Translation& translation, const Body& a, const Body& b) {
   // An axis may carry any number of points, so the search starts from a curve that can move.
   const bool fromFirst = a.isMobile;
   const Geometry& from = fromFirst ? a.element : b.element;
   auto candidates = OwnPointsOn(from);
-  AppendPoints(candidates, TiedTo(from));
+  AppendPoints(candidates, translation.TiedTo(from));
 
   std::vector<Meeting> meetings;
   for (const auto& point : candidates) {
-    const auto twin = TwinOn(fromFirst ? b.element : a.element, point);
+    const auto twin = TwinOn(translation, fromFirst ? b.element : a.element, point);
     if (twin) meetings.push_back(fromFirst ? Meeting{point, twin} : Meeting{twin, point});
   }
   return meetings;
@@ -141,7 +139,7 @@ double TangencyTurn(double turnNow, int inwards, bool swap) {
 // False when the curves have no common point, or touch somewhere else.
 bool ImposeAtMeeting(Translation& translation, const Definition& definition, const Body& a, const Body& b,
                      double angle) {
-  const std::vector<Meeting> meetings = MeetingsOf(a, b);
+  const std::vector<Meeting> meetings = MeetingsOf(translation, a, b);
   if (meetings.empty()) return false;
   const ContactSearch search(translation, a, b, angle, definition.near);
   const Meeting meeting = std::ranges::min(meetings, {}, [&](const Meeting& candidate) {

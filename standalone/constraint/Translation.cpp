@@ -441,6 +441,12 @@ geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
       geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});
 }
 
+const ZAXList<Geometry>& Translation::TiedTo(const Geometry& element) {
+  if (const auto* tied = _tiedTo.Find(element.Get())) return *tied;
+  _tiedTo.Emplace(element.Get(), PartnersOf(element, {Cst::Coincident, Cst::Midpoint}));
+  return *_tiedTo.Find(element.Get());
+}
+
 const Body* Translation::Find(const model::Element& element) const {
   const Body* const* const found = _bodyOf.Find(&element);
   return found ? *found : nullptr;

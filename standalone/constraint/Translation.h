@@ -253,6 +253,10 @@ class Translation {
   // on a chain from each piece to the next, which ties the equations at each end of every piece to those of all others.
   std::pair<const Body*, const Body*> OneSupport(const Body& a, const Body& b);
 
+  // The elements that coincidences and midpoints tie to an element. Its constraints stay as they are while it is
+  // translated, and the contacts on a curve that carries many ask for them again for each.
+  const ZAXList<Geometry>& TiedTo(const Geometry& element);
+
   // Gives the elements the values that their variables have now, where those differ from before.
   void Apply(Numbers before) const;
   // The supports that trial shapes were last cut from.
@@ -292,6 +296,7 @@ class Translation {
   std::map<std::pair<const Body*, solver::Variable>, solver::Variable> _parameters;
   // Of a circle made one with others, the one that stands for them or one on the way to it, and the size of its set.
   std::unordered_map<const Body*, std::pair<const Body*, int>> _sameSupport;
+  PointerMap<ZAXList<Geometry>> _tiedTo;
   // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
   mutable geometry::SampledSupports _supports{32};
 };
