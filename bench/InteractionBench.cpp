@@ -177,8 +177,7 @@ COMPARE(UndoAndRedo, kAmongLines);
 COMPARE(QuickTrim, kAmongLines);
 COMPARE(Corner, kAmongLines);
 COMPARE(AddToProfile, kAmongLines);
-// Ten times the rectangles take ten times the instructions; the large case misses the caches on its lists.
-COMPARE(OpenAnalysis, (Scale{"rectangles", 1'000, 10'000, 20}));
+COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
 COMPARE(OpenAnalysisOnASelection, InProportion("conics", 1'000));
 // The large case looks up its points in tables that no longer fit the caches.
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
