@@ -103,6 +103,23 @@ void OpenAnalysisOnASelection(benchmark::State& state) {
   Check(state, std::ranges::any_of(GetOpenDialogs(), isView), "no orientations shown");
 }
 
+// Copies of a rectangle piled up, each moved a little along its diagonal from the one before, and farther than the
+// resolution, so that their boxes all meet. Each is a contour of its own, which the analysis checks for crossings among
+// its sides alone.
+void OpenAnalysisOnPiledCopies(benchmark::State& state) {
+  Sketcher field;
+  const auto copies = static_cast<int>(state.range());
+  for (int i = 0; i < copies; ++i)
+    AddPolygon(field.sketch, {0.002 * i, 0.001 * i}, {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+  field.sketch.Solve();
+  Engine::Get().ClearHistory();
+  field.application.StartHeader("2DAnalyse");
+  for (auto _ : state) {
+    Prepare(state, [&] { field.application.Escape(); });
+    Check(state, field.application.StartHeader("2DAnalyse"), "not started");
+  }
+}
+
 // Lines that all end at one place, each at a point of its own, as careless copies leave them. The search finds the
 // domain of the picked line and marks the place, where every other line leads on.
 void SearchAtBranch(benchmark::State& state) {
@@ -179,6 +196,8 @@ COMPARE(Corner, kAmongLines);
 COMPARE(AddToProfile, kAmongLines);
 COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
 COMPARE(OpenAnalysisOnASelection, InProportion("conics", 1'000));
+// As in the opening above, the large case's tables no longer fit the caches.
+COMPARE(OpenAnalysisOnPiledCopies, (Scale{"rectangles", 1'000, 10'000, 30}));
 // The large case looks up its points in tables that no longer fit the caches.
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
 // Each trim asks which curves pass through the ends of its piece, among all the circles whose boxes hold them.

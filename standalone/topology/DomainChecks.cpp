@@ -283,7 +283,38 @@ bool ZAXSkmTopologicalAnalysis::Crosses(int number, const std::function<bool(con
 }
 
 bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const {
-  return Crosses(number, [number](const ZAXRawCollint& domains) { return domains.Contains(number); });
+  // Only the domain's own curves count, so they are paired among themselves, in a sweep over their boxes: from the
+  // sketch's index, each of a pile of copies at one place would meet all the others.
+  struct Boxed {
+    model::Curve* curve;
+    ZAXMathBox2D box;
+  };
+  std::vector<Boxed> curves;
+  std::unordered_set<const model::Curve*> seen;
+  for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
+    model::Curve* curve = &*edge.curve.As<model::Curve>();
+    if (!seen.insert(curve).second) continue;
+    if (geometry::CrossesItself(curve->Shape())) return true;
+    // Neither the index nor a search of it takes a box that is empty or not a number.
+    const ZAXMathBox2D box = curve->Box();
+    if (!box.IsEmpty() && !std::isnan(box.low.x + box.low.y + box.high.x + box.high.y)) curves.push_back({curve, box});
+  }
+  std::ranges::sort(curves, {}, [](const Boxed& boxed) { return boxed.box.low.x; });
+  // As the older one would find the newer in the index, which files only finite boxes.
+  const auto crosses = [&](const Boxed& older, const Boxed& newer) {
+    return &older.curve->Owner() == &newer.curve->Owner() && model::IsFinite(newer.box.low) &&
+           model::IsFinite(newer.box.high) && newer.box.IsIntersecting(older.box.Inflated(geometry::kResolution)) &&
+           !newer.curve->IsOfAxisSystem() && newer.curve->GetKind() != model::Kind::Tangent &&
+           CrossBesideEnds(older.curve->Shape(), newer.curve->Shape(), _resolution);
+  };
+  for (auto first = curves.begin(); first != curves.end(); ++first) {
+    const double farthest = first->box.high.x + 2 * geometry::kResolution;
+    for (auto second = first + 1; second != curves.end() && !(second->box.low.x > farthest); ++second) {
+      const bool firstIsOlder = first->curve->Id() < second->curve->Id();
+      if (crosses(firstIsOlder ? *first : *second, firstIsOlder ? *second : *first)) return true;
+    }
+  }
+  return false;
 }
 
 bool ZAXSkmTopologicalAnalysis::HasCrossings() const {

@@ -80,6 +80,14 @@ TEST_F(Domains, StopAtBranchesAndNoticeCrossings) {
   EXPECT_THAT(analysis.GetDomains(stem->GetEndPoint()), ElementsAre(1, 2, 3));
   EXPECT_FALSE(analysis.CheckDomain(2));
   EXPECT_TRUE(analysis.CheckDomain(3));
+
+  // A curve of another domain across it does not make a domain cross itself, however many copies of it lie there.
+  for (int copy = 0; copy < 3; ++copy) Line({5 + 0.01 * copy, -1}, {5 + 0.01 * copy, 1});
+  const auto crossed = Analysis();
+  ASSERT_EQ(crossed.GetNbDomains(), 6);
+  EXPECT_FALSE(crossed.CheckDomain(1) || crossed.CheckDomain(2) || crossed.CheckDomain(4));
+  EXPECT_TRUE(crossed.CheckDomain(3));
+  EXPECT_TRUE(crossed.HasCrossings());
 }
 
 // Only what joins them is analysed, but a branch or a gap far along a chain still ends it where the whole sketch does.
