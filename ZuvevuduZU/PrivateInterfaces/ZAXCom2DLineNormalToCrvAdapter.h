@@ -63,7 +63,7 @@ class ZAXCom2DLineNormalToCrvAdapter : public ZAXStateCommand {
   void SetLinePickMode(bool pickable) const;
 
   void EndLine(std::optional<double> typedLength);
-  std::optional<Ends> GetEndsOnNormal(std::optional<double> typedLength) const;
+  std::optional<Ends> GetEndsOnNormal(std::optional<ZAXMathPoint2D> pointer, std::optional<double> typedLength) const;
   std::optional<Ends> GetEndsAtFoot() const;
   ZAXI2DPoint_var ProvideFoot();
   void ConstrainLine();

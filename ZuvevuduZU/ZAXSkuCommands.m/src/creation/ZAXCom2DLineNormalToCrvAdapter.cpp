@@ -171,7 +171,7 @@ void ZAXCom2DLineNormalToCrvAdapter::HoldOnNormal() {
 }
 
 void ZAXCom2DLineNormalToCrvAdapter::RubberEndLine() {
-  const Ends ends = GetEndsOnNormal({}).value_or(Ends{_startCoord, _startCoord});
+  const Ends ends = GetEndsOnNormal(_freeEndAssistant->GetProjectedPos(), {}).value_or(Ends{_startCoord, _startCoord});
   ModifyLine(ends);
   _lengthValue->SetValue(Distance(ends.start, ends.end));
 }
@@ -191,9 +191,13 @@ void ZAXCom2DLineNormalToCrvAdapter::SetLinePickMode(bool pickable) const {
 }
 
 void ZAXCom2DLineNormalToCrvAdapter::EndLine(std::optional<double> typedLength) {
-  if (_line.IsNull()) return;
+  // Without a line the pointer has not moved since the curve was picked, and only a typed length can make one.
+  const bool hasMoved = !_line.IsNull();
+  if (!hasMoved && !typedLength) return;
   if (!IsCurveBeforeMode()) _curve = _curveAgent->GetElementValue<ZAXI2DCurve>();
-  const auto ends = IsNewerGraph() && IsCurveBeforeMode() ? GetEndsOnNormal(typedLength) : GetEndsAtFoot();
+  const auto ends = IsNewerGraph() && IsCurveBeforeMode()
+                        ? GetEndsOnNormal(hasMoved ? _freeEndAssistant->GetProjectedPos() : std::nullopt, typedLength)
+                        : GetEndsAtFoot();
   if (!ends) {
     ZAXSkmRestrictedServices::Delete(_line);
     return;
@@ -216,10 +220,12 @@ void ZAXCom2DLineNormalToCrvAdapter::EndLine(std::optional<double> typedLength) 
   _SymmetricOption = _symmetricCheck->GetState();
 }
 
-// From the foot that was fixed at the pick. None when the line would have no length.
-auto ZAXCom2DLineNormalToCrvAdapter::GetEndsOnNormal(std::optional<double> typedLength) const -> std::optional<Ends> {
+// From the foot that was fixed at the pick, towards the pointer; a typed length without one goes to the right of the
+// curve. None when the line would have no length.
+auto ZAXCom2DLineNormalToCrvAdapter::GetEndsOnNormal(std::optional<ZAXMathPoint2D> pointerPos,
+                                                     std::optional<double> typedLength) const -> std::optional<Ends> {
   const ZAXMathPoint2D foot = _startCoord;
-  const ZAXMathPoint2D pointer = _freeEndAssistant->GetProjectedPos().value_or(foot);
+  const ZAXMathPoint2D pointer = pointerPos.value_or(foot);
   if (!typedLength) {
     if (!IsAwayFromStart(pointer)) return std::nullopt;
     return Ends{IsSymmetric() ? foot - (pointer - foot) : foot, pointer};
