@@ -191,9 +191,10 @@ void ZAXCom2DLineNormalToCrvAdapter::SetLinePickMode(bool pickable) const {
 }
 
 void ZAXCom2DLineNormalToCrvAdapter::EndLine(std::optional<double> typedLength) {
-  // Without a line the pointer has not moved since the curve was picked, and only a typed length can make one.
+  // Without a line the pointer has not moved since the curve was picked, and only a length typed along the normal can
+  // make one.
   const bool hasMoved = !_line.IsNull();
-  if (!hasMoved && !typedLength) return;
+  if (!hasMoved && !(typedLength && IsNewerGraph() && IsCurveBeforeMode())) return;
   if (!IsCurveBeforeMode()) _curve = _curveAgent->GetElementValue<ZAXI2DCurve>();
   const auto ends = IsNewerGraph() && IsCurveBeforeMode()
                         ? GetEndsOnNormal(hasMoved ? _freeEndAssistant->GetProjectedPos() : std::nullopt, typedLength)
