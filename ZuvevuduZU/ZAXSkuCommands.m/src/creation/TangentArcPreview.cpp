@@ -36,9 +36,10 @@ TangentArcPreview::TangentArcPreview(ZAXI2DCurve_var curve, ZAXMathPoint2D near)
   _tangent = _curve->EvalTangent(foot.parameter);
 }
 
-bool TangentArcPreview::CanEndAt(ZAXMathPoint2D position) const {
+bool TangentArcPreview::CanEndAt(ZAXMathPoint2D position, std::optional<double> radius) const {
   const ZAXMathVector2D chord = position - _startPos;
-  return chord.Norm() > kResolution && std::abs(Cross(_tangent, Unit(chord))) > kResolution;
+  return chord.Norm() > kResolution && std::abs(Cross(_tangent, Unit(chord))) > kResolution &&
+         (!radius || CircleOfRadius(*radius, position, Solution::Nearer));
 }
 
 bool TangentArcPreview::AdmitsRadius(double radius) const {

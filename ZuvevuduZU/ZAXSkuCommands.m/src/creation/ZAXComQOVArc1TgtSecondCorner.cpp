@@ -39,7 +39,7 @@ void ZAXComQOVArc1Tgt::AddSecondArcTransitions(ZAXDialogState* secCurve, ZAXDial
 bool ZAXComQOVArc1Tgt::CheckSecCurvePoint() const {
   TangentArcPreview fromEnd = _run.arcs[kSecond];
   fromEnd.RestartAt(_run.firstArcEnd->GetPosition());
-  return fromEnd.CanEndAt(*_secCurvePointAgent->GetProjectedPos());
+  return fromEnd.CanEndAt(*_secCurvePointAgent->GetProjectedPos(), _run.radii[kSecond].fixed);
 }
 
 void ZAXComQOVArc1Tgt::FollowSecCurvePoint() {
