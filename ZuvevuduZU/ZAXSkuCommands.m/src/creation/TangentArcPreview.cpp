@@ -73,8 +73,9 @@ void TangentArcPreview::SettleEnd(ZAXMathPoint2D end) {
   _savedStartPos = _startPos;
 }
 
+// Also where the end alone gave no arc, a half circle of which the passing point tells the side.
 bool TangentArcPreview::PassThrough(ZAXMathPoint2D position) {
-  if (!GetArc()) return false;
+  if (!_endPos) return false;
   const auto line = _curve.As<IDMLine2D>();
   return Show(line ? Toolbox::CircleFromLnAnd2Pts(line->GetLineData(), position, *_endPos, _savedStartPos)
                    : Toolbox::CircleFromTgtCurveAnd2Pts(_curve, position, *_endPos, _savedStartPos));
