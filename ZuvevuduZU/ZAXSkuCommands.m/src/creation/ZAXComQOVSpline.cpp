@@ -32,12 +32,10 @@ class ZAXComQOVSpline : public ZAXComBase {
     AddTransition(next, next, _ptAgent->WhenMoving(), Action(&Self::MoveRubberPoint));
   }
 
-  // An interruption keeps the spline too, once it is more than a first stroke.
-  void Cancel(ZAXCancelKind kind) override {
+  // An interruption keeps the spline too, once two points are clicked, whether or not the pointer has moved since.
+  void Cancel(ZAXCancelKind /*kind*/) override {
     ZAXSktEditorToolbox::EmptySO();
-    const bool isKept =
-        QOV_IsAStateCancelNotif(kind) ? GetNbPoints() > kFewestPoints : GetNbValidated() >= kFewestPoints;
-    if (!isKept) return ExecuteUndoAtEnd();
+    if (GetNbValidated() < kFewestPoints) return ExecuteUndoAtEnd();
 
     _spline->RemoveControlPoint(_rubberPoint);
     AreAnyConstraintsEnabled() ? GetSketch()->Update() : GetSketch()->Solve();
