@@ -36,9 +36,10 @@ TangentArcPreview::TangentArcPreview(ZAXI2DCurve_var curve, ZAXMathPoint2D near)
   _tangent = _curve->EvalTangent(foot.parameter);
 }
 
-bool TangentArcPreview::CanEndAt(ZAXMathPoint2D position) const {
+bool TangentArcPreview::CanEndAt(ZAXMathPoint2D position, std::optional<double> radius) const {
   const ZAXMathVector2D chord = position - _startPos;
-  return chord.Norm() > kResolution && std::abs(Cross(_tangent, Unit(chord))) > kResolution;
+  return chord.Norm() > kResolution && std::abs(Cross(_tangent, Unit(chord))) > kResolution &&
+         (!radius || CircleOfRadius(*radius, position, Solution::Nearer));
 }
 
 bool TangentArcPreview::AdmitsRadius(double radius) const {
@@ -72,8 +73,9 @@ void TangentArcPreview::SettleEnd(ZAXMathPoint2D end) {
   _savedStartPos = _startPos;
 }
 
+// Also where the end alone gave no arc, a half circle of which the passing point tells the side.
 bool TangentArcPreview::PassThrough(ZAXMathPoint2D position) {
-  if (!GetArc()) return false;
+  if (!_endPos) return false;
   const auto line = _curve.As<IDMLine2D>();
   return Show(line ? Toolbox::CircleFromLnAnd2Pts(line->GetLineData(), position, *_endPos, _savedStartPos)
                    : Toolbox::CircleFromTgtCurveAnd2Pts(_curve, position, *_endPos, _savedStartPos));

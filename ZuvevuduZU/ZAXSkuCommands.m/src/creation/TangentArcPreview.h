@@ -14,8 +14,8 @@ class TangentArcPreview {
   ZAXI2DCircle_var GetArc() const { return _arc.IsNull() ? nullptr : _arc; }
   const std::optional<ZAXMathPoint2D>& GetEnd() const { return _endPos; }
 
-  // False on the tangent at the start, where no arc ends.
-  bool CanEndAt(ZAXMathPoint2D position) const;
+  // False on the tangent at the start, where no arc ends, and where no arc of a fixed radius reaches.
+  bool CanEndAt(ZAXMathPoint2D position, std::optional<double> radius = std::nullopt) const;
   // Whether some arc of that radius reaches the end. Any does while there is no end.
   bool AdmitsRadius(double radius) const;
 

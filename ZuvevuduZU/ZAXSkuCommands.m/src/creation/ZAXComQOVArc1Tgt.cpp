@@ -70,7 +70,8 @@ void ZAXComQOVArc1Tgt::MakePointerAgents() {
   _secCurveAgent = makeCurveAgent({"SecCurveAgt", {}, Agent::TrackingPick});
 
   _endPointAgent = MakePaletteAgent<ZAXSketchingAssistant>({"_pEndPtAgt", "EndPoint", Agent::TrackingPoint});
-  _endPointAgent->SetFilter([this] { return _run.arcs[kFirst].CanEndAt(*_endPointAgent->GetProjectedPos()); });
+  _endPointAgent->SetFilter(
+      [this] { return _run.arcs[kFirst].CanEndAt(*_endPointAgent->GetProjectedPos(), _run.radii[kFirst].fixed); });
   _secCurvePointAgent = MakeAgent<ZAXSketchingAssistant>({"_pSecCurvePtAgt", {}, Agent::TrackingPoint});
   _secCurvePointAgent->SetFilter(Filter(&Self::CheckSecCurvePoint));
   _elementAgent =

@@ -17,6 +17,10 @@ void ZAXComQOVArc1Tgt::AddSecondArcTransitions(ZAXDialogState* secCurve, ZAXDial
     ShowCorner(_secCurveAgent->GetElementValue<ZAXI2DCurve>(), FootOfPick(*_secCurveAgent), _run.radii[kSecond].fixed);
   };
   const auto isIndicated = [this] { return _secCurvePointAgent->IsIndicated() || IsLastModifiedAgent(_secCurveAgent); };
+  // A curve picked where no corner of the fixed radius joins it.
+  const auto isCornerMissing = [this] {
+    return IsLastModifiedAgent(_secCurveAgent) && _run.cornerCurve != _secCurveAgent->GetElementValue<ZAXI2DCurve>();
+  };
   const auto isRadiusFixed = [this] { return _run.radii[kSecond].fixed.has_value(); };
   const auto isAnyRadiusTyped = [this] { return CheckRadius(kSecond, [](double) { return true; }); };
   const auto isRadiusShown = [this] {
@@ -29,6 +33,8 @@ void ZAXComQOVArc1Tgt::AddSecondArcTransitions(ZAXDialogState* secCurve, ZAXDial
   AddTransition(secCurve, secCurve, _secCurvePointAgent->WhenMoving(), Action(&Self::FollowSecCurvePoint));
   AddTransition(secCurve, secCurve, isCurveUnderPointer, followCurve);
   AddTransition(secCurve, secCurve, isAnyRadiusTyped, Step([this] { SetRadius(kSecond); }));
+  AddTransition(secCurve, secCurve, AndCondition(isRadiusFixed, isCornerMissing),
+                [this] { _secCurveAgent->InitializeAcquisition(); });
   AddTransition(secCurve, kEnd, AndCondition(isRadiusFixed, isIndicated), create);
   AddTransition(secCurve, secCorner, isIndicated, Step(Action(&Self::SelectSecCurve)));
   AddTransition(secCorner, secCorner, Condition(&Self::IsPointIndicMoving), Action(&Self::UpdateSecCornerArc));
@@ -39,7 +45,7 @@ void ZAXComQOVArc1Tgt::AddSecondArcTransitions(ZAXDialogState* secCurve, ZAXDial
 bool ZAXComQOVArc1Tgt::CheckSecCurvePoint() const {
   TangentArcPreview fromEnd = _run.arcs[kSecond];
   fromEnd.RestartAt(_run.firstArcEnd->GetPosition());
-  return fromEnd.CanEndAt(*_secCurvePointAgent->GetProjectedPos());
+  return fromEnd.CanEndAt(*_secCurvePointAgent->GetProjectedPos(), _run.radii[kSecond].fixed);
 }
 
 void ZAXComQOVArc1Tgt::FollowSecCurvePoint() {

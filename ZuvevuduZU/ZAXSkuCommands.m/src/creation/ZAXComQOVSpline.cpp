@@ -32,12 +32,10 @@ class ZAXComQOVSpline : public ZAXComBase {
     AddTransition(next, next, _ptAgent->WhenMoving(), Action(&Self::MoveRubberPoint));
   }
 
-  // An interruption keeps the spline too, once it is more than a first stroke.
-  void Cancel(ZAXCancelKind kind) override {
+  // An interruption keeps the spline too, once two points are clicked, whether or not the pointer has moved since.
+  void Cancel(ZAXCancelKind /*kind*/) override {
     ZAXSktEditorToolbox::EmptySO();
-    const int nbValidated = GetNbPoints() - (_rubberPoint ? 1 : 0);
-    const bool isKept = QOV_IsAStateCancelNotif(kind) ? GetNbPoints() > kFewestPoints : nbValidated >= kFewestPoints;
-    if (!isKept) return ExecuteUndoAtEnd();
+    if (GetNbValidated() < kFewestPoints) return ExecuteUndoAtEnd();
 
     _spline->RemoveControlPoint(_rubberPoint);
     AreAnyConstraintsEnabled() ? GetSketch()->Update() : GetSketch()->Solve();
@@ -49,6 +47,7 @@ class ZAXComQOVSpline : public ZAXComBase {
 
   // Of the spline, with the rubber point.
   int GetNbPoints() const { return _spline.IsNull() ? 0 : _spline->GetControlPoints().Size(); }
+  int GetNbValidated() const { return GetNbPoints() - (_rubberPoint ? 1 : 0); }
 
   bool IsClearOfLastPoint() const {
     return _lastValidated.IsNull() || Distance(*_ptAgent->GetProjectedPos(), _lastValidated->GetPosition()) >
@@ -89,7 +88,8 @@ class ZAXComQOVSpline : public ZAXComBase {
   void FillContextualMenu() {
     const auto context = GetLastNotification().As<ZAXContext>();
     _rightClkAgent->InitializeAcquisition();
-    if (!context || GetNbPoints() <= kFewestPoints) return;
+    // The closed spline leaves the rubber point out, and through two points it would only run there and back.
+    if (!context || GetNbValidated() <= kFewestPoints) return;
     ZAXDlgContextualMenu* const menu = context->GetContextualMenu();
     menu->Add<ZAXDlgSeparatorItem>("");
     _closeSplineAgent->AcceptOnNotify(menu->AddItem("CloseSpline", GetResourceText("CloseSpline")),
