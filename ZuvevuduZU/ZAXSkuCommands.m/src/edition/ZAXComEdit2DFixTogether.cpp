@@ -203,6 +203,13 @@ class ZAXComQOVFixTogether : public ZAXComBase {
       : Super("ZAXComQOVFixTogetherImpl", Agent::GlobalUndo), _isDirect(argument.Get<int>() != 0) {}
 
   void BuildGraph() override;
+  // The edition hears of the interruptions from here.
+  void Activate(ZAXActivation activation) override {
+    if (_edition && activation == ZAXActivation::Resume) _edition->Activate(activation);
+  }
+  void Desactivate() override {
+    if (_edition) _edition->Desactivate();
+  }
   void Cancel(ZAXCancelKind kind) override;
 
  private:

@@ -230,7 +230,8 @@ void ZAXComEdit2DOffset::HighlightReferenceElement() {
   ZAXSkuCom2DServices::RemoveAllIndicators(_referenceIndicators);
   const auto initial = _operator ? _operator->GetInitialElement() : nullptr;
   if (!initial) return ZAXFrmEditor::GetCurrentEditor()->GetHSO().Empty();
-  ZAXSkuCom2DServices::AddIndicator(this, _referenceIndicators, initial, GetResourceText("InitialElement"));
+  const auto text = ZAXMsgCatalog::BuildMessage(ZAX_FRAMEWORK, ZAX_FRAMEWORK ".ZAXComEdit2DOperator.ReferenceElement");
+  ZAXSkuCom2DServices::AddIndicator(this, _referenceIndicators, initial, text);
   ZAXSkuCom2DServices::HighLightElement(initial, true);
 }
 
