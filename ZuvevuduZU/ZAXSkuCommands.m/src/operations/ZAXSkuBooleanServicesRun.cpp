@@ -170,7 +170,7 @@ const char* LabelOf(Location location) {
 }  // namespace
 
 std::optional<ZAXSku2DSegment::Location> ZAXSkuBooleanServices::KeptLocation(SKUBoolOperType operation,
-                                                                              const Contour& contour) const {
+                                                                             const Contour& contour) const {
   switch (operation) {
     case SKUBoolOperType::Add:
       return Location::Outside;
@@ -193,9 +193,8 @@ ZAXStatus ZAXSkuBooleanServices::OperateContour(SKUBoolOperType operation, const
   const auto kept = KeptLocation(operation, contour);
   if (!kept) return S_OK;
   Segments going = contour.segments;
-  std::erase_if(going, [&](const Segment& piece) {
-    return piece.location == *kept || piece.location == Location::Undetermined;
-  });
+  std::erase_if(
+      going, [&](const Segment& piece) { return piece.location == *kept || piece.location == Location::Undetermined; });
   going = Joined(going);
 
   for (auto piece = going.begin(); piece != going.end(); ++piece) {
