@@ -99,7 +99,8 @@ class ZAXSkuBooleanServices : public virtual ZAXBaseUnknown {
   void UpdateLocationSegmentedContours();
   SKUBoolOperAvailable AnalyseLocationSegmentedContours() const;
 
-  Segment::Location KeptLocation(SKUBoolOperType operation, const Contour& contour) const;
+  // None for an operation that is none of the three, which trims nothing and outlines nothing.
+  std::optional<Segment::Location> KeptLocation(SKUBoolOperType operation, const Contour& contour) const;
   ZAXStatus OperateContour(SKUBoolOperType operation, const Contour& contour) const;
 
   const ZAXISketch_var _sketch;

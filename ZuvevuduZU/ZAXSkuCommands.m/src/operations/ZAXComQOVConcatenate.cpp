@@ -14,7 +14,8 @@ class ZAXComQOVConcatenate : public ZAXComBase {
     if (!GetSketch()) return;
     _agent = MakeAgent<ZAXPathElementAgent>({.suffix = "_Curves", .behavior = Agent::Pick | Agent::MultiPick});
     _agent->SetElementType<ZAXI2DCurve>();
-    _agent->SetFilter([this] { return KeepAcceptable(_agent->GetListOfValues()) > 0; });
+    // A single curve leaves the command waiting for more.
+    _agent->SetFilter([this] { return KeepAcceptable(_agent->GetListOfValues()) >= kFewestCurves; });
     AddTransition(GetInitialState("SelElem", {_agent}), kEnd, IsOutputSetCondition(_agent), Action(&Self::Concatenate));
 
     if (KeepAcceptable(CurrentSelection().GetElements()) >= kFewestCurves) _agent->SetValuation();

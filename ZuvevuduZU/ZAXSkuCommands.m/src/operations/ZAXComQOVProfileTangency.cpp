@@ -45,9 +45,8 @@ bool ZAXComQOVProfileTangency::Accepts(const ZAXI2DCurve_var& curve) const {
 }
 
 bool ZAXComQOVProfileTangency::AreEnough(const Curves& accepted) const {
-  if (accepted.size() < kFewestCurves) return false;
-  const Curves chain = InChainOrder(accepted);
-  return std::unordered_set(chain.begin(), chain.end()).size() >= kFewestCurves;
+  // A closed profile counts its first curve again, so two curves that close one are enough.
+  return InChainOrder(accepted).size() >= kFewestCurves;
 }
 
 void ZAXComQOVProfileTangency::Operate(const Curves& accepted) {
@@ -58,12 +57,8 @@ void ZAXComQOVProfileTangency::Operate(const Curves& accepted) {
     const auto& next = chain[(i + 1) % chain.size()];
     if (const auto junction = FindJunction(chain[i], next)) pairs.emplace_back(chain[i], next, *junction);
   }
-  // The two curves of a short closed profile follow each other twice.
-  const auto analysis = _sketch.As<ZAXI2DConstraintAnalysis>();
-  for (const auto& [a, b, junction] : pairs) {
-    if (analysis->GetExistingTypes({a, b}).Contains(Cst::Tangent)) continue;
-    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Tangent, a, {b, junction});
-  }
+  // The two curves of a closed profile of two meet at both of their ends, a pair for each.
+  for (const auto& [a, b, junction] : pairs) ZAXSketchFactoryToolbox::CreateConstraint(Cst::Tangent, a, {b, junction});
 }
 
 CurveListCommand::Curves ZAXComQOVProfileTangency::InChainOrder(const Curves& curves) const {

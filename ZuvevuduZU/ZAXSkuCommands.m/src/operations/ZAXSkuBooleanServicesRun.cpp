@@ -169,10 +169,17 @@ const char* LabelOf(Location location) {
 
 }  // namespace
 
-ZAXSku2DSegment::Location ZAXSkuBooleanServices::KeptLocation(SKUBoolOperType operation, const Contour& contour) const {
-  const bool inside =
-      operation == SKUBoolOperType::Intersect || (operation == SKUBoolOperType::Remove && IsSelected(contour));
-  return inside ? Location::Inside : Location::Outside;
+std::optional<ZAXSku2DSegment::Location> ZAXSkuBooleanServices::KeptLocation(SKUBoolOperType operation,
+                                                                             const Contour& contour) const {
+  switch (operation) {
+    case SKUBoolOperType::Add:
+      return Location::Outside;
+    case SKUBoolOperType::Remove:
+      return IsSelected(contour) ? Location::Inside : Location::Outside;
+    case SKUBoolOperType::Intersect:
+      return Location::Inside;
+  }
+  return std::nullopt;
 }
 
 ZAXStatus ZAXSkuBooleanServices::Run(SKUBoolOperType operation) {
@@ -183,10 +190,11 @@ ZAXStatus ZAXSkuBooleanServices::Run(SKUBoolOperType operation) {
 }
 
 ZAXStatus ZAXSkuBooleanServices::OperateContour(SKUBoolOperType operation, const Contour& contour) const {
+  const auto kept = KeptLocation(operation, contour);
+  if (!kept) return S_OK;
   Segments going = contour.segments;
-  std::erase_if(going, [kept = KeptLocation(operation, contour)](const Segment& piece) {
-    return piece.location == kept || piece.location == Location::Undetermined;
-  });
+  std::erase_if(
+      going, [&](const Segment& piece) { return piece.location == *kept || piece.location == Location::Undetermined; });
   going = Joined(going);
 
   for (auto piece = going.begin(); piece != going.end(); ++piece) {
