@@ -76,7 +76,8 @@ class ZAXComQOVTransfoBase : public ZAXStateCommand {
   using Elements = ZAXITransfo2D::Elements;
 
   bool CollectElements(const ZAXPathList& paths);
-  bool IsTransformable(const ZAXBaseUnknown_var& element) const;
+  bool IsTransformable(const ZAXI2DWFGeometry_var& element) const;
+  bool IsHeldByFix(const ZAXI2DWFGeometry_var& element) const;
   Elements GetElements() const;
   void ValidateSelection();
   void TakePicks();
