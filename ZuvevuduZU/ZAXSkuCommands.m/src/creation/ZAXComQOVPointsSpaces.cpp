@@ -173,12 +173,14 @@ class ZAXComQOVPointsSpaces : public DerivedPointsCommand {
   std::vector<ZAXMathPoint2D> ComputePositions() const {
     std::vector<ZAXMathPoint2D> positions;
     if (!_picks.curve) return positions;
-    const double start = GetStartParameter();
     const double step = _panel->IsReversed() ? -_panel->GetSpacing() : _panel->GetSpacing();
+    // Each from the one before, so that the lengths measured do not grow with the number of points.
+    double from = GetStartParameter();
     for (int i = 1, count = _panel->GetNbPoints(); i <= count; ++i) {
-      const auto parameter = _picks.curve->GetParameterAtLength(start, i * step);
+      const auto parameter = _picks.curve->GetParameterAtLength(from, step);
       if (!parameter) break;
-      positions.push_back(_picks.curve->EvalPoint(*parameter));
+      from = *parameter;
+      positions.push_back(_picks.curve->EvalPoint(from));
     }
     return positions;
   }
