@@ -2,20 +2,11 @@
 // as long, or twenty where the copies are many records each.
 #include <sstream>
 
-#include "bench/Comparison.h"
-#include "standalone/script/Script.h"
+#include "bench/Playing.h"
 
 namespace {
 
 constexpr int kLines = 10;
-
-// Plays the lines; the first that fails labels the run.
-void Play(benchmark::State& state, script::Script& script, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    const script::LineResult result = script.PlayLine(line);
-    if (result.outcome != script::Outcome::Passed) state.SetLabel(line + ": " + result.message);
-  }
-}
 
 // Lines that each keep a length of their own and an angle to a line that stays.
 std::vector<std::string> Fan() {

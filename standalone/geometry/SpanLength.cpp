@@ -29,9 +29,12 @@ class SpanAdaptor final : public Adaptor2d_Curve2d {
 }  // namespace
 
 double SpanLength(const Curve& curve, Interval span) {
+  // Beyond a thousand units, the same share of the length: a far smaller one would be under the rounding of the sum.
   constexpr double kPrecision = 1e-10;
+  constexpr double kShare = 1e-13;
+  const double chord = Distance(curve.PointAt(span.first), curve.PointAt(span.last));
   try {
-    return CPnts_AbscissaPoint::Length(SpanAdaptor(curve, span), 0, 1, kPrecision);
+    return CPnts_AbscissaPoint::Length(SpanAdaptor(curve, span), 0, 1, std::max(kPrecision, kShare * chord));
   } catch (const Standard_Failure&) {
     return Distance(curve.PointAt(span.first), curve.PointAt(span.last));
   }
