@@ -37,6 +37,10 @@ std::optional<ZAXSwitchHeaderClipping::Target> ZAXSwitchHeaderClipping::FindTarg
   return Target{sketch, *window};
 }
 
+void ZAXSketcher3DBackgroundRadioHeader::Press() {
+  if (ZAXSktEditorToolbox::GetActiveSketch()) Super::Press();
+}
+
 void ZAXSwitchHeaderClipping::Press() {
   if (FindTarget()) Super::Press();
 }

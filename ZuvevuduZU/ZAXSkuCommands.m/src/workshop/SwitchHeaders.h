@@ -14,6 +14,8 @@ class ZAXSketcher3DBackgroundRadioHeader : public SketcherHeader<ZAXFrmRadioHead
   void CreateToolbarRep() override;
   void DestroyToolbarRep() override;
   void BecomeUnavailable() override;
+  // Outside the sketch no item can set the mode, and the choice stays.
+  void Press() override;
 
  private:
   void ShowMode();
