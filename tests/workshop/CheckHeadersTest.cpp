@@ -160,6 +160,16 @@ TEST_F(CheckHeaders, TheBackgroundHeaderFollowsItsCommandsAndUndo) {
   EXPECT_EQ(radio.GetItems().at(radio.GetSelect() - 1), "UsualVisu");
 }
 
+TEST_F(CheckHeaders, TheBackgroundHeaderKeepsItsChoiceOutsideTheSketch) {
+  const auto& radio = FindHeader<ZAXFrmRadioHeader>("Visu3D");
+  Play(R"(run ZAXComQOVExit
+          start Visu3D)");
+  EXPECT_EQ(radio.GetItems().at(radio.GetSelect() - 1), "UsualVisu");
+  Play("start No3DBackground");
+  EXPECT_EQ(radio.GetItems().at(radio.GetSelect() - 1), "No3DBackground");
+  EXPECT_EQ(ZAXSkmRestrictedServices::Get3DBackground(sketch), ZAX3DBackground::None);
+}
+
 TEST_F(CheckHeaders, EvaluationIsCheckedWhileItIsOnDemand) {
   auto& evaluate = ZAXCommandHeader::Create<ZAXCheckHeader>("Evaluation");
   auto& onDemand = ZAXCommandHeader::Create<ZAXSketcherCheckHeaderEvaluation>("OnDemand");

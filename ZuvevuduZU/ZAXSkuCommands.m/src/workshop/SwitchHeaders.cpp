@@ -30,10 +30,23 @@ void ZAXSketcher3DBackgroundRadioHeader::BecomeUnavailable() {
   Super::BecomeUnavailable();
 }
 
-void ZAXSwitchHeaderClipping::SetCheck(bool /*checked*/, bool /*notify*/) {
+std::optional<ZAXSwitchHeaderClipping::Target> ZAXSwitchHeaderClipping::FindTarget() {
   const auto sketch = ZAXSktEditorToolbox::GetActiveSketchForm<ZAXISketchUI3DVisu>();
   ZAXFrmWindow* const window = ZAXFrmLayout::GetCurrentLayout()->GetCurrentWindow();
-  if (sketch && window && Query<ZAX3DViewer>(window->GetViewer())) sketch->SwitchClipping(*window);
+  if (!sketch || !window || !Query<ZAX3DViewer>(window->GetViewer())) return std::nullopt;
+  return Target{sketch, *window};
+}
+
+void ZAXSketcher3DBackgroundRadioHeader::Press() {
+  if (ZAXSktEditorToolbox::GetActiveSketch()) Super::Press();
+}
+
+void ZAXSwitchHeaderClipping::Press() {
+  if (FindTarget()) Super::Press();
+}
+
+void ZAXSwitchHeaderClipping::SetCheck(bool /*checked*/, bool /*notify*/) {
+  if (const auto target = FindTarget()) target->sketch->SwitchClipping(target->window);
 }
 
 void ZAXSwitchHeaderLockRotate::SetCheck(bool checked, bool /*notify*/) { QOV_LockCurrentViewPoint(checked); }
@@ -52,6 +65,10 @@ void ZAXSwitchHeaderInSelect::DestroyToolbarRep() {
   if (--_representationCount != 0 || !_selection) return;
   _subscription = nullptr;
   ShowType(EltType::Standard);
+}
+
+void ZAXSwitchHeaderInSelect::Press() {
+  if (ZAXSktEditorToolbox::GetActiveSketch()) Super::Press();
 }
 
 void ZAXSwitchHeaderInSelect::SetCheck(bool checked, bool /*notify*/) {

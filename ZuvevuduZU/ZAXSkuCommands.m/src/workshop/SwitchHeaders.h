@@ -14,6 +14,8 @@ class ZAXSketcher3DBackgroundRadioHeader : public SketcherHeader<ZAXFrmRadioHead
   void CreateToolbarRep() override;
   void DestroyToolbarRep() override;
   void BecomeUnavailable() override;
+  // Outside the sketch no item can set the mode, and the choice stays.
+  void Press() override;
 
  private:
   void ShowMode();
@@ -28,7 +30,16 @@ class ZAXSwitchHeaderClipping : public SketcherHeader<ZAXCheckHeader> {
 
   explicit ZAXSwitchHeaderClipping(ZAXString id) : SketcherHeader(std::move(id)) {}
 
+  // Without a sketch in a 3D window there is nothing to cut, and the mark stays.
+  void Press() override;
   void SetCheck(bool checked, bool notify) override;
+
+ private:
+  struct Target {
+    ZAXISketchUI3DVisu_var sketch;
+    ZAXFrmWindow& window;
+  };
+  static std::optional<Target> FindTarget();
 };
 
 // Checked for construction: the type of the selected elements or, with nothing selected, of those to come.
@@ -39,6 +50,8 @@ class ZAXSwitchHeaderInSelect : public SketcherHeader<ZAXCheckHeader> {
 
   void CreateToolbarRep() override;
   void DestroyToolbarRep() override;
+  // Outside the sketch there is no type to set, and the mark stays.
+  void Press() override;
   void SetCheck(bool checked, bool notify) override;
 
  private:
