@@ -312,10 +312,25 @@ void ZAXComQOVUseEdgeBase::ShowContextualMenu() {
 
 void ZAXComQOVUseEdgeBase::ReplaceFaceByEdges() {
   _selEdgesAgent->InitializeAcquisition();
-  SetReferencePaths(ZAXSkuSelectionServices::ExtractEdgesPath(_menuPath));
+  ReplaceMenuFace(ZAXSkuSelectionServices::ExtractEdgesPath(_menuPath));
 }
 
 void ZAXComQOVUseEdgeBase::ReplaceFaceByAxis() {
   _selAxisAgent->InitializeAcquisition();
-  SetReferencePaths(ZAXSkuSelectionServices::ExtractAxisPath(_menuPath));
+  const auto axis = ZAXSkuSelectionServices::ExtractAxisPath(_menuPath);
+  IsEditMode() ? SetReferencePaths(axis) : ReplaceMenuFace(axis);
+}
+
+// Unlike a pick, this takes nothing out: what the face gives joins the references, and the face leaves them.
+void ZAXComQOVUseEdgeBase::ReplaceMenuFace(const ZAXPathList& paths) {
+  if (paths.empty()) return;
+  Inputs inputs = _inputs;
+  const auto isIn = [&](const ZAXPathElement_var& path) {
+    return std::ranges::any_of(inputs.references, [&](const auto& reference) { return reference->IsEqual(*path); });
+  };
+  std::erase_if(inputs.references, [this](const auto& reference) { return reference->IsEqual(*_menuPath); });
+  for (const auto& path : paths) {
+    if (IsReferenceAccepted(path->GetLeaf()) && !isIn(path)) inputs.references.push_back(path);
+  }
+  ChangeInputs(inputs);
 }
