@@ -190,7 +190,9 @@ void ZAXComQOVUseEdgeBase::ActPickReference() {
   if (IsEditMode()) {
     ReplaceInput(ZAXOperatorRole::ImportedGeometry, _refAgent->GetElementValue(), inputs);
   } else {
+    // The filter lets a gathering through as a whole, so each of its paths is judged here.
     for (const auto& path : _refAgent->GetListOfValues()) {
+      if (!IsReferenceAccepted(path->GetLeaf())) continue;
       ZAXSkuCmdServices::ConfigureTangentPropagationMode(path->GetLeaf());
       const auto isSame = [&](const auto& reference) { return reference->IsEqual(*path); };
       if (std::erase_if(inputs.references, isSame) == 0) inputs.references.push_back(path);
