@@ -165,10 +165,12 @@ bool ZAXComQOVUseEdgeBase::IsReferenceAccepted(const ZAXBaseUnknown_var& element
   return element && !(element.Is<ZAXI2DWFGeometry>() && _sketch->Contains(element)) && IsElementAccepted(element);
 }
 
+// A gathering of several picks goes through, and its paths are judged one by one when it is taken.
 bool ZAXComQOVUseEdgeBase::FilterReference() const {
-  const auto element = _refAgent->GetElementValue();
-  if (!IsEditMode()) return IsReferenceAccepted(element);
-  return Succeeded(_edited->CheckInput(ZAXOperatorRole::ImportedGeometry, element));
+  if (IsEditMode())
+    return Succeeded(_edited->CheckInput(ZAXOperatorRole::ImportedGeometry, _refAgent->GetElementValue()));
+  const ZAXPathList& paths = _refAgent->GetListOfValues();
+  return paths.size() != 1 || IsReferenceAccepted(paths.front()->GetLeaf());
 }
 
 bool ZAXComQOVUseEdgeBase::FilterNear() const {
@@ -190,7 +192,6 @@ void ZAXComQOVUseEdgeBase::ActPickReference() {
   if (IsEditMode()) {
     ReplaceInput(ZAXOperatorRole::ImportedGeometry, _refAgent->GetElementValue(), inputs);
   } else {
-    // The filter lets a gathering through as a whole, so each of its paths is judged here.
     for (const auto& path : _refAgent->GetListOfValues()) {
       if (!IsReferenceAccepted(path->GetLeaf())) continue;
       ZAXSkuCmdServices::ConfigureTangentPropagationMode(path->GetLeaf());
