@@ -167,8 +167,9 @@ bool ZAXComQOVUseEdgeBase::IsReferenceAccepted(const ZAXBaseUnknown_var& element
 
 // A gathering of several picks goes through, and its paths are judged one by one when it is taken.
 bool ZAXComQOVUseEdgeBase::FilterReference() const {
-  if (IsEditMode())
+  if (IsEditMode()) {
     return Succeeded(_edited->CheckInput(ZAXOperatorRole::ImportedGeometry, _refAgent->GetElementValue()));
+  }
   const ZAXPathList& paths = _refAgent->GetListOfValues();
   return paths.size() != 1 || IsReferenceAccepted(paths.front()->GetLeaf());
 }
