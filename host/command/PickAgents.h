@@ -51,6 +51,8 @@ class ZAXPathElementAgent : public ZAXAcquisitionAgent {
  private:
   // Holds what Ctrl-clicks have gathered so far, not valued yet.
   void Gather(ZAXPathList gathered);
+  // The first that the filter lets pass alone, or null.
+  ZAXPathElement_var FirstPassing(const ZAXPathList& candidates);
 
   friend class ZAXStateCommand;
 

@@ -82,18 +82,34 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   }
   if (isClick && GathersPicks(*this)) {
     ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
+    // What a click alone would take.
+    const auto picked = FirstPassing(candidates);
     if (event.ctrl) {
       // With nothing under the pointer there is nothing to toggle, and what was picked stays for a redo.
-      if (!_hovered) return true;
-      Gather(Toggled(std::move(gathered), _hovered));
+      if (!picked) return true;
+      Gather(Toggled(std::move(gathered), picked));
       return true;
     }
     if (!gathered.empty()) {
-      if (_hovered && !LeavesOf(gathered).Contains(_hovered->GetLeaf())) gathered.push_back(_hovered);
+      if (picked && !LeavesOf(gathered).Contains(picked->GetLeaf())) gathered.push_back(picked);
       return Offer(std::move(gathered), valuation);
     }
   }
   return std::ranges::any_of(candidates, [&](const auto& path) { return Offer({path}, valuation); });
+}
+
+ZAXPathElement_var ZAXPathElementAgent::FirstPassing(const ZAXPathList& candidates) {
+  const ZAXPathList former = _values;
+  ZAXPathElement_var passing;
+  for (const auto& path : candidates) {
+    _values = {path};
+    if (PassesFilter(ZAXValuationState::Valued)) {
+      passing = path;
+      break;
+    }
+  }
+  _values = former;
+  return passing;
 }
 
 // Each change of what is gathered is an undo step.

@@ -115,7 +115,9 @@ ZAXUnicodeString ZAXComQOVMultiOutputProfile::Describe(const ZAXSkmDomain& domai
 
 void ZAXComQOVMultiOutputProfile::OnDomainsPicked() {
   ZAXRawCollint picked;
+  // The filter lets a gathering through as a whole, so each of its elements is judged here.
   for (const auto& element : LeavesOf(_elementAgent->GetListOfValues())) {
+    if (!IsValidForProfile(element)) continue;
     for (const int number : _analysis.GetDomains(element)) picked.AppendUnique(number);
   }
   _elementAgent->InitializeAcquisition();

@@ -40,7 +40,7 @@ class ZAXComQOVUseEdge : public ZAXStateCommand {
  private:
   bool IsUsable(const ZAXBaseUnknown_var& element) const;
   void ActCreate();
-  bool CreateFromPath(const ZAXPathElement_var& path);
+  void CreateFromPath(const ZAXPathElement_var& path);
   void ReportEnd();
 
   const ZAXString _suffix;
@@ -58,7 +58,11 @@ void ZAXComQOVUseEdge::BuildGraph() {
   if (!_sketch) return RequestDelayedDestruction();
   _agent = CreateSelectionAgent();
   use_edges::ConfigureReferenceAgent(*_agent, {AcceptBodies(), AcceptWireElements()});
-  _agent->SetFilter([this] { return IsUsable(_agent->GetElementValue()); });
+  // A gathering of picks goes through when any of them is of use; ActCreate leaves out the others.
+  _agent->SetFilter([this] {
+    return std::ranges::any_of(LeavesOf(_agent->GetListOfValues()),
+                               [this](const ZAXBaseUnknown_var& element) { return IsUsable(element); });
+  });
   _agent->SetBehavior(Agent::Pick | Agent::MultiPick);
 
   auto* initial = GetInitialState("");
@@ -84,19 +88,17 @@ bool ZAXComQOVUseEdge::IsUsable(const ZAXBaseUnknown_var& element) const {
 
 void ZAXComQOVUseEdge::ActCreate() {
   _datumMode = ZAXSkuCmdServices::GetDatumMode();
-  bool allTaken = true;
-  for (const auto& path : _agent->GetListOfValues()) allTaken &= CreateFromPath(path);
-  if (_results > 0) ZAXSkuCmdServices::ManageDatumModeAfterUse();
-  if (allTaken) {
-    ZAXSktEditorToolbox::EmptySO();
-    ZAXSktEditorToolbox::PutElemsInSO(_created);
+  for (const auto& path : _agent->GetListOfValues()) {
+    if (IsUsable(path->GetLeaf())) CreateFromPath(path);
   }
+  if (_results > 0) ZAXSkuCmdServices::ManageDatumModeAfterUse();
+  ZAXSktEditorToolbox::EmptySO();
+  ZAXSktEditorToolbox::PutElemsInSO(_created);
   if (_results == 0 || _datumElements > 0 || !_specialText.IsEmpty()) ReportEnd();
 }
 
-bool ZAXComQOVUseEdge::CreateFromPath(const ZAXPathElement_var& path) {
+void ZAXComQOVUseEdge::CreateFromPath(const ZAXPathElement_var& path) {
   const auto element = path->GetLeaf();
-  if (!IsUsable(element)) return false;
   const std::size_t before = _created.size();
   try {
     for (const auto& body :
@@ -107,7 +109,6 @@ bool ZAXComQOVUseEdge::CreateFromPath(const ZAXPathElement_var& path) {
     _created.resize(before);
     if (dynamic_cast<const ZAXMfErrSelfDescendingImport*>(&error)) _specialText = error.what();
   }
-  return true;
 }
 
 ZAXList<ZAXI2DWFGeometry_var> ZAXComQOVUseEdge::Import(ZAXOperatorType type, const ZAXPathElement_var& path) {

@@ -165,10 +165,13 @@ bool ZAXComQOVUseEdgeBase::IsReferenceAccepted(const ZAXBaseUnknown_var& element
   return element && !(element.Is<ZAXI2DWFGeometry>() && _sketch->Contains(element)) && IsElementAccepted(element);
 }
 
+// A gathering of several picks goes through, and its paths are judged one by one when it is taken.
 bool ZAXComQOVUseEdgeBase::FilterReference() const {
-  const auto element = _refAgent->GetElementValue();
-  if (!IsEditMode()) return IsReferenceAccepted(element);
-  return Succeeded(_edited->CheckInput(ZAXOperatorRole::ImportedGeometry, element));
+  if (IsEditMode()) {
+    return Succeeded(_edited->CheckInput(ZAXOperatorRole::ImportedGeometry, _refAgent->GetElementValue()));
+  }
+  const ZAXPathList& paths = _refAgent->GetListOfValues();
+  return paths.size() != 1 || IsReferenceAccepted(paths.front()->GetLeaf());
 }
 
 bool ZAXComQOVUseEdgeBase::FilterNear() const {
@@ -191,6 +194,7 @@ void ZAXComQOVUseEdgeBase::ActPickReference() {
     ReplaceInput(ZAXOperatorRole::ImportedGeometry, _refAgent->GetElementValue(), inputs);
   } else {
     for (const auto& path : _refAgent->GetListOfValues()) {
+      if (!IsReferenceAccepted(path->GetLeaf())) continue;
       ZAXSkuCmdServices::ConfigureTangentPropagationMode(path->GetLeaf());
       const auto isSame = [&](const auto& reference) { return reference->IsEqual(*path); };
       if (std::erase_if(inputs.references, isSame) == 0) inputs.references.push_back(path);
@@ -312,10 +316,25 @@ void ZAXComQOVUseEdgeBase::ShowContextualMenu() {
 
 void ZAXComQOVUseEdgeBase::ReplaceFaceByEdges() {
   _selEdgesAgent->InitializeAcquisition();
-  SetReferencePaths(ZAXSkuSelectionServices::ExtractEdgesPath(_menuPath));
+  ReplaceMenuFace(ZAXSkuSelectionServices::ExtractEdgesPath(_menuPath));
 }
 
 void ZAXComQOVUseEdgeBase::ReplaceFaceByAxis() {
   _selAxisAgent->InitializeAcquisition();
-  SetReferencePaths(ZAXSkuSelectionServices::ExtractAxisPath(_menuPath));
+  const auto axis = ZAXSkuSelectionServices::ExtractAxisPath(_menuPath);
+  IsEditMode() ? SetReferencePaths(axis) : ReplaceMenuFace(axis);
+}
+
+// Unlike a pick, this takes nothing out: what the face gives joins the references, and the face leaves them.
+void ZAXComQOVUseEdgeBase::ReplaceMenuFace(const ZAXPathList& paths) {
+  if (paths.empty()) return;
+  Inputs inputs = _inputs;
+  const auto isIn = [&](const ZAXPathElement_var& path) {
+    return std::ranges::any_of(inputs.references, [&](const auto& reference) { return reference->IsEqual(*path); });
+  };
+  std::erase_if(inputs.references, [this](const auto& reference) { return reference->IsEqual(*_menuPath); });
+  for (const auto& path : paths) {
+    if (IsReferenceAccepted(path->GetLeaf()) && !isIn(path)) inputs.references.push_back(path);
+  }
+  ChangeInputs(inputs);
 }

@@ -93,6 +93,7 @@ class ZAXComQOVUseEdgeBase : public ZAXComBase {
   void ShowContextualMenu();
   void ReplaceFaceByEdges();
   void ReplaceFaceByAxis();
+  void ReplaceMenuFace(const ZAXPathList& paths);
   void SetReferencePaths(const ZAXPathList& paths);
 
   // UseEdgeValidation.cpp
