@@ -82,8 +82,9 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   }
   if (isClick && GathersPicks(*this)) {
     ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
-    // What a click alone would take.
-    const auto picked = FirstPassing(candidates);
+    // What a click alone would take; where the filter judges only a whole gathering, what is nearest.
+    const ZAXPathElement_var passing = FirstPassing(candidates);
+    const ZAXPathElement_var picked = passing ? passing : _hovered;
     if (event.ctrl) {
       // With nothing under the pointer there is nothing to toggle, and what was picked stays for a redo.
       if (!picked) return true;
