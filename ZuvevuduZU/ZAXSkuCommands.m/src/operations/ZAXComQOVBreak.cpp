@@ -149,7 +149,8 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
   BreakPlace PlaceOfSecondPick() const {
     if (const auto point = _secondAgent->GetElementValue<ZAXI2DPoint>()) return {point};
     const auto other = _secondAgent->GetElementValue<ZAXI2DCurve>();
-    const auto crossings = _sketch->Intersect(_curve, other == _curve ? nullptr : other, ZAXCurveExtent::Limits);
+    // A curve that stops short of the picked one breaks it where it would meet it.
+    const auto crossings = _sketch->Intersect(_curve, other == _curve ? nullptr : other, ZAXCurveExtent::Support);
     if (crossings.empty()) return NewPlace(*_secondAgent->Get2DCoord());
     const double picked = _curve->GetParameter(_firstPick);
     const double nearest =
