@@ -35,15 +35,19 @@ bool AreTied(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& seco
   return false;
 }
 
-bool NeedsEquality(const Group& group) {
-  return std::ranges::adjacent_find(group, std::not_fn(AreTied)) != group.end();
+// Whether an equality would add anything. Between two elements that cannot change, such as linked geometry, it could
+// only make the sketch inconsistent.
+bool CanTie(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& second) {
+  return (first->IsModifiable() || second->IsModifiable()) && !AreTied(first, second);
 }
+
+bool NeedsEquality(const Group& group) { return std::ranges::adjacent_find(group, CanTie) != group.end(); }
 
 // False when it made none.
 bool CreateEqualities(const Group& group) {
   bool created = false;
   for (std::size_t i = 1; i < group.size(); ++i) {
-    if (AreTied(group[i - 1], group[i])) continue;
+    if (!CanTie(group[i - 1], group[i])) continue;
     if (ZAXSketchFactoryToolbox::CreateConstraint(Cst::Equal, group[i - 1], group[i])) created = true;
   }
   return created;
