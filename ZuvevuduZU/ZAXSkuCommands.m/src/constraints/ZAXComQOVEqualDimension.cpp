@@ -35,10 +35,11 @@ bool AreTied(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& seco
   return false;
 }
 
-// Whether an equality would add anything. Between two elements that cannot change, such as linked geometry, it could
-// only make the sketch inconsistent.
+// Whether an equality would add anything. The sketch makes none for an unlimited line, nor between two elements that
+// cannot change, such as linked geometry, where it could only make the sketch inconsistent.
 bool CanTie(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& second) {
-  return (first->IsModifiable() || second->IsModifiable()) && !AreTied(first, second);
+  const auto analysis = ZAXSktEditorToolbox::GetActiveSketchForm<ZAXI2DConstraintAnalysis>();
+  return analysis && analysis->CanConstrain(Cst::Equal, {first, second}) && !AreTied(first, second);
 }
 
 bool NeedsEquality(const Group& group) { return std::ranges::adjacent_find(group, CanTie) != group.end(); }
