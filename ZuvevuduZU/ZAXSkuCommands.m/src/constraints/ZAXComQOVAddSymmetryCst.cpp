@@ -114,6 +114,13 @@ bool ZAXComQOVAddSymmetryCst::AcceptThirdElement() const {
 
 void ZAXComQOVAddSymmetryCst::CreateSymmetryConstraint() {
   const Elements elements = GetElements();
+  // Between elements that cannot change, such as linked geometry and the sketch's axes, it would only make the sketch
+  // inconsistent.
+  const auto canChange = [](const Element& element) {
+    const auto geometry = element.As<ZAXI2DWFGeometry>();
+    return geometry && geometry->IsModifiable();
+  };
+  if (std::ranges::none_of(elements, canChange)) return;
   const int axis = FindAxis(elements);
   const auto& a = elements[axis == 0 ? 1 : 0];
   const auto& b = elements[axis == 2 ? 1 : 2];

@@ -35,7 +35,8 @@ void ZAXComQOVAxisDirection::Activate(ZAXActivation) {
 
 void ZAXComQOVAxisDirection::ConstrainCurve(const ZAXI2DCurve_var& curve) {
   const auto block = curve.As<ZAXIBloc>();
-  if (!block) return;
+  // The sketch's own axes and linked geometry cannot turn: a direction would only make the sketch inconsistent.
+  if (!block || !curve->IsModifiable()) return;
   const auto axes = _sketch->GetAxisSystem();
   const auto otherAxis = _direction == Direction::Horizontal ? axes->GetVDirection() : axes->GetHDirection();
   // The axis may have been picked first or second when the relation was made.

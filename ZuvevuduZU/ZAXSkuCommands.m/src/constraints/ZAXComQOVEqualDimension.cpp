@@ -35,15 +35,20 @@ bool AreTied(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& seco
   return false;
 }
 
-bool NeedsEquality(const Group& group) {
-  return std::ranges::adjacent_find(group, std::not_fn(AreTied)) != group.end();
+// Whether an equality would add anything. The sketch makes none for an unlimited line, nor between two elements that
+// cannot change, such as linked geometry, where it could only make the sketch inconsistent.
+bool CanTie(const ZAXI2DWFGeometry_var& first, const ZAXI2DWFGeometry_var& second) {
+  const auto analysis = ZAXSktEditorToolbox::GetActiveSketchForm<ZAXI2DConstraintAnalysis>();
+  return analysis && analysis->CanConstrain(Cst::Equal, {first, second}) && !AreTied(first, second);
 }
+
+bool NeedsEquality(const Group& group) { return std::ranges::adjacent_find(group, CanTie) != group.end(); }
 
 // False when it made none.
 bool CreateEqualities(const Group& group) {
   bool created = false;
   for (std::size_t i = 1; i < group.size(); ++i) {
-    if (AreTied(group[i - 1], group[i])) continue;
+    if (!CanTie(group[i - 1], group[i])) continue;
     if (ZAXSketchFactoryToolbox::CreateConstraint(Cst::Equal, group[i - 1], group[i])) created = true;
   }
   return created;
