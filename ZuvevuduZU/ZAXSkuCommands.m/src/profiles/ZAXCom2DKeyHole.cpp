@@ -40,9 +40,10 @@ class ZAXCom2DKeyHole : public ShapeCommand {
   double MeasureNeck() const { return std::sqrt(std::pow(MeasureBigRadius(), 2) - std::pow(_smallRadius, 2)); }
 
   bool AcceptSmallRadius() const { return MeasureSmallRadius() > kResolution; }
-  // The slot's sides must have a length too.
+  // The slot's sides must have a length too. Where the large arc would reach the end of the axis, it would swallow the
+  // small one and the outline would cross itself.
   bool AcceptBigRadius() const {
-    return MeasureBigRadius() > _smallRadius && std::abs(MeasureNeck() - _axis->GetLength()) > kResolution;
+    return MeasureBigRadius() > _smallRadius && MeasureNeck() < _axis->GetLength() - kResolution;
   }
 
   void TakeAxis() {
