@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "host/sketch/Operators.h"
@@ -98,8 +99,8 @@ class ZAXSkmTopologicalAnalysis {
 
  private:
   void Analyse();
-  // Whether the domain crosses itself, or a newer curve that `counts`.
-  bool Crosses(int number, const std::function<bool(const ZAXRawCollint& domains)>& counts) const;
+  // Whether a curve of these domains crosses itself or another of them.
+  bool CrossAmong(std::span<const int> numbers) const;
 
   ZAXList<ZAXI2DWFGeometry_var> _elements;
   double _resolution = ZAXZuvevuduZUTolerance::GetResolution();

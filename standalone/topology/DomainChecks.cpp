@@ -2,6 +2,8 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <numeric>
+#include <span>
 #include <unordered_set>
 
 #include "host/constraint/Constraint.h"
@@ -266,24 +268,16 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
   return wrong;
 }
 
-bool ZAXSkmTopologicalAnalysis::Crosses(int number, const std::function<bool(const ZAXRawCollint&)>& counts) const {
-  for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
-    const auto curve = edge.curve.As<model::Curve>();
-    if (geometry::CrossesItself(curve->Shape())) return true;
-    // Straight from the index: any crossing will do, whatever the order, and the large sketches have many edges.
-    for (model::Element* neighbour : curve->Owner().ElementsIn(curve->Box().Inflated(geometry::kResolution))) {
-      auto* other = neighbour->IsCurve() ? static_cast<model::Curve*>(neighbour) : nullptr;
-      if (other && other->Id() > curve->Id() && !other->IsOfAxisSystem() && other->GetKind() != model::Kind::Tangent &&
-          counts(GetDomains(other)) && CrossBesideEnds(curve->Shape(), other->Shape(), _resolution)) {
-        return true;
-      }
-    }
-  }
-  return false;
+bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const { return CrossAmong(std::span(&number, 1)); }
+
+bool ZAXSkmTopologicalAnalysis::HasCrossings() const {
+  std::vector<int> all(GetNbDomains());
+  std::iota(all.begin(), all.end(), 1);
+  return CrossAmong(all);
 }
 
-bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const {
-  // Only the domain's own curves count, so they are paired among themselves, in a sweep over their boxes: from the
+bool ZAXSkmTopologicalAnalysis::CrossAmong(std::span<const int> numbers) const {
+  // Only curves of these domains count, so they are paired among themselves, in a sweep over their boxes: from the
   // sketch's index, each of a pile of copies at one place would meet all the others.
   struct Boxed {
     model::Curve* curve;
@@ -291,13 +285,16 @@ bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const {
   };
   std::vector<Boxed> curves;
   std::unordered_set<const model::Curve*> seen;
-  for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
-    model::Curve* curve = &*edge.curve.As<model::Curve>();
-    if (!seen.insert(curve).second) continue;
-    if (geometry::CrossesItself(curve->Shape())) return true;
-    // Neither the index nor a search of it takes a box that is empty or not a number.
-    const ZAXMathBox2D box = curve->Box();
-    if (!box.IsEmpty() && !std::isnan(box.low.x + box.low.y + box.high.x + box.high.y)) curves.push_back({curve, box});
+  for (const int number : numbers) {
+    for (const ZAXSkmEdge& edge : GetDomain(number).edges) {
+      model::Curve* curve = &*edge.curve.As<model::Curve>();
+      if (!seen.insert(curve).second) continue;
+      if (geometry::CrossesItself(curve->Shape())) return true;
+      // Neither the index nor a search of it takes a box that is empty or not a number.
+      const ZAXMathBox2D box = curve->Box();
+      if (!box.IsEmpty() && !std::isnan(box.low.x + box.low.y + box.high.x + box.high.y))
+        curves.push_back({curve, box});
+    }
   }
   std::ranges::sort(curves, {}, [](const Boxed& boxed) { return boxed.box.low.x; });
   // As the older one would find the newer in the index, which files only finite boxes.
@@ -313,13 +310,6 @@ bool ZAXSkmTopologicalAnalysis::CheckDomain(int number) const {
       const bool firstIsOlder = first->curve->Id() < second->curve->Id();
       if (crosses(firstIsOlder ? *first : *second, firstIsOlder ? *second : *first)) return true;
     }
-  }
-  return false;
-}
-
-bool ZAXSkmTopologicalAnalysis::HasCrossings() const {
-  for (int number = 1; number <= GetNbDomains(); ++number) {
-    if (Crosses(number, [](const ZAXRawCollint& domains) { return !domains.empty(); })) return true;
   }
   return false;
 }
