@@ -72,8 +72,12 @@ class ZAXComAdd2DCstPoint : public ZAXComBase {
   void PickSplineAction() {
     const auto selected = CurrentSelection().GetLeaves();
     const auto spline = selected.size() == 1 ? selected.front().As<ZAXI2DSplineCurve>() : nullptr;
+    // A place that the menu recorded on another spline, or before this one changed, is no place on it.
     const auto position = ZAXSketcherExtIContextualSubMenu::GetContextualMenuPoint();
-    if (spline && position && spline->IsModifiable()) InsertPoint(spline, *position);
+    const bool isOnSpline =
+        spline && position &&
+        spline->Project(*position, ZAXCurveExtent::Limits).distance <= ZAXZuvevuduZUTolerance::GetResolution();
+    if (isOnSpline && spline->IsModifiable()) InsertPoint(spline, *position);
     _curveAgent->InitializeAcquisition();
     _assistant->InitializeAcquisition();
     _assistant->SetBehavior(Agent::TrackingPoint);

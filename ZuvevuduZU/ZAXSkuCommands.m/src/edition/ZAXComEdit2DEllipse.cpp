@@ -43,9 +43,24 @@ class ZAXComEdit2DEllipse : public ConicEdition {
     return manipulator;
   }
 
-  void Reshape(ZAXMathDirection2D majorDirection, double majorRadius, double minorRadius) {
-    if (std::min(majorRadius, minorRadius) <= kResolution) return;
-    _ellipse->SetEllipseData({_ellipse->GetCenter(), majorDirection * majorRadius, minorRadius / majorRadius});
+  struct Shape {
+    double angle = 0;  // of the major axis
+    double majorRadius = 0;
+    double minorRadius = 0;
+  };
+
+  // The major radius is the longer, as the ellipse's dimensions have it: a minor radius made the longer takes the
+  // major axis a quarter turn round.
+  static Shape LongerFirst(const Shape& shape) {
+    if (shape.minorRadius <= shape.majorRadius) return shape;
+    return {shape.angle + ZAXPI / 2, shape.minorRadius, shape.majorRadius};
+  }
+
+  void Reshape(const Shape& typed) {
+    if (std::min(typed.majorRadius, typed.minorRadius) <= kResolution) return;
+    const Shape shape = LongerFirst(typed);
+    _ellipse->SetEllipseData(
+        {_ellipse->GetCenter(), Polar(shape.majorRadius, shape.angle), shape.minorRadius / shape.majorRadius});
   }
 
   ZAXMathTransformation2D TranslationTo(ZAXMathPoint2D centre) const {
@@ -54,20 +69,22 @@ class ZAXComEdit2DEllipse : public ConicEdition {
 
   void FollowPanel() override {
     const auto [centre, majorRadius, minorRadius, angle] = _ellipsePanel->GetValues();
-    Reshape(Polar(1, angle), majorRadius, minorRadius);
+    Reshape({angle, majorRadius, minorRadius});
     GetSketch()->Transform({{_ellipse, TranslationTo(centre)}});
   }
 
   void FollowManipulator() override {
     const auto& manipulator = GetManipulator<ZAXSkuEllipseManip>();
     const auto [majorRadius, minorRadius] = manipulator.GetRadii();
-    Reshape(manipulator.GetMajorDirection(), majorRadius, minorRadius);
+    Reshape({manipulator.GetMajorDirection().Angle(), majorRadius, minorRadius});
   }
 
   void ApplyShape() override {
     const auto [centre, majorRadius, minorRadius, angle] = _ellipsePanel->GetValues();
-    const auto turn = ZAXMathTransformation2D::Rotation(centre, angle - _ellipse->GetEllipseData().majorAxis.Angle());
-    GetSketch()->Transform({{_ellipse, turn * TranslationTo(centre), majorRadius, minorRadius}});
+    const Shape shape = LongerFirst({angle, majorRadius, minorRadius});
+    const double turnAngle = shape.angle - _ellipse->GetEllipseData().majorAxis.Angle();
+    const auto turn = ZAXMathTransformation2D::Rotation(centre, turnAngle);
+    GetSketch()->Transform({{_ellipse, turn * TranslationTo(centre), shape.majorRadius, shape.minorRadius}});
     GetSketch()->Solve();
   }
 

@@ -32,8 +32,11 @@ void ZAXPanelEdit2DSpline::Refresh(const ZAXList<ZAXI2DCstPoint_var>& points, in
   _list->SetVisibleTextHeight(std::clamp(points.Size(), kFewestLines, kMostLines));
   _list->SetSelect(current - 1);
   _currentName->SetText(_list->GetLine(current - 1));
+  // Closed through two points, a spline would only run there and back.
+  const int fewestPoints = closed ? kFewestPoints + 1 : kFewestPoints;
   _close->SetState(closed);
-  _remove->SetSensitivity(points.Size() > kFewestPoints);
+  _close->SetSensitivity(closed || points.Size() > kFewestPoints);
+  _remove->SetSensitivity(points.Size() > fewestPoints);
 }
 
 ZAXPanelEdit2DSpline::Operation ZAXPanelEdit2DSpline::GetOperation() const {

@@ -219,8 +219,10 @@ void ZAXSketcherExtIContextualSubMenu::Fill(SubMenu& menu) const {
 
 bool ZAXSketcherExtIContextualSubMenu::RecordContextualMenuPoint() {
   const auto selected = ZAXSkuCSOServices::Selected();
-  if (selected.size() == 1 && selected.front().Is<ZAXI2DSplineCurve>())
-    _menuPoint = QOV_GetMousePositionInCurrentModel();
+  const auto spline = selected.size() == 1 ? selected.front().As<ZAXI2DSplineCurve>() : nullptr;
+  const auto mouse = QOV_GetMousePositionInCurrentModel();
+  // On the curve itself, so that the place cannot pass later for one on another spline.
+  if (spline && mouse) _menuPoint = spline->Project(*mouse, ZAXCurveExtent::Limits).point;
   return _menuPoint.has_value();
 }
 

@@ -6,7 +6,7 @@
 class ZAXSketcherExtIContextualSubMenu : public ZAXSkuExtIContextualSubMenu {
   ZAX_CLASS(ZAXSketcherExtIContextualSubMenu, ZAXSkuExtIContextualSubMenu)
 
-  // Where this menu was last opened, if that was on a spline selected alone.
+  // The place on the spline, selected alone, over which this menu was last opened.
   static std::optional<ZAXMathPoint2D> GetContextualMenuPoint() { return _menuPoint; }
 
  private:
