@@ -1,3 +1,7 @@
+#include <cmath>
+#include <set>
+#include <unordered_set>
+
 #include "host/constraint/Enabled.h"
 #include "standalone/assistant/Shape.h"
 #include "standalone/part/OffsetSet.h"
@@ -22,17 +26,21 @@ struct Track {
 // The seed, then all that is shown and of its type, and that hangs together with it end to end.
 Bases ConnectedTo(const Handle<model::Curve>& seed) {
   Bases found{seed};
+  // Each curve is measured once, however many ends it meets, and each place where ends meet is looked at once.
   std::unordered_set<const model::Element*> seen{seed.Get()};
+  std::set<std::pair<double, double>> places;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const geometry::Curve shape = found[i]->Shape();
     if (!HasEnds(shape)) continue;
     for (const geometry::Point end : {shape.Start(), shape.End()}) {
+      // The index finds nothing at a place that is not a number, which would not be told apart from the others.
+      if (std::isnan(end.x) || std::isnan(end.y) || !places.emplace(end.x, end.y).second) continue;
       for (model::Element* near : seed->Owner().ElementsIn(ZAXMathBox2D::Around(end, geometry::kResolution))) {
         if (!near->IsCurve() || !near->IsShown() || near->GetEltType() != seed->GetEltType()) continue;
         auto* const curve = static_cast<model::Curve*>(near);
         const bool ends = Coincide(curve->Shape().Start(), end) || Coincide(curve->Shape().End(), end);
-        if (ends && curve->Shape().Length() > geometry::kResolution && seen.insert(curve).second)
-          found.push_back(curve);
+        if (!ends || !seen.insert(curve).second) continue;
+        if (curve->Shape().Length() > geometry::kResolution) found.push_back(curve);
       }
     }
   }
