@@ -301,9 +301,11 @@ void ZAXComQOVUseEdgeBase::ShowContextualMenu() {
   if (!menu) return;
 
   _menuPath = _refAgent->GetHoveredPath();
-  const bool offersEdges = !IsEditMode() && Services::IsPossibleFindEdges(_menuPath);
+  // The edges and the axis of a face are of use only to a command that takes edges and lines.
+  const bool takesWires = AcceptWireElements();
+  const bool offersEdges = takesWires && !IsEditMode() && Services::IsPossibleFindEdges(_menuPath);
   const bool offersAxis =
-      _selAxisAgent && Services::IsPossibleFindAxis(_menuPath) &&
+      takesWires && _selAxisAgent && Services::IsPossibleFindAxis(_menuPath) &&
       (Services::IsUserSelectionFilter("USTHCurve") || !Services::IsUserSelectionFilter("USTHSurface"));
   const auto offer = [&](const ZAXString& name, ZAXDialogAgent& agent) {
     const auto title =
