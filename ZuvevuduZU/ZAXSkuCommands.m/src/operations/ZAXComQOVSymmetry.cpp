@@ -5,6 +5,7 @@
 #include "host/command/Prompts.h"
 #include "host/frame.h"
 #include "host/sketch/UseEdges.h"
+#include "operations/HeldByFix.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ void ZAXComQOVSymmetryAdapter::Cancel(ZAXCancelKind kind) {
   if (kind == ZAXCancelKind::End && _sketch) _sketch->Update();
 }
 
+// What a fix holds can be mirrored as a copy, but not moved.
 bool ZAXComQOVSymmetryAdapter::IsTransformable(const ZAXBaseUnknown_var& element) const {
-  return _model->CanTransform(element, _copyMode);
+  return _model->CanTransform(element, _copyMode) &&
+         (_copyMode || !IsHeldByFix(_sketch, element.As<ZAXI2DWFGeometry>()));
 }
 
 ZAXPathList ZAXComQOVSymmetryAdapter::KeepTransformable(ZAXPathList paths) const {
