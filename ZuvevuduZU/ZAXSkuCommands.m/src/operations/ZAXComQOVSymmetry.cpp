@@ -97,7 +97,10 @@ void ZAXComQOVSymmetryAdapter::CreateSymmetry() {
 
   // Copies that are tied to their sources follow the constraints of those, and need none of their own.
   const bool ties = _copyMode && AreRelationsEnabled();
-  _model->SetElements(LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues()));
+  // Elements that move take along what is fixed together with them.
+  auto elements = LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues());
+  if (!_copyMode) elements.Append(ZAXSkmRestrictedServices::GetAdditionalTransformableGeomsFromFixTogethers(elements));
+  _model->SetElements(elements);
   _model->SetOptions({.duplicate = _copyMode, .internalConstraints = !ties});
   _model->SetTransformation(ZAXMathTransformation2D::Symmetry(axis->GetLineData()));
   _copyMode ? Transform() : TransformAboutHeldAxis(axis);
