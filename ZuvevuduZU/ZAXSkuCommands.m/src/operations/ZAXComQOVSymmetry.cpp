@@ -5,6 +5,7 @@
 #include "host/command/Prompts.h"
 #include "host/frame.h"
 #include "host/sketch/UseEdges.h"
+#include "operations/HeldByFix.h"
 
 namespace {
 
@@ -56,8 +57,10 @@ void ZAXComQOVSymmetryAdapter::Cancel(ZAXCancelKind kind) {
   if (kind == ZAXCancelKind::End && _sketch) _sketch->Update();
 }
 
+// What a fix holds can be mirrored as a copy, but not moved.
 bool ZAXComQOVSymmetryAdapter::IsTransformable(const ZAXBaseUnknown_var& element) const {
-  return _model->CanTransform(element, _copyMode);
+  return _model->CanTransform(element, _copyMode) &&
+         (_copyMode || !IsHeldByFix(_sketch, element.As<ZAXI2DWFGeometry>()));
 }
 
 ZAXPathList ZAXComQOVSymmetryAdapter::KeepTransformable(ZAXPathList paths) const {
@@ -94,7 +97,10 @@ void ZAXComQOVSymmetryAdapter::CreateSymmetry() {
 
   // Copies that are tied to their sources follow the constraints of those, and need none of their own.
   const bool ties = _copyMode && AreRelationsEnabled();
-  _model->SetElements(LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues()));
+  // Elements that move take along what is fixed together with them.
+  auto elements = LeavesOf<ZAXI2DWFGeometry>(_elementSetAgent->GetListOfValues());
+  if (!_copyMode) elements.Append(ZAXSkmRestrictedServices::GetAdditionalTransformableGeomsFromFixTogethers(elements));
+  _model->SetElements(elements);
   _model->SetOptions({.duplicate = _copyMode, .internalConstraints = !ties});
   _model->SetTransformation(ZAXMathTransformation2D::Symmetry(axis->GetLineData()));
   _copyMode ? Transform() : TransformAboutHeldAxis(axis);

@@ -1,7 +1,7 @@
 #include "operations/ZAXComQOVTransfoBase.h"
 
 #include "foundation/FeedbackContext.h"
-#include "host/constraint.h"
+#include "operations/HeldByFix.h"
 
 TransfoOptions TransfoOptions::FromBits(int bits, std::initializer_list<Flag> flags) {
   TransfoOptions options;
@@ -127,23 +127,7 @@ bool ZAXComQOVTransfoBase::CollectElements(const ZAXPathList& paths) {
 // A fixed element can be copied, but not moved.
 bool ZAXComQOVTransfoBase::IsTransformable(const ZAXI2DWFGeometry_var& element) const {
   const bool duplicate = _duplicationPanel->GetDuplicateMode();
-  return _model->CanTransform(element, duplicate) && (duplicate || !IsHeldByFix(element));
-}
-
-// A point takes along the curves that are built on it, and an element what is fixed together with it.
-bool ZAXComQOVTransfoBase::IsHeldByFix(const ZAXI2DWFGeometry_var& element) const {
-  const auto analysis = _sketch.As<ZAXI2DConstraintAnalysis>();
-  const auto isFixed = [&](const ZAXBaseUnknown_var& geometry) {
-    return analysis->GetExistingTypes({geometry}).Contains(Cst::Fix);
-  };
-  if (isFixed(element)) return true;
-  if (const auto point = element.As<ZAXI2DPoint>()) {
-    for (const auto& curve : _sketch->GetCurvesAt(point, ZAXIncidence::Connected)) {
-      if (isFixed(curve) && curve->GetPoints().Contains(point)) return true;
-    }
-  }
-  const auto set = ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element);
-  return set && !set.As<ZAXIMechanicalProperties>()->IsInactive() && std::ranges::any_of(set->GetGeometries(), isFixed);
+  return _model->CanTransform(element, duplicate) && (duplicate || !IsHeldByFix(_sketch, element));
 }
 
 // The picks that suit the present mode, and what is fixed together with them.

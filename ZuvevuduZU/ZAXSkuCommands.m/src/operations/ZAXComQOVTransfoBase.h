@@ -77,7 +77,6 @@ class ZAXComQOVTransfoBase : public ZAXStateCommand {
 
   bool CollectElements(const ZAXPathList& paths);
   bool IsTransformable(const ZAXI2DWFGeometry_var& element) const;
-  bool IsHeldByFix(const ZAXI2DWFGeometry_var& element) const;
   Elements GetElements() const;
   void ValidateSelection();
   void TakePicks();
