@@ -13,7 +13,7 @@ class ZAXCom2DIsolateSharedPoints : public ZAXStateCommand {
     const ZAXISketch_var sketch = ZAXSktEditorToolbox::GetActiveSketch();
     if (!sketch) return;
     for (const auto& point : ZAXSkuCSOServices::Selected<ZAXI2DPoint>()) {
-      if (IsSharedPoint(point)) Disconnect(point);
+      if (IsSharedPoint(point)) Disconnect(point, OwnPoint::Copy);
     }
     sketch->Solve();
   }

@@ -110,7 +110,9 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     if (AsksToDisconnect()) DisconnectAtPoints();
   }
 
-  void DisconnectAtPoints() const { std::ranges::for_each(_breakPoints, Disconnect); }
+  void DisconnectAtPoints() const {
+    for (const auto& point : _breakPoints) Disconnect(point);
+  }
 
   bool IsCurveRefused() {
     const auto curve = _firstAgent->GetElementValue();
