@@ -82,16 +82,21 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   }
   if (isClick && GathersPicks(*this)) {
     ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
-    // What a click alone would take; where the filter judges only a whole gathering, what is nearest.
-    const ZAXPathElement_var passing = FirstPassing(candidates);
-    const ZAXPathElement_var picked = passing ? passing : _hovered;
+    // What a click alone would take; where the filter judges only a whole gathering, what is nearest. Asked only of a
+    // gathering, since a filter may analyse the whole sketch.
+    const auto pick = [&] {
+      const ZAXPathElement_var passing = FirstPassing(candidates);
+      return passing ? passing : _hovered;
+    };
     if (event.ctrl) {
+      const ZAXPathElement_var picked = pick();
       // With nothing under the pointer there is nothing to toggle, and what was picked stays for a redo.
       if (!picked) return true;
       Gather(Toggled(std::move(gathered), picked));
       return true;
     }
     if (!gathered.empty()) {
+      const ZAXPathElement_var picked = pick();
       if (picked && !LeavesOf(gathered).Contains(picked->GetLeaf())) gathered.push_back(picked);
       return Offer(std::move(gathered), valuation);
     }
