@@ -19,6 +19,10 @@ class ZAXPathElementAgent : public ZAXAcquisitionAgent {
     SetElementType<Interfaces...>();
     _typesAreOrdered = true;
   }
+  // For a filter that judges only what is gathered as a whole (a count, a chain), which no pick alone passes:
+  // Ctrl-clicks then gather what is nearest, and the filter has its say at the hand-over. Otherwise a pick that the
+  // filter refuses alone is not gathered.
+  void SetFilterJudgesWholeGathering() { _filterJudgesWholeGathering = true; }
 
   // The path ends at the picked object. Null without a value.
   ZAXPathElement_var GetValue() const { return _values.empty() ? nullptr : _values.front(); }
@@ -60,6 +64,7 @@ class ZAXPathElementAgent : public ZAXAcquisitionAgent {
   ZAXPathList _values;
   ZAXPathElement_var _hovered;
   bool _typesAreOrdered = false;
+  bool _filterJudgesWholeGathering = false;
   bool _isCSOClient = false;
 };
 

@@ -24,10 +24,14 @@ bool GathersPicks(const ZAXDialogAgent& agent) {
 // The agent whose values have been gathered and not handed over yet; there is one pointer, so one at most.
 ZAXCommandRef gatherer;
 
+auto SameAs(const ZAXPathElement_var& picked) {
+  return [&picked](const ZAXPathElement_var& path) { return path->IsEqual(*picked); };
+}
+
 ZAXPathList Toggled(ZAXPathList gathered, const ZAXPathElement_var& picked) {
   if (!picked) return gathered;
   ZAXHSO& highlighted = ZAXFrmEditor::GetCurrentEditor()->GetHSO();
-  if (std::erase_if(gathered, [&](const auto& path) { return path->IsEqual(*picked); }) > 0) {
+  if (std::erase_if(gathered, SameAs(picked)) > 0) {
     highlighted.RemoveElement(picked);
   } else {
     highlighted.AddElement(picked);
@@ -82,15 +86,18 @@ bool ZAXPathElementAgent::TakePointer(const ZAXPointerEvent& event) {
   }
   if (isClick && GathersPicks(*this)) {
     ZAXPathList gathered = gatherer.Get() == this ? _values : ZAXPathList();
-    // What a click alone would take; where the filter judges only a whole gathering, what is nearest. Asked only of a
-    // gathering, since a filter may analyse the whole sketch.
-    const auto pick = [&] {
-      const ZAXPathElement_var passing = FirstPassing(candidates);
-      return passing ? passing : _hovered;
-    };
+    // What a click alone would take, or null; where the filter judges only a whole gathering, which no pick alone
+    // passes, what is nearest. Asked only of a gathering, since a filter may analyse the whole sketch.
+    const auto pick = [&] { return _filterJudgesWholeGathering ? _hovered : FirstPassing(candidates); };
     if (event.ctrl) {
-      const ZAXPathElement_var picked = pick();
-      // With nothing under the pointer there is nothing to toggle, and what was picked stays for a redo.
+      ZAXPathElement_var picked = pick();
+      // What was gathered comes out again, even where the filter has come to refuse it since.
+      if (!picked) {
+        const auto found = std::ranges::find_if(
+            candidates, [&](const auto& path) { return std::ranges::any_of(gathered, SameAs(path)); });
+        if (found != candidates.end()) picked = *found;
+      }
+      // With nothing to take under the pointer there is nothing to toggle, and what was picked stays for a redo.
       if (!picked) return true;
       Gather(Toggled(std::move(gathered), picked));
       return true;

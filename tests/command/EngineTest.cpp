@@ -61,6 +61,11 @@ class EngineRules : public testing::Test {
     return graph;
   }
   void Point(Kind kind, ZAXPathList picks = {}) { engine.Pointer({kind, ZAXMathPoint2D{1, 2}, std::move(picks)}); }
+  // On the element, or on nothing.
+  void Click(const Handle<Counter>& element, bool ctrl) {
+    const ZAXPathList under = element ? ZAXPathList{Make<ZAXPathElement>(element)} : ZAXPathList{};
+    engine.Pointer({.kind = Kind::Click, .position = ZAXMathPoint2D{1, 2}, .picks = under, .ctrl = ctrl});
+  }
   auto Adding(int amount) {
     return [this, amount] { model->Add(amount); };
   }
@@ -269,36 +274,84 @@ TEST_F(EngineRules, EachGatheringCtrlClickIsAStepAndNewInputLeavesNothingToRedo)
     g.AddTransition(g.GetInitialState("First", {picks}), second, twoOrMore, {handOver, Note("undone"), handOver});
   });
   TakeTrace();
-  const auto click = [&](const Handle<Counter>& element, bool ctrl) {
-    const ZAXPathList under = element ? ZAXPathList{Make<ZAXPathElement>(element)} : ZAXPathList{};
-    engine.Pointer({.kind = Kind::Click, .position = ZAXMathPoint2D{1, 2}, .picks = under, .ctrl = ctrl});
-  };
   const auto a = Make<Counter>(), b = Make<Counter>(), c = Make<Counter>();
 
-  click(a, true);
-  click(b, true);
+  Click(a, true);
+  Click(b, true);
   ASSERT_TRUE(engine.Undo());
   EXPECT_EQ(picks->GetListOfValues().size(), 1);
   EXPECT_EQ(editor.GetHSO().GetElements().size(), 1);
   ASSERT_TRUE(engine.Redo());
-  click(nullptr, false);
+  Click(nullptr, false);
   EXPECT_THAT(TakeTrace(), ElementsAre("took 2"));
 
   // With nothing under the pointer a Ctrl-click toggles nothing, and what was picked stays for the redo.
   engine.Undo();
-  click(nullptr, true);
+  Click(nullptr, true);
   ASSERT_TRUE(engine.Redo());
   EXPECT_EQ(engine.GetStateName(), "Second");
   EXPECT_THAT(TakeTrace(), ElementsAre("undone", "took 2"));
 
   // A gathering, and a pick that fires no transition, are new input.
   engine.Undo();
-  click(c, true);
+  Click(c, true);
   EXPECT_FALSE(engine.CanRedo());
   engine.Undo();
-  click(c, false);
+  Click(c, false);
   EXPECT_EQ(engine.GetStateName(), "First");
   EXPECT_FALSE(engine.CanRedo());
+}
+
+// A filter that judges each pick leaves out what it refuses, but lets a gathered pick be taken out again; one that
+// judges only the whole gathering is not asked until the hand-over.
+TEST_F(EngineRules, ACtrlClickGathersOnlyWhatTheFilterCanTake) {
+  const auto a = Make<Counter>(), b = Make<Counter>(), c = Make<Counter>();
+  std::vector<Handle<Counter>> refused{c};
+  int asked = 0;
+  const auto each = Make<ZAXPathElementAgent>("each", Agent::MultiPick);
+  each->SetFilter([&] {
+    ++asked;
+    return std::ranges::none_of(LeavesOf<Counter>(each->GetListOfValues()),
+                                [&](const auto& leaf) { return std::ranges::count(refused, leaf) > 0; });
+  });
+  const auto together = Make<ZAXPathElementAgent>("together", Agent::MultiPick);
+  together->SetFilter([&] {
+    ++asked;
+    return together->GetListOfValues().size() >= 2;
+  });
+  together->SetFilterJudgesWholeGathering();
+  Start("g", [&](Graph& g) {
+    auto* second = g.AddDialogState("Together", {together});
+    g.AddTransition(g.GetInitialState("Each", {each}), second, g.IsOutputSetCondition(each));
+    g.AddTransition(second, Graph::kEnd, g.IsOutputSetCondition(together));
+  });
+  // What is gathered is highlighted, and nothing else.
+  const auto gathered = [&] {
+    EXPECT_EQ(editor.GetHSO().GetElements().size(), each->GetListOfValues().size());
+    return each->GetListOfValues().size();
+  };
+
+  Click(c, true);
+  EXPECT_EQ(gathered(), 0);
+  Click(a, true);
+  Click(b, true);
+  // What the filter has come to refuse since it was gathered can still be taken out.
+  refused.push_back(b);
+  Click(c, true);
+  EXPECT_EQ(gathered(), 2);
+  Click(b, true);
+  EXPECT_EQ(gathered(), 1);
+  Click(nullptr, false);
+  EXPECT_EQ(engine.GetStateName(), "Together");
+
+  asked = 0;
+  Click(a, true);
+  Click(c, true);
+  EXPECT_EQ(together->GetListOfValues().size(), 2);
+  EXPECT_EQ(asked, 0);
+  Click(nullptr, false);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(engine.GetRunningCommand());
 }
 
 TEST_F(EngineRules, EachPreselectedPathIsUsedOnce) {

@@ -5,6 +5,7 @@ void CurveListCommand::BuildGraph() {
   _curvesAgent = MakeAgent<ZAXPathElementAgent>({.suffix = "_FirstAgent", .behavior = Agent::Pick | Agent::MultiPick});
   _curvesAgent->SetElementType<ZAXI2DCurve>();
   _curvesAgent->SetFilter(Filter(&Self::KeepAcceptedCurves));
+  if (NeedsSeveral()) _curvesAgent->SetFilterJudgesWholeGathering();
   AddCSOClient(_curvesAgent);
 
   AddTransition(GetInitialState("Elem", {_curvesAgent}), kEnd, {},

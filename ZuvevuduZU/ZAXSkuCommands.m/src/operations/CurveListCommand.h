@@ -16,6 +16,8 @@ class CurveListCommand : public ZAXComQOVRelimitationBase {
   // Asked about the curves of the sketch only.
   virtual bool Accepts(const ZAXI2DCurve_var& curve) const = 0;
   virtual bool AreEnough(const Curves& accepted) const { return !accepted.empty(); }
+  // True where AreEnough asks for several curves, so that no pick alone is enough.
+  virtual bool NeedsSeveral() const { return false; }
   virtual void Operate(const Curves& accepted) = 0;
 
   bool IsUndoAtCancelNecessary() const override { return false; }

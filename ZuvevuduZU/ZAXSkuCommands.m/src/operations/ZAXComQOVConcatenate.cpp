@@ -16,6 +16,7 @@ class ZAXComQOVConcatenate : public ZAXComBase {
     _agent->SetElementType<ZAXI2DCurve>();
     // A single curve leaves the command waiting for more.
     _agent->SetFilter([this] { return KeepAcceptable(_agent->GetListOfValues()) >= kFewestCurves; });
+    _agent->SetFilterJudgesWholeGathering();
     AddTransition(GetInitialState("SelElem", {_agent}), kEnd, IsOutputSetCondition(_agent), Action(&Self::Concatenate));
 
     if (KeepAcceptable(CurrentSelection().GetElements()) >= kFewestCurves) _agent->SetValuation();

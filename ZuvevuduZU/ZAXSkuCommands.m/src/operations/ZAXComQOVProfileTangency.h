@@ -14,6 +14,7 @@ class ZAXComQOVProfileTangency : public CurveListCommand {
  private:
   bool Accepts(const ZAXI2DCurve_var& curve) const override;
   bool AreEnough(const Curves& accepted) const override;
+  bool NeedsSeveral() const override { return true; }
   void Operate(const Curves& accepted) override;
 
   // Along their profiles, each of which ends on its first curve again if it is closed. Curves in none are left out.
