@@ -24,6 +24,13 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
  protected:
   // These three are called only when there is an element. The base adds the element-type frame between the first two.
   virtual Owned<ZAXSkuElementPanel> CreatePanel() = 0;
+  // For CreatePanel: makes a panel of this edition and keeps a pointer to it, as what it is, in `kept`.
+  template <class Panel, class Kept, class... Arguments>
+  Owned<ZAXSkuElementPanel> MakePanel(Kept*& kept, Arguments&&... arguments) {
+    auto panel = MakeOwned<Panel>(this, std::forward<Arguments>(arguments)...);
+    kept = panel.Get();
+    return panel;
+  }
   // Works out `_lockMask` and builds the panel with it.
   virtual void InitPanel() = 0;
   virtual void ApplyPanelValues() = 0;

@@ -11,10 +11,8 @@ class FocalConicEdition : public ConicEdition {
       : Super(std::move(name), conic, FocalConicPanel::kLockGeometry), _conic(conic) {}
 
   template <class Panel>
-  Owned<ZAXSkuElementPanel> MakePanel() {
-    auto panel = MakeOwned<Panel>(this);
-    _focalPanel = panel.Get();
-    return panel;
+  Owned<ZAXSkuElementPanel> MakeFocalPanel() {
+    return MakePanel<Panel>(_focalPanel);
   }
 
  private:
@@ -75,7 +73,7 @@ class ZAXComEdit2DHyperbola : public FocalConicEdition {
       : Super("ZAXComEdit2DHyperbola", hyperbola), _hyperbola(hyperbola) {}
 
  private:
-  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<ZAXPanelEdit2DHyperbola>(); }
+  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakeFocalPanel<ZAXPanelEdit2DHyperbola>(); }
 
   FocalValues Read() const override {
     const ZAXHyperbolaData data = _hyperbola->GetHyperbolaData();
@@ -99,7 +97,7 @@ class ZAXComEdit2DParabola : public FocalConicEdition {
       : Super("ZAXComEdit2DParabola", parabola), _parabola(parabola) {}
 
  private:
-  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<ZAXPanelEdit2DParabola>(); }
+  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakeFocalPanel<ZAXPanelEdit2DParabola>(); }
 
   FocalValues Read() const override {
     const ZAXParabolaData data = _parabola->GetParabolaData();

@@ -16,9 +16,7 @@ class ZAXComEdit2DCircle : public ZAXComGenericEditPanel {
   static constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
 
   Owned<ZAXSkuElementPanel> CreatePanel() override {
-    auto panel = MakeOwned<Panel>(this, Panel::Values{_circle->GetCenter(), _circle->GetRadius()});
-    _circlePanel = panel.Get();
-    return panel;
+    return MakePanel<Panel>(_circlePanel, Panel::Values{_circle->GetCenter(), _circle->GetRadius()});
   }
 
   void InitPanel() override {

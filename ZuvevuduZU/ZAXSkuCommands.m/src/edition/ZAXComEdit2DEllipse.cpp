@@ -13,11 +13,7 @@ class ZAXComEdit2DEllipse : public ConicEdition {
  private:
   using Panel = ZAXPanelEdit2DEllipse;
 
-  Owned<ZAXSkuElementPanel> CreatePanel() override {
-    auto panel = MakeOwned<Panel>(this);
-    _ellipsePanel = panel.Get();
-    return panel;
-  }
+  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_ellipsePanel); }
 
   void InitPanel() override {
     const auto fixed = GetFixedLockMask(Panel::kLockGeometry, Panel::kLockType);

@@ -17,9 +17,7 @@ class ZAXComEdit2DLine : public ZAXComGenericEditPanel {
   static constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
 
   Owned<ZAXSkuElementPanel> CreatePanel() override {
-    auto panel = MakeOwned<Panel>(this, Panel::Values{_line->GetStartPosition(), _line->GetEndPosition()});
-    _linePanel = panel.Get();
-    return panel;
+    return MakePanel<Panel>(_linePanel, Panel::Values{_line->GetStartPosition(), _line->GetEndPosition()});
   }
 
   void InitPanel() override {

@@ -13,11 +13,7 @@ class ZAXComEdit2DPoint : public ZAXComGenericEditPanel {
  private:
   using Panel = ZAXPanel2DPoint;
 
-  Owned<ZAXSkuElementPanel> CreatePanel() override {
-    auto panel = MakeOwned<Panel>(this, _point->GetPosition());
-    _pointPanel = panel.Get();
-    return panel;
-  }
+  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_pointPanel, _point->GetPosition()); }
 
   void InitPanel() override {
     const auto fixed = GetFixedLockMask(Panel::kLockPosition, Panel::kLockType);
