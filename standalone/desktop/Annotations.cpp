@@ -19,6 +19,9 @@ constexpr double kSymbolRadius = 1.1;
 constexpr double kSymbolDistance = 3;
 constexpr double kSmallestAnnotated = 3;
 
+// Model millimetres: a point nearer a line than this is on neither side of it.
+constexpr double kOnTheLine = 1e-9;
+
 bool IsAxis(const Element& element) { return element.As<model::Element>()->IsOfAxisSystem(); }
 
 bool IsUnlimited(const Element& element) {
@@ -202,7 +205,7 @@ class Annotation {
   // From a to b along the direction, beside both, on the side away from `inside`.
   void DrawLinear(Point a, Point b, Vector along, Point inside) const {
     Vector out = Perpendicular(along);
-    if (Dot(out, Midpoint(a, b) - inside) < -1e-9) out = -out;
+    if (Dot(out, Midpoint(a, b) - inside) < -kOnTheLine) out = -out;
     double level = std::max(0.0, Dot(b - a, out)) + (kFirstLevel + kNextLevel * RankOn(First(), _constraint)) * _mm;
     if (const auto label = GetLabelPosition()) level = Dot(*label - a, out);
     const Point from = a + out * level;
@@ -326,7 +329,7 @@ class Annotation {
     const auto curve = element.As<IDMCurve2D>();
     const Vector along = curve ? curve->EvalTangent(curve->GetParameter(position)) : ZAXMathI2D;
     Vector side = curve ? Perpendicular(along) : Vector{0.8, -0.8};
-    if (curve && Dot(side, InsideOf({element}) - position) <= 1e-9) side = -side;
+    if (curve && Dot(side, InsideOf({element}) - position) <= kOnTheLine) side = -side;
     const Point middle = position + (side * kSymbolDistance + along * (3.2 * kSymbolRadius * rank)) * _mm;
     for (auto stroke : SymbolOf(_constraint->GetCreationCode())) {
       for (Point& point : stroke) point = middle + (point - ZAXMathO2D) * (kSymbolRadius * _mm);

@@ -10,6 +10,11 @@ namespace {
 
 // The greatest kink that still counts as smooth to the user.
 constexpr double kSmoothAngle = 0.5 * ZAXDegreeToRadian;
+// The greatest kink between the pieces of a chain that is no corner of it.
+constexpr double kSameTangent = 100 * ZAXMathAngularEpsilon;
+// How far short of its end, as a fraction of its span, a piece is cut or its arriving tangent is taken.
+constexpr double kShortOfTheEnd = 1e-12;
+constexpr double kBeforeTheEnd = 1e-9;
 
 // Finds chains among curves, each of which it uses once.
 class Walker {
@@ -77,7 +82,7 @@ class Walker {
 
 // A chain evaluates its next piece at a corner, so the part ends just short of that.
 Curve SmoothPart(const Curve& curve, Interval span) {
-  const Curve part = curve.Trimmed(span.first, span.At(1 - 1e-12));
+  const Curve part = curve.Trimmed(span.first, span.At(1 - kShortOfTheEnd));
   const Curve chord = Curve::Segment(part.Start(), curve.PointAt(span.last));
   return part.AllSamples([&](double, const Jet& jet) { return chord.Contains(jet.point, kTouch); }) ? chord
                                                                                                     : Composite({part});
@@ -129,9 +134,9 @@ std::vector<Curve> SplitAtCorners(const Curve& curve) {
   for (std::size_t i = 1; i < breaks.size(); ++i) {
     const bool isLast = i + 1 == breaks.size();
     if (isLast && !curve.IsClosed()) break;
-    const Vector arriving = curve.TangentAt(std::lerp(breaks[i], breaks[i - 1], 1e-9));
+    const Vector arriving = curve.TangentAt(std::lerp(breaks[i], breaks[i - 1], kBeforeTheEnd));
     const Vector leaving = curve.TangentAt(isLast ? breaks[0] : breaks[i]);
-    if (std::abs(arriving.AngleTo(leaving)) <= 100 * ZAXMathAngularEpsilon) continue;
+    if (std::abs(arriving.AngleTo(leaving)) <= kSameTangent) continue;
     isSmooth = false;
     if (!isLast) corners.push_back(breaks[i]);
   }

@@ -45,7 +45,8 @@ class ConicFit {
     const double y = 2 / (gamma + root);
     const ConicArc arc{_start, _fromFrame * Point{-alpha * y / 2, y}, _end, weight};
 
-    const auto isOnArc = [&](Point p) { return Interval{0, 1}.Contains(InFrame(p).y / y, 1e-9); };
+    constexpr double kOnArc = 1e-9;  // of the shoulder's height
+    const auto isOnArc = [&](Point p) { return Interval{0, 1}.Contains(InFrame(p).y / y, kOnArc); };
     return std::ranges::all_of(_passing, isOnArc) ? std::optional(arc) : std::nullopt;
   }
 
@@ -74,7 +75,7 @@ class ConicFit {
 }  // namespace
 
 std::optional<ConicArc> ConicFromRho(Point start, Point end, Point apex, double rho) {
-  if (!(rho > 0 && rho < 1) || (start - apex).IsParallel(end - apex, 1e-9)) return std::nullopt;
+  if (!(rho > 0 && rho < 1) || (start - apex).IsParallel(end - apex, kStraightSine)) return std::nullopt;
   return ConicArc{start, Lerp(Midpoint(start, end), apex, rho), end, rho / (1 - rho)};
 }
 

@@ -28,6 +28,8 @@ inline constexpr double kResolution = 1e-3;
 inline constexpr double kTouch = 1e-6;
 // How far an endless support reaches.
 inline constexpr double kFar = 1e6;
+// Directions nearer parallel than this sine make no corner: three points so placed lie in a line.
+inline constexpr double kStraightSine = 1e-9;
 
 struct Interval {
   double first = 0;

@@ -148,14 +148,14 @@ std::vector<Crossing> CornerCenters(const Curve& a, double offsetA, const Curve&
 std::optional<Circle> CircleThrough(Point a, Point b, Point c) {
   const Vector u = b - a;
   const Vector v = c - a;
-  if (u.IsParallel(v, 1e-9)) return std::nullopt;
+  if (u.IsParallel(v, kStraightSine)) return std::nullopt;
   const Vector radial = Perpendicular(u * v.SquareNorm() - v * u.SquareNorm()) / (2 * Cross(u, v));
   return Circle{a + radial, radial.Norm(), Cross(u, v) < 0 ? -1 : 1};
 }
 
 std::optional<Circle> CircleFromTangent(Point start, Vector tangent, Point other) {
   const Vector chord = other - start;
-  if (chord.IsParallel(tangent, 1e-9)) return std::nullopt;
+  if (chord.IsParallel(tangent, kStraightSine)) return std::nullopt;
   const Vector normal = Perpendicular(Unit(tangent));
   const double toCenter = chord.SquareNorm() / (2 * Dot(chord, normal));
   return Circle{start + normal * toCenter, std::abs(toCenter), toCenter < 0 ? -1 : 1};

@@ -11,6 +11,7 @@ constexpr Vector kDarkest{138, 152, 172};
 constexpr Vector kLightest{228, 234, 243};
 constexpr Vector kLight{-0.35, 0.45, 0.82};  // From the upper left, over the viewer's shoulder.
 constexpr double kTraceStep = 1.5;           // pixels
+constexpr double kOnTheEdge = 1e-9;          // a pixel's middle this near the edge of a triangle is inside it
 
 std::uint32_t Shade(double light) {
   const Vector color = kDarkest + (kLightest - kDarkest) * std::clamp(light, 0.0, 1.0);
@@ -87,7 +88,7 @@ void Picture::Fill(const Face& face, const std::array<Point, 3>& triangle) {
         Vector{Cross(b - left, c - left).z, Cross(c - left, a - left).z, Cross(a - left, b - left).z} / area;
     geometry::Interval span{0, double(width)};
     for (const auto weight : {&Vector::x, &Vector::y, &Vector::z}) {
-      KeepWithin(span, weightsAtLeft.*weight + 1e-9, weightsPerX.*weight, ZAXMathInfinite);
+      KeepWithin(span, weightsAtLeft.*weight + kOnTheEdge, weightsPerX.*weight, ZAXMathInfinite);
     }
     const auto [first, last] = PixelsIn(span, width);
     for (int x = first; x < last; ++x) {

@@ -49,7 +49,8 @@ std::string Join(const std::vector<std::string>& items, std::size_t limit) {
 
 std::string Format(double number) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.12g", std::round(number * 1e6) / 1e6 + 0.0);
+  constexpr double kShownPerUnit = 1e6;  // messages round to millionths
+  std::snprintf(text, sizeof text, "%.12g", std::round(number * kShownPerUnit) / kShownPerUnit + 0.0);
   return text;
 }
 

@@ -13,7 +13,10 @@ namespace {
 constexpr int kSampleCount = 65;
 
 // Without the last digits' noise, and never minus zero.
-double Tidy(double number) { return std::round(number * 1e9) / 1e9 + 0.0; }
+double Tidy(double number) {
+  constexpr double kPrintedPerUnit = 1e9;  // rounded to billionths
+  return std::round(number * kPrintedPerUnit) / kPrintedPerUnit + 0.0;
+}
 
 Json ToJson(const ZAXMathPoint2D& point) { return Json::array({Tidy(point.x), Tidy(point.y)}); }
 
