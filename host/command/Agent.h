@@ -12,13 +12,13 @@ namespace Agent {
 constexpr ZAXBehavior Enabled = 0x1;
 constexpr ZAXBehavior Disabled = 0x2;
 constexpr ZAXBehavior NoUndoStep = 0x10;   // Its input joins the step before.
+constexpr ZAXBehavior Repeats = 0x20;      // A multiple pick that repeats leaves the gathering of picks to its command.
 constexpr ZAXBehavior Highlights = 0x800;  // What it picks stays highlighted until the command ends.
 constexpr ZAXBehavior Prehighlights = 0x1000;
 constexpr ZAXBehavior ReportsMoves = 0x8000;
 constexpr ZAXBehavior MultiPick = 0x40000;
 constexpr ZAXBehavior DoubleClick = 0x400000;  // It takes double clicks in place of clicks.
 // What these ask for, this host does for everyone, or has no use for.
-constexpr ZAXBehavior Repeats = 0x20;
 constexpr ZAXBehavior GlobalUndo = 0x40;
 constexpr ZAXBehavior Preview = 0x200;
 constexpr ZAXBehavior KeepsFeedback = 0x4000;
