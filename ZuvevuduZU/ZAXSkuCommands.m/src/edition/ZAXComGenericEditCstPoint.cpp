@@ -36,10 +36,7 @@ void FreeDirection(const ZAXI2DDirection_var& tangent) {
 ZAXComGenericEditCstPoint::ZAXComGenericEditCstPoint(ZAXString name, ZAXI2DWFGeometry_var edited,
                                                      ZAXI2DSplineCurve_var spline)
     : Super(std::move(name), Agent::GlobalUndo), _spline(std::move(spline)), _edited(std::move(edited)) {
-  const auto selected = CurrentSelection().GetLeaves<ZAXI2DWFGeometry>();
-  if (selected.size() != 1) return;
-  _otherOutputs = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::NonProfile);
-  _outputProfiles = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::Profile);
+  std::tie(_outputProfiles, _otherOutputs) = ZAXComEdit2DOutputSelector::FindOutputsOfSelection();
 }
 
 bool ZAXComGenericEditCstPoint::InitActiveSketch() {

@@ -52,10 +52,7 @@ void ZAXComGenericEditPanel::Initialize() {
 }
 
 void ZAXComGenericEditPanel::GeneratesOutputLists() {
-  const auto selected = CurrentSelection().GetLeaves<ZAXI2DWFGeometry>();
-  if (selected.size() != 1) return;
-  _otherOutputs = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::NonProfile);
-  _outputProfiles = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::Profile);
+  std::tie(_outputProfiles, _otherOutputs) = ZAXComEdit2DOutputSelector::FindOutputsOfSelection();
 }
 
 void ZAXComGenericEditPanel::EditOutputOn() { Make<ZAXComEdit2DOutputSelector>(_outputProfiles, _otherOutputs); }

@@ -16,6 +16,13 @@ void StartEditionOf(const ZAXI2DOutput_var& output) {
 
 }  // namespace
 
+std::pair<ZAXList<ZAXI2DOutput_var>, ZAXList<ZAXI2DOutput_var>> ZAXComEdit2DOutputSelector::FindOutputsOfSelection() {
+  const auto selected = CurrentSelection().GetLeaves<ZAXI2DWFGeometry>();
+  if (selected.size() != 1) return {};
+  auto others = ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::NonProfile);
+  return {ZAXSkmRestrictedServices::SearchOutputs(selected.front(), ZAXOutputKind::Profile), std::move(others)};
+}
+
 class ZAXPanelEdit2DOutputSelector : public ZAXDlgDialog {
  public:
   ZAXPanelEdit2DOutputSelector(ZAXCommand* command, ZAXList<ZAXI2DOutput_var> outputs)

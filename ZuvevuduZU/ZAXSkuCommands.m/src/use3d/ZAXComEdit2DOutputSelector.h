@@ -12,6 +12,10 @@ class ZAXComEdit2DOutputSelector : public ZAXStateCommand {
   ZAXComEdit2DOutputSelector(ZAXList<ZAXI2DOutput_var> outputProfiles, const ZAXList<ZAXI2DOutput_var>& otherOutputs);
   ~ZAXComEdit2DOutputSelector() override;
 
+  // What an element's edition offers to choose from: the profiles and the other outputs that publish the one sketch
+  // geometry selected. None for any other selection.
+  static std::pair<ZAXList<ZAXI2DOutput_var>, ZAXList<ZAXI2DOutput_var>> FindOutputsOfSelection();
+
   void BuildGraph() override;
   void Activate(ZAXActivation activation) override;
   void Desactivate() override;
