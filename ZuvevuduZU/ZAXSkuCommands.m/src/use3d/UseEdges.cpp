@@ -29,6 +29,10 @@ Owned<ZAXMmuPartAgent> MakeIntersectionAgent(ZAXStateCommand& command, const ZAX
   return agent;
 }
 
+bool ComesFromOutside(const ZAXBaseUnknown_var& element, const ZAXISketch_var& sketch) {
+  return element && !(element.Is<ZAXI2DWFGeometry>() && sketch->Contains(element));
+}
+
 bool IsParallelPlane(const ZAXBaseUnknown_var& element, const ZAXMathPlane& plane) {
   const auto other = element.As<ZAXPlane>();
   return other && other->GetMathPlane().GetNormal().IsParallel(plane.GetNormal());

@@ -18,6 +18,8 @@ void ConfigureReferenceAgent(ZAXMmuPartAgent& agent, Accepted accepted);
 Owned<ZAXMmuPartAgent> MakeIntersectionAgent(ZAXStateCommand& command, const ZAXAgentSetup& setup,
                                              const ZAXMathPlane& plane);
 
+// A pick that is not null, nor geometry of the sketch itself.
+bool ComesFromOutside(const ZAXBaseUnknown_var& element, const ZAXISketch_var& sketch);
 bool IsParallelPlane(const ZAXBaseUnknown_var& element, const ZAXMathPlane& plane);
 // The bodies that the element stands for, or else the element itself.
 ZAXListValZAXBaseUnknown_var SplitIntoBodies(const ZAXBaseUnknown_var& element);

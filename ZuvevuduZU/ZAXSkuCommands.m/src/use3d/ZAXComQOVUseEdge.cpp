@@ -83,7 +83,7 @@ void ZAXComQOVUseEdge::Cancel(ZAXCancelKind /*kind*/) {
 }
 
 bool ZAXComQOVUseEdge::IsUsable(const ZAXBaseUnknown_var& element) const {
-  return element && !(element.Is<ZAXI2DWFGeometry>() && _sketch->Contains(element)) && IsElementAccepted(element);
+  return use_edges::ComesFromOutside(element, _sketch) && IsElementAccepted(element);
 }
 
 void ZAXComQOVUseEdge::ActCreate() {

@@ -162,7 +162,7 @@ void ZAXComQOVUseEdgeBase::SetReferencePaths(const ZAXPathList& paths) {
 }
 
 bool ZAXComQOVUseEdgeBase::IsReferenceAccepted(const ZAXBaseUnknown_var& element) const {
-  return element && !(element.Is<ZAXI2DWFGeometry>() && _sketch->Contains(element)) && IsElementAccepted(element);
+  return use_edges::ComesFromOutside(element, _sketch) && IsElementAccepted(element);
 }
 
 // A gathering of several picks goes through, and its paths are judged one by one when it is taken.
