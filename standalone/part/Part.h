@@ -23,6 +23,8 @@ class Part : public virtual ZAXIPrtPart, public virtual ZAXIUIActivate {
 
   Sketch& GetSketch() const { return *_sketch; }
   bool IsSketchActive() const { return _sketchActive; }
+  // Null while the sketch is not being edited.
+  Sketch* GetActiveSketch() const { return _sketchActive ? _sketch.Get() : nullptr; }
   void SetSketchActive(bool active) { _sketchActive = active; }
 
   const ZAXMetaClass* GetLateType() const override;

@@ -12,10 +12,7 @@ ZAXPathSet* SetOf(ZAXElementSet set) {
 
 }  // namespace
 
-ZAXISketch_var ZAXSktEditorToolbox::GetActiveSketch() {
-  const model::Part& part = model::Part::Current();
-  return part.IsSketchActive() ? &part.GetSketch() : nullptr;
-}
+ZAXISketch_var ZAXSktEditorToolbox::GetActiveSketch() { return model::Part::Current().GetActiveSketch(); }
 
 bool ZAXSktEditorToolbox::IsInActiveSketch(const ZAXBaseUnknown_var& element) {
   return ZAXSketchDataToolbox::IsOwner(element, GetActiveSketch());

@@ -11,7 +11,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   ZAX_CLASS(Transfo2D, ZAXBaseUnknown)
 
   bool CanTransform(const ZAXBaseUnknown_var& object, bool duplicate) const override {
-    return Transformable(object, duplicate, GetActiveSketch()) != nullptr;
+    return Transformable(object, duplicate, model::Part::Current().GetActiveSketch()) != nullptr;
   }
 
   void SetElements(Elements elements) override {
@@ -59,11 +59,6 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   }
 
  private:
-  static const model::Sketch* GetActiveSketch() {
-    const model::Part& part = model::Part::Current();
-    return part.IsSketchActive() ? &part.GetSketch() : nullptr;
-  }
-
   // The element, or null when it cannot be transformed. What is known to be no operator is not asked again.
   static Geometry Transformable(const ZAXBaseUnknown_var& object, bool duplicate, const model::Sketch* active,
                                 bool mayBeOperator = true) {
@@ -78,7 +73,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
   std::vector<Geometry> GetGeometry() const {
     Images distinct;
     distinct.Reserve(_elements.size());
-    const model::Sketch* const active = GetActiveSketch();
+    const model::Sketch* const active = model::Part::Current().GetActiveSketch();
     for (const auto& element : _elements) {
       const auto source = element.As<ZAXI2DOperator>();
       for (const auto& part : source ? source->GetResults() : Elements{element}) {
