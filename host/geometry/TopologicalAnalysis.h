@@ -54,6 +54,9 @@ class ZAXSkmTopologicalAnalysis {
   explicit ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile);
   // Whatever their types.
   explicit ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements);
+  // The analysis of the whole sketch as it stands, shared by all who hold it while the sketch stays as it was: each
+  // change, undo and redo makes the next request analyse anew.
+  static std::shared_ptr<const ZAXSkmTopologicalAnalysis> Share(const ZAXISketch_var& sketch);
   // Whether an analysis of the sketch would find any domain, known without finding them all.
   static bool HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode = ZAXAnalysisMode::Standard);
 
