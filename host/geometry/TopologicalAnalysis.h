@@ -96,7 +96,7 @@ class ZAXSkmTopologicalAnalysis {
   // Where the domain starts and which way it goes; none for a point.
   std::optional<ZAXMathLine2D> GetDomainOrientationInfo(int number) const;
   // The sketch keeps it, and undo takes it back. False for a point.
-  bool InvertDomainOrientation(int number);
+  bool InvertDomainOrientation(int number) const;
   // Makes the distinct points at the joints of these domains coincide, without solving.
   void ConnectGeometries(const ZAXRawCollint& numbers) const;
 
