@@ -120,6 +120,24 @@ void OpenAnalysisOnPiledCopies(benchmark::State& state) {
   }
 }
 
+// Copies of a rectangle piled along its lower side, each a little beside the one before, so that a click finds all
+// their lower sides. The profile tangency asks its filter about each in turn, and none is a profile alone.
+void ProfileTangencyOnPiledCopies(benchmark::State& state) {
+  Sketcher field;
+  const auto copies = static_cast<int>(state.range());
+  for (int i = 0; i < copies; ++i) AddPolygon(field.sketch, {0.002 * i, 0}, {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+  field.sketch.Solve();
+  field.application.Move({10, 0});  // The first pick builds the spatial index.
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      field.application.Escape();
+      Check(state, field.application.StartHeader("2DProfileTangency"), "not started");
+    });
+    field.application.Click({10, 0});
+  }
+}
+
 // Lines that all end at one place, each at a point of its own, as careless copies leave them. The search finds the
 // domain of the picked line and marks the place, where every other line leads on.
 void SearchAtBranch(benchmark::State& state) {
@@ -198,6 +216,7 @@ COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
 COMPARE(OpenAnalysisOnASelection, InProportion("conics", 1'000));
 // As in the opening above, the large case's tables no longer fit the caches.
 COMPARE(OpenAnalysisOnPiledCopies, (Scale{"rectangles", 1'000, 10'000, 30}));
+COMPARE(ProfileTangencyOnPiledCopies, InProportion("rectangles", 100));
 // The large case looks up its points in tables that no longer fit the caches.
 COMPARE(SearchAtBranch, (Scale{"lines", 1'000, 10'000, 30}));
 // Each trim asks which curves pass through the ends of its piece, among all the circles whose boxes hold them.

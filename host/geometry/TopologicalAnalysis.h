@@ -54,6 +54,9 @@ class ZAXSkmTopologicalAnalysis {
   explicit ZAXSkmTopologicalAnalysis(const ZAXI2DProfile_var& profile);
   // Whatever their types.
   explicit ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_var> elements);
+  // The analysis of the whole sketch as it stands, shared by all who hold it while the sketch stays as it was: each
+  // change, undo and redo makes the next request analyse anew.
+  static std::shared_ptr<const ZAXSkmTopologicalAnalysis> Share(const ZAXISketch_var& sketch);
   // Whether an analysis of the sketch would find any domain, known without finding them all.
   static bool HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode = ZAXAnalysisMode::Standard);
 
@@ -93,7 +96,7 @@ class ZAXSkmTopologicalAnalysis {
   // Where the domain starts and which way it goes; none for a point.
   std::optional<ZAXMathLine2D> GetDomainOrientationInfo(int number) const;
   // The sketch keeps it, and undo takes it back. False for a point.
-  bool InvertDomainOrientation(int number);
+  bool InvertDomainOrientation(int number) const;
   // Makes the distinct points at the joints of these domains coincide, without solving.
   void ConnectGeometries(const ZAXRawCollint& numbers) const;
 

@@ -43,7 +43,7 @@ ZAXBody_var BodyOf(const ZAXSkmTopologicalAnalysis& analysis, const ZAXISketch_v
 
 ZAXBody_var ZAXBody::Of(const ZAXBaseUnknown_var& feature) {
   if (feature.IsNull()) return nullptr;
-  if (const auto sketch = feature.As<ZAXISketch>()) return BodyOf(ZAXSkmTopologicalAnalysis(sketch), sketch);
+  if (const auto sketch = feature.As<ZAXISketch>()) return BodyOf(*ZAXSkmTopologicalAnalysis::Share(sketch), sketch);
   const auto output = feature.As<ZAXI2DOutput>();
   if (!output) return nullptr;
   const auto profile = output.As<ZAXI2DProfile>();

@@ -376,7 +376,7 @@ std::optional<ZAXMathLine2D> ZAXSkmTopologicalAnalysis::GetDomainOrientationInfo
   return ZAXMathLine2D(first.PointAt(t), first.TangentAt(t));
 }
 
-bool ZAXSkmTopologicalAnalysis::InvertDomainOrientation(int number) {
+bool ZAXSkmTopologicalAnalysis::InvertDomainOrientation(int number) const {
   const ZAXSkmDomain& domain = GetDomain(number);
   if (domain.HasCurves()) Orientations::Of(domain).Invert(domain);
   return domain.HasCurves();

@@ -251,6 +251,24 @@ ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(ZAXList<ZAXI2DWFGeometry_va
   Analyse();
 }
 
+std::shared_ptr<const ZAXSkmTopologicalAnalysis> ZAXSkmTopologicalAnalysis::Share(const ZAXISketch_var& sketch) {
+  const auto own = sketch.As<model::Sketch>();
+  if (!own) return std::make_shared<const ZAXSkmTopologicalAnalysis>(sketch);
+  // Only while someone holds it: a sketch that is done with must not keep its elements.
+  struct Latest {
+    explicit Latest(model::Sketch& /*sketch*/) {}
+    std::uint64_t revision = 0;
+    std::weak_ptr<const ZAXSkmTopologicalAnalysis> analysis;
+  };
+  Latest& latest = own->Service<Latest>();
+  auto analysis = latest.analysis.lock();
+  if (analysis && latest.revision == own->Revision()) return analysis;
+  latest.revision = own->Revision();
+  analysis = std::make_shared<const ZAXSkmTopologicalAnalysis>(sketch);
+  latest.analysis = analysis;
+  return analysis;
+}
+
 // Any curve that is not degenerated makes a chain.
 bool ZAXSkmTopologicalAnalysis::HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
   auto elements = AnalysedElements(sketch, mode);

@@ -1,8 +1,33 @@
 #include "host/visualization/Viewer.h"
 
-#include "standalone/visualization/Recording.h"
-
 static ZAXViewer* currentViewer = nullptr;
+
+namespace {
+
+// The box around what is drawn, in the coordinates of a plane, as a recording would give it, without keeping the
+// strokes: a large sketch draws millions of points, and every round of the framing draws them all.
+class Extent : public ZAXRenderTarget {
+ public:
+  explicit Extent(const ZAXMathPlane& plane) : _plane(plane) {}
+
+  void DrawPolyline(std::span<const ZAXMathPoint> points, const ZAXGraphicAttributeSet& /*attributes*/) override {
+    for (const ZAXMathPoint& point : points) box.Add(_plane.Project(point));
+  }
+  void DrawMarker(const ZAXMathPoint& at, ZAXMarkerSymbol, const ZAXGraphicAttributeSet& /*attributes*/) override {
+    box.Add(_plane.Project(at));
+  }
+  void DrawText(const ZAXMathPoint& at, const std::string& /*text*/, ZAXTextAnchor,
+                const ZAXGraphicAttributeSet& /*attributes*/) override {
+    box.Add(_plane.Project(at));
+  }
+
+  ZAXMathBox2D box;
+
+ private:
+  const ZAXMathPlane& _plane;
+};
+
+}  // namespace
 
 void ZAXViewpoint::Set(const ZAXMathPlane& screen, double zoom) {
   if (screen == _screen && zoom == _zoom) return;
@@ -33,8 +58,9 @@ void ZAXViewer::Reframe() {
   constexpr int kRounds = 6;
   for (int round = 0; round < kRounds; ++round) {
     ZAXMathPlane screen = _viewpoint.GetScreenPlane();
-    ZAXMathBox2D box;
-    for (const auto& rep : _reps) box.Add(Recording::Of(*rep, this).GetBox(screen));
+    Extent extent(screen);
+    for (const auto& rep : _reps) rep->Draw(ZAXRender(extent, this));
+    const ZAXMathBox2D& box = extent.box;
     if (box.IsEmpty()) return;
     screen.origin = screen.EvalPoint(box.Center());
     const double modelPerPixel = std::max(box.Size().x / _size.x, box.Size().y / _size.y);

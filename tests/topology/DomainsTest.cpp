@@ -157,6 +157,33 @@ TEST_F(Domains, AnInversionOutlastsEditsAndIsUndone) {
   EXPECT_THAT(Analysis().GetDomainOrientationInfo(1)->EvalPoint(1), IsAt(1, 0));
 }
 
+// One analysis serves all who ask while the sketch stays as it was; any edit, undo or redo makes the next anew.
+TEST_F(Domains, AreSharedWhileTheSketchStaysAsItWas) {
+  const auto count = [this] { return ZAXSkmTopologicalAnalysis::Share(_sketch)->GetNbDomains(); };
+  Line({0, 0}, {10, 0});
+  const auto second = Line({10, 0}, {10, 8});
+  const auto shared = ZAXSkmTopologicalAnalysis::Share(_sketch);
+  EXPECT_EQ(ZAXSkmTopologicalAnalysis::Share(_sketch), shared);
+  EXPECT_EQ(shared->GetNbDomains(), 1);
+
+  const auto mark = _journal.SetMark();
+  second->GetStartPoint()->SetPosition({10, 1});
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(shared->GetNbDomains(), 1);
+  _journal.Compact(mark);
+  const auto changes = _journal.Take(mark);
+  _journal.Exchange(changes);
+  EXPECT_EQ(count(), 1);
+  _journal.Exchange(changes);
+  EXPECT_EQ(count(), 2);
+  second->SetEltType(EltType::Construction);
+  EXPECT_EQ(count(), 1);
+
+  // Nor does the sketch keep one that nobody holds.
+  const std::weak_ptr<const ZAXSkmTopologicalAnalysis> released = ZAXSkmTopologicalAnalysis::Share(_sketch);
+  EXPECT_TRUE(released.expired());
+}
+
 TEST_F(Domains, APointIsInsideByTheOddEvenRule) {
   std::vector<ZAXCurvePortion> boundary;
   for (const auto& curve : Slot()) boundary.push_back({curve, {curve->GetRange().end, curve->GetRange().start}});

@@ -88,8 +88,15 @@ ZAXUnicodeString DescribeFixTogether(const ZAXI2DFixTogether_var& set) {
 
 ZAXUnicodeString DescribeScale(const ZAXI2DAnalysis_var& checker, const ZAXBaseUnknown_var& element) {
   constexpr std::array kKeys{"InScaleStatus", "OutOfScaleStatus", "ScaleStatus_NotApplicable", "ScaleStatus_Error"};
+  // Every row asks for one of these, and the catalogue stays as it was loaded.
+  static const auto texts = [&] {
+    std::array<ZAXUnicodeString, kKeys.size()> built;
+    std::ranges::transform(kKeys, built.begin(),
+                           [](const char* key) { return ZAXMsgCatalog::BuildMessage("ZAXPanel2DAnalyse", key); });
+    return built;
+  }();
   const ZAXScaleStatus status = checker ? checker->CheckScale(element) : ZAXScaleStatus::Error;
-  return ZAXMsgCatalog::BuildMessage("ZAXPanel2DAnalyse", kKeys.at(static_cast<std::size_t>(status)));
+  return texts.at(static_cast<std::size_t>(status));
 }
 
 ZAXListValZAXBaseUnknown_var GetListedConstraints(const ZAXISketch_var& sketch) {
@@ -134,8 +141,14 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, Diagno
   const bool isStrict = sketch->GetStatus() == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch);
   const auto checker = sketch.As<ZAXI2DAnalysis>();
   std::vector<DiagnosisRow> rows;
-  const auto add = [&](const ZAXBaseUnknown_var& element, const ZAXUnicodeString& type, const ZAXUnicodeString& set) {
-    Cells cells{GetElementLabel(element), DescribeStatus(element, isStrict), type, set};
+  const auto add = [&](const ZAXBaseUnknown_var& element, ZAXUnicodeString type, ZAXUnicodeString set) {
+    // Each text is moved in: a sketch of a million elements has as many rows.
+    Cells cells;
+    cells.reserve(5);
+    cells.push_back(GetElementLabel(element));
+    cells.push_back(DescribeStatus(element, isStrict));
+    cells.push_back(std::move(type));
+    cells.push_back(std::move(set));
     if (ZAXSkuFLAGS::QOV_SKETCHANALYSIS_SCALECHECK) cells.push_back(DescribeScale(checker, element));
     rows.push_back({std::move(cells), element});
   };

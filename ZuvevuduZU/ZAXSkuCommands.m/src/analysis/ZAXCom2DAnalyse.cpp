@@ -8,9 +8,10 @@ namespace {
 constexpr char kDraftingOptions[] = "DraftingOptions";
 constexpr char kConstraintDisplaySetting[] = "CstVisu";
 
-void FillList(ZAXDlgMultiList& list, const auto& rows) {
+// The list takes the texts over; the rows keep what they stand for.
+void FillList(ZAXDlgMultiList& list, auto& rows) {
   list.ClearLine();
-  for (const auto& row : rows) list.AddRow(row.cells);
+  for (auto& row : rows) list.AddRow(std::move(row.cells));
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void ZAXCom2DAnalyse::Finish() {
 void ZAXCom2DAnalyse::Refresh() {
   HideSelection();
   if (_context != Context::Sketcher) _sketch->Update();
-  _topology.emplace(_sketch);
+  _topology = ZAXSkmTopologicalAnalysis::Share(_sketch);
   _sketchOrientations = nullptr;
 
   _geometryRows = analysis::FindGeometryRows(_sketch, *_topology);

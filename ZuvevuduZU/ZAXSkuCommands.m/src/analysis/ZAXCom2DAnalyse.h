@@ -102,7 +102,7 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
   Owned<ZAXSku2DImportAgent> _newElementAgent;
 
   // As of the last refresh.
-  std::optional<ZAXSkmTopologicalAnalysis> _topology;
+  std::shared_ptr<const ZAXSkmTopologicalAnalysis> _topology;
   std::vector<GeometryRow> _geometryRows;
   std::vector<analysis::ProjectionRow> _projectionRows;
   std::vector<analysis::DiagnosisRow> _diagnosisRows;

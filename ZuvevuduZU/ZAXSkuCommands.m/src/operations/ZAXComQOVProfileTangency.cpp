@@ -62,7 +62,8 @@ void ZAXComQOVProfileTangency::Operate(const Curves& accepted) {
 }
 
 CurveListCommand::Curves ZAXComQOVProfileTangency::InChainOrder(const Curves& curves) const {
-  const ZAXSkmTopologicalAnalysis analysis(_sketch);
+  _analysis = ZAXSkmTopologicalAnalysis::Share(_sketch);
+  const ZAXSkmTopologicalAnalysis& analysis = *_analysis;
   const std::unordered_set given(curves.begin(), curves.end());
   ZAXRawCollint numbers;
   for (const auto& curve : curves) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "operations/CurveListCommand.h"
+
+class ZAXSkmTopologicalAnalysis;
 
 // Makes the junctions of a profile tangent, where they are nearer to smooth than to sharp.
 class ZAXComQOVProfileTangency : public CurveListCommand {
@@ -24,4 +28,6 @@ class ZAXComQOVProfileTangency : public CurveListCommand {
 
   // In degrees, between the tangents that run into a junction: a smooth one has 180.
   const double _minimumAngle;
+  // Every curve under the pointer asks for the order of the profiles, which one analysis of the sketch gives them all.
+  mutable std::shared_ptr<const ZAXSkmTopologicalAnalysis> _analysis;
 };
