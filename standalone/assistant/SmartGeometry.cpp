@@ -116,9 +116,17 @@ void ZAXComBaseSmartGeom::MakeUndoable(int grip, const ZAXSktGripData& data, con
   for (const auto& parameter : GetCurrentElement()->GetParams()) {
     if (parameter->IsTyped()) typed.emplace_back(parameter, *parameter->GetValue());
   }
-  AddToUndoStep([this, grip] { _smartGeometry->UnsetGripPoint(grip); },
-                [this, grip, data, snaps, typed] {
-                  for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
-                  GiveGripPoint(grip, data, snaps);
-                });
+  AddToUndoStep(
+      [this, grip, typed] {
+        _smartGeometry->UnsetGripPoint(grip);
+        // Typing is no step of its own: what was typed after the point goes back with it.
+        for (const auto& parameter : GetCurrentElement()->GetParams()) {
+          if (std::ranges::find(typed, parameter, &decltype(typed)::value_type::first) == typed.end())
+            parameter->Free();
+        }
+      },
+      [this, grip, data, snaps, typed] {
+        for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
+        GiveGripPoint(grip, data, snaps);
+      });
 }
