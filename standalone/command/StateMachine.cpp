@@ -291,7 +291,13 @@ void StateMachine::Replay(ZAXDialogState* state, bool changesState, const std::f
   if (!IsListening()) return;
   {
     const ScopedValue busy(_busy, true);
-    if (changesState) LeaveAgents();
+    if (changesState) {
+      LeaveAgents();
+      // What was typed in the state that is undone, or redone, away from is undone with it.
+      for (const auto& agent : _state->_agents) {
+        if (!Of(agent)) agent->Rewind();
+      }
+    }
     if (state) _state = state;
     Call(method);
     if (state) {
