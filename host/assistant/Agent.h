@@ -52,6 +52,8 @@ class ZAXSketchingAssistant : public ZAXAcquisitionAgent {
   // Draws the element's figure at the position. The agent does so itself unless it reports moves of a grip point.
   void ShowFigure();
 
+  // Its coordinates H and V, then the values of its element.
+  ZAXList<ZAXISktParameter_var> GetParams() const;
   std::vector<ZAXPaletteField> GetFields() const override;
   bool EnterField(const ZAXString& id, double value) override;
 
@@ -61,7 +63,6 @@ class ZAXSketchingAssistant : public ZAXAcquisitionAgent {
   void Dispose() override;
 
  private:
-  ZAXList<ZAXISktParameter_var> GetParams() const;
   void SelectGrip();
   ZAXListPtrZAXSktConstraint GetCoordinateLocks() const;
   std::optional<ZAXSktModel> Locate(ZAXMathPoint2D cursor, double reach);

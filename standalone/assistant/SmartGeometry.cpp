@@ -112,13 +112,30 @@ void ZAXComBaseSmartGeom::GiveGripPoint(int grip, const ZAXSktGripData& data, co
 }
 
 void ZAXComBaseSmartGeom::MakeUndoable(int grip, const ZAXSktGripData& data, const ZAXListPtrZAXSktConstraint& snaps) {
+  // The element's values, and the coordinates at which each of its points may be typed.
+  const auto parameters = [this] {
+    auto all = GetCurrentElement()->GetParams();
+    for (const auto& agent : _gripAgents) {
+      for (const auto& parameter : agent->GetParams()) all.AppendUnique(parameter);
+    }
+    return all;
+  };
   std::vector<std::pair<ZAXISktParameter_var, double>> typed;
-  for (const auto& parameter : GetCurrentElement()->GetParams()) {
+  for (const auto& parameter : parameters()) {
     if (parameter->IsTyped()) typed.emplace_back(parameter, *parameter->GetValue());
   }
-  AddToUndoStep([this, grip] { _smartGeometry->UnsetGripPoint(grip); },
-                [this, grip, data, snaps, typed] {
-                  for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
-                  GiveGripPoint(grip, data, snaps);
-                });
+  AddToUndoStep(
+      [this, grip, typed, parameters] {
+        _smartGeometry->UnsetGripPoint(grip);
+        // Typing is no step of its own: what was typed after the point goes back with it.
+        for (const auto& parameter : parameters()) {
+          if (std::ranges::find(typed, parameter, &decltype(typed)::value_type::first) == typed.end()) {
+            parameter->Free();
+          }
+        }
+      },
+      [this, grip, data, snaps, typed] {
+        for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
+        GiveGripPoint(grip, data, snaps);
+      });
 }

@@ -291,9 +291,16 @@ void StateMachine::Replay(ZAXDialogState* state, bool changesState, const std::f
   if (!IsListening()) return;
   {
     const ScopedValue busy(_busy, true);
-    if (changesState) LeaveAgents();
+    ZAXDialogState* const left = changesState ? _state : nullptr;
+    if (left) LeaveAgents();
     if (state) _state = state;
     Call(method);
+    // What was typed in the state that is undone, or redone, away from goes with it.
+    if (left) {
+      for (const auto& agent : left->_agents) {
+        if (!Of(agent)) agent->Rewind();
+      }
+    }
     if (state) {
       for (const auto& agent : state->_agents) {
         if (!Of(agent)) agent->Rewind();

@@ -47,7 +47,7 @@ class CenteredShape : public ShapeCommand {
     return std::min(std::abs(Cross(axes.flat, offset)), std::abs(Cross(axes.steep, offset))) >= kResolution;
   }
 
-  bool IsSizeTyped() { return _height.TakeTyped() || _width.TakeTyped(); }
+  bool IsSizeTyped() { return (_height.TakeTyped() || _width.TakeTyped()) && KeepSizesShown(); }
 
   void UpdateShape() {
     const auto [center, flat, steep] = GetAxes();
@@ -60,6 +60,13 @@ class CenteredShape : public ShapeCommand {
     const ZAXMathVector2D right = flat * std::copysign(width / 2 / sine, flat.x);
     const ZAXMathVector2D up = steep * std::copysign(height / 2 / sine, steep.y);
     PlaceOutline({center + right + up, center + right - up, center - right - up, center - right + up});
+  }
+
+  void ShowSizes() override {
+    const auto [center, flat, steep] = GetAxes();
+    const ZAXMathVector2D corner = Corner(0)->GetPosition() - center;
+    _height.Or(2 * std::abs(Cross(flat, corner)));
+    _width.Or(2 * std::abs(Cross(steep, corner)));
   }
 
   void FinishShape() {

@@ -59,7 +59,7 @@ class ZAXComQOVParallelogram : public ShapeCommand {
 
   static bool IsNotFlat(double degrees) { return std::abs(std::sin(degrees * ZAXDegreeToRadian)) > kResolution; }
 
-  bool IsValueTyped() { return _angle.TakeTyped() || _height.TakeTyped(); }
+  bool IsValueTyped() { return (_angle.TakeTyped() || _height.TakeTyped()) && KeepSizesShown(); }
   bool AreValuesTyped() const { return _height.IsTyped() && (_angle.IsTyped() || !IsParallelogram()); }
 
   // A click on B takes the last preview. One on A, or one that leaves the shape flat, is not taken.
@@ -87,6 +87,8 @@ class ZAXComQOVParallelogram : public ShapeCommand {
     if (Distance(b, c) <= kResolution) return;
     PlaceOutline({_sideAB, _sideAB->GetEndPoint(), c, _sideAB->GetStartPosition() + (c - b)});
   }
+
+  void ShowSizes() override { ComputeThirdCorner(Corner(kCD)->GetPosition()); }
 
   void FinishShape() {
     ConstrainIfEnabled(Cst::Parallel, Side(kDA), Side(kBC));

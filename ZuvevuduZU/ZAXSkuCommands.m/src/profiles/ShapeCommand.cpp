@@ -101,6 +101,14 @@ void ShapeCommand::CreateOutline(const OutlinePieces& pieces) {
   SetUndoably(_outline, outline);
 }
 
+bool ShapeCommand::KeepSizesShown() {
+  const auto show = [this] {
+    if (HasOutline()) ShowSizes();
+  };
+  AddToUndoStep(show, show);
+  return true;
+}
+
 ShapeCommand::Elements ShapeCommand::GetSidesAndCorners() const {
   Elements elements;
   for (const auto& side : _outline) elements.Append({side, side->GetStartPoint()});

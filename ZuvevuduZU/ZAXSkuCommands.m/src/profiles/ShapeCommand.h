@@ -93,6 +93,11 @@ class ShapeCommand : public DrawingCommand {
   // The last step, once the shape is constrained.
   void Complete(const std::vector<AutoDimension>& dimensions, const Elements& selection);
 
+  // Once a value is typed: undo and redo put the outline back as it was, and the fields are to show it again.
+  bool KeepSizesShown();
+  // Measures the outline into the fields. Those that hold a typed value show that.
+  virtual void ShowSizes() {}
+
  private:
   void CreateOutline(const OutlinePieces& pieces);
 

@@ -45,7 +45,7 @@ class ZAXCom2DHexagon : public ShapeCommand {
     AddTransition(second, kEnd, Condition(&Self::AreBothValuesTyped), Action(&Self::FinishShape));
   }
 
-  bool IsValueTyped() { return _angle.TakeTyped() || _size.TakeTyped(); }
+  bool IsValueTyped() { return (_angle.TakeTyped() || _size.TakeTyped()) && KeepSizesShown(); }
   bool AreBothValuesTyped() const { return _angle.IsTyped() && _size.IsTyped(); }
   bool IsSideIndicated() const { return _endIndic->IsIndicated() && (_size.IsTyped() || IsPointerOffCentre()); }
   bool IsPointerOffCentre() const { return GetPointerOffset().Norm() > kResolution; }
@@ -78,6 +78,13 @@ class ZAXCom2DHexagon : public ShapeCommand {
       SetAside(_radiusLine);
     }
     _radiusLine->PlaceEndPoint(centre + apothem);
+  }
+
+  void ShowSizes() override {
+    const ZAXMathVector2D apothem =
+        Midpoint(Corner(0)->GetPosition(), Corner(1)->GetPosition()) - _centrePoint->GetPosition();
+    _angle.Or(DirectionOf(apothem));
+    _size.Or(2 * apothem.Norm());
   }
 
   void FinishShape() {

@@ -30,7 +30,7 @@ class ZAXComQOVRect : public ShapeCommand {
     return std::min(std::abs(size.x), std::abs(size.y)) >= kResolution;
   }
 
-  bool IsSizeTyped() { return _width.TakeTyped() || _height.TakeTyped(); }
+  bool IsSizeTyped() { return (_width.TakeTyped() || _height.TakeTyped()) && KeepSizesShown(); }
   bool AreBothValuesTyped() const { return _width.IsTyped() && _height.IsTyped(); }
 
   void SetFirstCorner() { SetUndoably(_cornerA, TakeAnchor(*_startCopilot)); }
@@ -63,6 +63,12 @@ class ZAXComQOVRect : public ShapeCommand {
     const ZAXMathVector2D width = ZAXMathI2D * _width.Or(pointer.x - first.x);
     const ZAXMathVector2D height = ZAXMathJ2D * _height.Or(pointer.y - first.y);
     PlaceOutline({_cornerA, first + width, first + width + height, first + height});
+  }
+
+  void ShowSizes() override {
+    const ZAXMathVector2D size = Corner(2)->GetPosition() - _cornerA->GetPosition();
+    _width.Or(size.x);
+    _height.Or(size.y);
   }
 
   void AddRectangleConstraints() {
