@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/constraint/AutoConstraint.h"
+#include "host/system/PointerMap.h"
 #include "host/system/PointerSet.h"
 #include "standalone/constraint/Translation.h"
 #include "standalone/sketch/Sketch.h"
@@ -35,6 +36,9 @@ class Subject {
   void Reread();
 
   bool IsChosen(const Geometry& element) const { return _chosen.Contains(element.Get()); }
+  // Whether the proposal is sure to be refused, as one that only repeats what the relations made so far say: a
+  // coincidence of points, a concentricity or a tangency of circles whose centres these relations have made one.
+  bool IsRepeated(Cst type, const Geometries& elements);
   // Of the chosen elements, the references, the symmetry lines and the axis system, with their points; oldest first.
   Geometries KnownIn(const ZAXMathBox2D& box) const;
 
@@ -48,9 +52,17 @@ class Subject {
  private:
   void Choose(const Geometry& element);
   void Know(const Geometry& element);
+  // Of the points that the coincidences and concentricities made here tie together, the place of the one that stands
+  // for all; -1 for a point that none ties.
+  int Representative(const model::Element* point);
+  void Tie(const model::Element* point, const model::Element* other);
 
   PointerSet _chosen;
   PointerSet _known;
+  // A place in `_tiedTo` for each point that has been tied, where the place of the next point towards the one that
+  // stands for them is, or its own.
+  PointerMap<int> _tieOf;
+  std::vector<int> _tiedTo;
   Geometries _knownInOrder;
   std::optional<constraint::Translation> _translation;
   std::optional<solver::Independence> _independence;
