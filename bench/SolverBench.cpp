@@ -55,6 +55,25 @@ void AutoConstrainRectangles(benchmark::State& state) {
   Check(state, sketcher->sketch.GetStatus() == ZAXSolvingStatus::WellDefined, "not defined");
 }
 
+// Copies of a circle and of an arc piled on one place, as careless copying leaves them: each meets every other all
+// along, and all are constrained at once.
+void AutoConstrainPiledCopies(benchmark::State& state) {
+  std::optional<Sketcher> sketcher;
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      sketcher.emplace();
+      for (int i = 0; i < state.range(); ++i) {
+        sketcher->sketch.CreateCircle({10, 10}, 5);
+        sketcher->sketch.CreateArc({40, 10}, 8, 0, ZAXPIBY2);
+      }
+    });
+    model::Sketch& sketch = sketcher->sketch;
+    ZAXISketch_var(&sketch).As<ZAXISketchAutoConstraint>()->CreateConstraints(
+        {}, {}, sketch.GetChildren<ZAXI2DWFGeometry>(), ZAXAutoConstraintMode::Chained);
+  }
+  Check(state, sketcher->sketch.GetStatus() == ZAXSolvingStatus::WellDefined, "not defined");
+}
+
 // A sketch in which one length of 10 or 11 changes to the other.
 class LengthDriven : public Sketcher {
  public:
@@ -424,6 +443,7 @@ void EditNestedOffsets(benchmark::State& state) {
 
 COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
+COMPARE(AutoConstrainPiledCopies, InProportion("copies", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));

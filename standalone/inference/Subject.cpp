@@ -13,14 +13,6 @@ void SortByAge(Geometries& elements) {
 
 const model::Element* CenterOf(const Geometry& curve) { return curve ? CurveOf(curve).CenterPoint() : nullptr; }
 
-// The ends of one arc meet by other equations than two points do.
-bool AreEndsOfOneCurve(const Geometry& point, const Geometry& other) {
-  return std::ranges::any_of(point->GetDependants().OfType<model::Curve>(), [&](const auto& curve) {
-    const std::array<const model::Element*, 2> ends{curve->Limit(model::Side::Start), curve->Limit(model::Side::End)};
-    return std::ranges::is_permutation(ends, std::array<const model::Element*, 2>{point.Get(), other.Get()});
-  });
-}
-
 }  // namespace
 
 Geometries OfKind(const Geometries& elements, Kind kind) {
@@ -71,7 +63,7 @@ ZAXI2DConstraint_var Subject::Propose(Cst type, const Geometries& elements, std:
   const auto isChosen = [&](const Geometry& element) { return IsChosen(element); };
   if (!constraint::Suits(type, elements) || std::ranges::none_of(elements, isChosen)) return nullptr;
 
-  if (IsRepeated(type, elements)) return nullptr;
+  if (elements.size() == 2 && IsRepeated(type, elements[0], elements[1])) return nullptr;
 
   const constraint::Definition definition{{near}, type, elements};
   constraint::Impose(*_translation, definition, constraint::IsDimension(type) ? constraint::Measure(definition) : 0);
@@ -85,26 +77,30 @@ ZAXI2DConstraint_var Subject::Propose(Cst type, const Geometries& elements, std:
 
 // Such a relation is written on the gaps between the points, or on directions at a common point that only these gaps
 // can change, or else it holds only while the circles are of one size and brings in the direction of their contact as
-// a new variable: it takes no freedom.
-bool Subject::IsRepeated(Cst type, const Geometries& elements) {
-  if (elements.size() != 2) return false;
+// a new variable: it takes no freedom. So is a point put on a curve where one of the curve's ends is.
+bool Subject::IsRepeated(Cst type, const Geometry& first, const Geometry& second) {
   const auto areTied = [&](const model::Element* point, const model::Element* other) {
     if (!point || !other) return false;
     const int representative = Representative(point);
     return representative >= 0 && representative == Representative(other);
   };
+  const auto isRound = [](const Geometry& curve) {
+    return KindOf(curve) == Kind::Circle && RadiusOf(curve) > geometry::kTouch;
+  };
   switch (type) {
-    case Cst::Coincident:
-      return KindOf(elements[0]) == Kind::Point && KindOf(elements[1]) == Kind::Point &&
-             areTied(elements[0].Get(), elements[1].Get()) && !AreEndsOfOneCurve(elements[0], elements[1]);
+    case Cst::Coincident: {
+      if (KindOf(first) != Kind::Point) return false;
+      if (KindOf(second) == Kind::Point) return areTied(first.Get(), second.Get()) && !AreEndsOfOneCurve(first, second);
+      // A point tied to an end of a line or a circle lies on it already.
+      if (KindOf(second) != Kind::Line && KindOf(second) != Kind::Circle) return false;
+      const model::Curve& curve = CurveOf(second);
+      return areTied(first.Get(), curve.Limit(model::Side::Start)) ||
+             areTied(first.Get(), curve.Limit(model::Side::End));
+    }
     case Cst::Concentric:
-      return areTied(CenterOf(elements[0]), CenterOf(elements[1]));
+      return areTied(CenterOf(first), CenterOf(second));
     case Cst::Tangent:
-      return std::ranges::all_of(elements,
-                                 [](const Geometry& curve) {
-                                   return KindOf(curve) == Kind::Circle && RadiusOf(curve) > geometry::kTouch;
-                                 }) &&
-             areTied(CenterOf(elements[0]), CenterOf(elements[1]));
+      return isRound(first) && isRound(second) && areTied(CenterOf(first), CenterOf(second));
     default:
       return false;
   }
@@ -131,8 +127,26 @@ void Subject::Tie(const model::Element* point, const model::Element* other) {
   _tiedTo[second] = first;
 }
 
-Geometries Subject::KnownIn(const ZAXMathBox2D& box) const {
-  Geometries found;
+bool Subject::AreEndsOfOneCurve(const Geometry& point, const Geometry& other) {
+  if (!_otherEnds.Find(point.Get())) {
+    std::vector<const model::Element*> ends;
+    point->ForEachUser([&](model::Feature& user) {
+      const model::Element* const element = user.AsElement();
+      if (!element || !element->IsCurve()) return;
+      const auto& curve = static_cast<const model::Curve&>(*element);
+      const model::Element *start = curve.Limit(model::Side::Start), *end = curve.Limit(model::Side::End);
+      if (start == point.Get()) ends.push_back(end);
+      if (end == point.Get()) ends.push_back(start);
+    });
+    _otherEnds.Emplace(point.Get(), std::move(ends));
+  }
+  return std::ranges::count(*_otherEnds.Find(point.Get()), other.Get()) > 0;
+}
+
+const Geometries& Subject::KnownIn(const ZAXMathBox2D& box) const {
+  const auto [at, isNew] = _knownIn.try_emplace({box.low.x, box.low.y, box.high.x, box.high.y});
+  if (!isNew) return at->second;
+  Geometries& found = at->second;
   for (const Geometry element : sketch.ElementsIn(box.Inflated(geometry::kTouch))) {
     if (_known.Contains(element.Get())) found.push_back(element);
   }

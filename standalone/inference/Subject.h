@@ -2,6 +2,9 @@
 // it still takes a freedom away.
 #pragma once
 
+#include <array>
+#include <map>
+
 #include "host/constraint/AutoConstraint.h"
 #include "host/system/PointerMap.h"
 #include "host/system/PointerSet.h"
@@ -38,9 +41,10 @@ class Subject {
   bool IsChosen(const Geometry& element) const { return _chosen.Contains(element.Get()); }
   // Whether the proposal is sure to be refused, as one that only repeats what the relations made so far say: a
   // coincidence of points, a concentricity or a tangency of circles whose centres these relations have made one.
-  bool IsRepeated(Cst type, const Geometries& elements);
+  bool IsRepeated(Cst type, const Geometry& first, const Geometry& second);
   // Of the chosen elements, the references, the symmetry lines and the axis system, with their points; oldest first.
-  Geometries KnownIn(const ZAXMathBox2D& box) const;
+  // Nothing moves while relations are sought, and copies piled on one place ask for the same box again and again.
+  const Geometries& KnownIn(const ZAXMathBox2D& box) const;
 
   model::Sketch& sketch;
   const Geometry origin, horizontal, vertical;
@@ -56,6 +60,8 @@ class Subject {
   // for all; -1 for a point that none ties.
   int Representative(const model::Element* point);
   void Tie(const model::Element* point, const model::Element* other);
+  // The ends of one arc meet by other equations than two points do.
+  bool AreEndsOfOneCurve(const Geometry& point, const Geometry& other);
 
   PointerSet _chosen;
   PointerSet _known;
@@ -63,7 +69,10 @@ class Subject {
   // stands for them is, or its own.
   PointerMap<int> _tieOf;
   std::vector<int> _tiedTo;
+  // Of a point, the other ends of the curves that it ends.
+  PointerMap<std::vector<const model::Element*>> _otherEnds;
   Geometries _knownInOrder;
+  mutable std::map<std::array<double, 4>, Geometries> _knownIn;
   std::optional<constraint::Translation> _translation;
   std::optional<solver::Independence> _independence;
 };
