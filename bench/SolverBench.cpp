@@ -74,6 +74,30 @@ void AutoConstrainPiledCopies(benchmark::State& state) {
   Check(state, sketcher->sketch.GetStatus() == ZAXSolvingStatus::WellDefined, "not defined");
 }
 
+// Points on a horizontal line, and one more put on it, as the horizontal command puts each point of its selection
+// with a solve after each: the component that is solved holds all the points put on it before.
+void PutPointOnCrowdedLine(benchmark::State& state) {
+  Sketcher sketcher;
+  model::Sketch& sketch = sketcher.sketch;
+  const ZAXI2DLine_var line = sketch.CreateUnlimitedLine({0, 0}, {1, 0});
+  Constrain(Cst::Horizontal, line);
+  for (int i = 0; i < state.range(); ++i) {
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, sketch.CreatePoint({i * 1.0, 0}), line);
+  }
+  sketch.Solve();
+  const ZAXI2DPoint_var point = sketch.CreatePoint({-1, 3});
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    bool isPut = false;
+    Engine::Get().Dispatch([&] {
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, point, line);
+      isPut = sketch.Solve() && std::abs(point->GetPosition().y - line->GetLineData().origin.y) < 1e-9;
+    });
+    Check(state, isPut, "not on the line");
+    Prepare(state, [&] { sketcher.application.Undo(); });
+  }
+}
+
 // A sketch in which one length of 10 or 11 changes to the other.
 class LengthDriven : public Sketcher {
  public:
@@ -444,6 +468,7 @@ void EditNestedOffsets(benchmark::State& state) {
 COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(AutoConstrainPiledCopies, InProportion("copies", 100));
+COMPARE(PutPointOnCrowdedLine, InProportion("points", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));
