@@ -11,7 +11,7 @@ void SortByAge(Geometries& elements) {
   std::ranges::sort(elements, {}, [](const Geometry& element) { return element->Id(); });
 }
 
-const model::Element* CenterOf(const Geometry& curve) { return curve ? CurveOf(curve).CenterPoint() : nullptr; }
+const model::Point* CenterOf(const Geometry& curve) { return curve ? CurveOf(curve).CenterPoint() : nullptr; }
 
 }  // namespace
 
@@ -76,8 +76,8 @@ ZAXI2DConstraint_var Subject::Propose(Cst type, const Geometries& elements, std:
 }
 
 // Such a relation is written on the gaps between the points, or on directions at a common point that only these gaps
-// can change, or else it holds only while the circles are of one size and brings in the direction of their contact as
-// a new variable: it takes no freedom. So is a point put on a curve where one of the curve's ends is.
+// can turn, or else it holds only while the circles are of one size and brings in the direction of their contact as a
+// new variable: it takes no freedom. Nor does a point put on a line or a circle where one of its ends is.
 bool Subject::IsRepeated(Cst type, const Geometry& first, const Geometry& second) {
   const auto areTied = [&](const model::Element* point, const model::Element* other) {
     if (!point || !other) return false;
@@ -87,20 +87,38 @@ bool Subject::IsRepeated(Cst type, const Geometry& first, const Geometry& second
   const auto isRound = [](const Geometry& curve) {
     return KindOf(curve) == Kind::Circle && RadiusOf(curve) > geometry::kTouch;
   };
+  // Circles of one size to the last bit, the direction of whose contact changes nothing, as copies are. Their ends,
+  // which a contact may be written at, lie where each other's do, far apart, and no other point is put on either.
+  const auto areCopies = [&] {
+    if (!isRound(first) || !isRound(second) || RadiusOf(first) != RadiusOf(second)) return false;
+    if (CenterOf(first)->GetPosition() != CenterOf(second)->GetPosition()) return false;
+    const auto endsOf = [](const Geometry& curve) {
+      const model::Curve& shape = CurveOf(curve);
+      const model::Point *start = shape.Limit(model::Side::Start), *end = shape.Limit(model::Side::End);
+      return start && end ? std::optional(std::pair(start->GetPosition(), end->GetPosition())) : std::nullopt;
+    };
+    const auto ends = endsOf(first), otherEnds = endsOf(second);
+    if (ends.has_value() != otherEnds.has_value() || HasPointsPutOn(first) || HasPointsPutOn(second)) return false;
+    constexpr double kApart = 1e-3;
+    return !ends || (Distance(ends->first, ends->second) > kApart &&
+                     (ends == otherEnds || *ends == std::pair(otherEnds->second, otherEnds->first)));
+  };
   switch (type) {
     case Cst::Coincident: {
       if (KindOf(first) != Kind::Point) return false;
       if (KindOf(second) == Kind::Point) return areTied(first.Get(), second.Get()) && !AreEndsOfOneCurve(first, second);
-      // A point tied to an end of a line or a circle lies on it already.
+      // A point tied to an end of a line or a circle, and just where that is, lies on it already.
       if (KindOf(second) != Kind::Line && KindOf(second) != Kind::Circle) return false;
-      const model::Curve& curve = CurveOf(second);
-      return areTied(first.Get(), curve.Limit(model::Side::Start)) ||
-             areTied(first.Get(), curve.Limit(model::Side::End));
+      const auto isAtEnd = [&](model::Side side) {
+        const model::Point* const end = CurveOf(second).Limit(side);
+        return end && end->GetPosition() == PositionOf(first) && areTied(first.Get(), end);
+      };
+      return isAtEnd(model::Side::Start) || isAtEnd(model::Side::End);
     }
     case Cst::Concentric:
       return areTied(CenterOf(first), CenterOf(second));
     case Cst::Tangent:
-      return isRound(first) && isRound(second) && areTied(CenterOf(first), CenterOf(second));
+      return areTied(CenterOf(first), CenterOf(second)) && areCopies();
     default:
       return false;
   }
@@ -125,6 +143,15 @@ void Subject::Tie(const model::Element* point, const model::Element* other) {
   }
   const int first = Representative(point), second = Representative(other);
   _tiedTo[second] = first;
+}
+
+bool Subject::HasPointsPutOn(const Geometry& curve) {
+  if (const bool* const known = _hasPointsPutOn.Find(curve.Get())) return *known;
+  const auto partners = constraint::PartnersOf(curve, {Cst::Coincident, Cst::Midpoint});
+  const bool has =
+      std::ranges::any_of(partners, [](const Geometry& partner) { return KindOf(partner) == Kind::Point; });
+  _hasPointsPutOn.Emplace(curve.Get(), has);
+  return has;
 }
 
 bool Subject::AreEndsOfOneCurve(const Geometry& point, const Geometry& other) {

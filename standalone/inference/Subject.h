@@ -40,7 +40,8 @@ class Subject {
 
   bool IsChosen(const Geometry& element) const { return _chosen.Contains(element.Get()); }
   // Whether the proposal is sure to be refused, as one that only repeats what the relations made so far say: a
-  // coincidence of points, a concentricity or a tangency of circles whose centres these relations have made one.
+  // coincidence of points, or of a point and a line or circle that ends at one of them, a concentricity, or a tangency
+  // of circles of one size, whose points or centres the coincidences and concentricities made here tie together.
   bool IsRepeated(Cst type, const Geometry& first, const Geometry& second);
   // Of the chosen elements, the references, the symmetry lines and the axis system, with their points; oldest first.
   // Nothing moves while relations are sought, and copies piled on one place ask for the same box again and again.
@@ -62,6 +63,8 @@ class Subject {
   void Tie(const model::Element* point, const model::Element* other);
   // The ends of one arc meet by other equations than two points do.
   bool AreEndsOfOneCurve(const Geometry& point, const Geometry& other);
+  // By a coincidence or a midpoint. Asked only while tangencies are sought, when no point is put on a curve.
+  bool HasPointsPutOn(const Geometry& curve);
 
   PointerSet _chosen;
   PointerSet _known;
@@ -71,6 +74,7 @@ class Subject {
   std::vector<int> _tiedTo;
   // Of a point, the other ends of the curves that it ends.
   PointerMap<std::vector<const model::Element*>> _otherEnds;
+  PointerMap<bool> _hasPointsPutOn;
   Geometries _knownInOrder;
   mutable std::map<std::array<double, 4>, Geometries> _knownIn;
   std::optional<constraint::Translation> _translation;
