@@ -2,25 +2,42 @@
 // because their distance has a double root at such a point and would tell the solver nothing.
 #include "standalone/constraint/Equations.h"
 
+#include "host/system/PointerSet.h"
+
 namespace constraint {
 namespace {
 
 using solver::Values;
 
-void AppendPoints(ZAXList<Geometry>& points, const ZAXList<Geometry>& elements) {
-  for (const Geometry& element : elements) {
-    if (KindOf(element) == Kind::Point) points.AppendUnique(element);
+// Points, each once, in the order in which they are added. Copies piled on one place tie thousands together.
+class PointList {
+ public:
+  explicit PointList(const ZAXList<Geometry>& points = {}) { Append(points); }
+
+  void Append(const ZAXList<Geometry>& elements) {
+    for (const Geometry& element : elements) {
+      if (KindOf(element) == Kind::Point && _met.Insert(element.Get())) _points.push_back(element);
+    }
   }
-}
+  const ZAXList<Geometry>& Points() const { return _points; }
+
+ private:
+  ZAXList<Geometry> _points;
+  PointerSet _met;
+};
 
 // The point itself, or one that coincides with it, which the curve must pass through.
 Geometry TwinOn(Translation& translation, const Geometry& curve, const Geometry& point) {
   const auto own = OwnPointsOn(curve);
-  ZAXList<Geometry> twins{point};
-  for (std::size_t i = 0; i < twins.size(); ++i) {
-    const auto& tied = translation.TiedTo(twins[i]);
-    if (own.Contains(twins[i]) || tied.Contains(curve)) return twins[i];
-    AppendPoints(twins, tied);
+  // A point that is tied to the curve is one of those tied to it, so without either there is none to look for.
+  const auto isPoint = [](const Geometry& element) { return KindOf(element) == Kind::Point; };
+  if (own.empty() && std::ranges::none_of(translation.TiedTo(curve), isPoint)) return nullptr;
+  PointList twins({point});
+  for (std::size_t i = 0; i < twins.Points().size(); ++i) {
+    const Geometry twin = twins.Points()[i];
+    const auto& tied = translation.TiedTo(twin);
+    if (own.Contains(twin) || tied.Contains(curve)) return twin;
+    twins.Append(tied);
   }
   return nullptr;
 }
@@ -36,11 +53,11 @@ std::vector<Meeting> MeetingsOf(Translation& translation, const Body& a, const B
   // An axis may carry any number of points, so the search starts from a curve that can move.
   const bool fromFirst = a.isMobile;
   const Geometry& from = fromFirst ? a.element : b.element;
-  auto candidates = OwnPointsOn(from);
-  AppendPoints(candidates, translation.TiedTo(from));
+  PointList candidates(OwnPointsOn(from));
+  candidates.Append(translation.TiedTo(from));
 
   std::vector<Meeting> meetings;
-  for (const auto& point : candidates) {
+  for (const auto& point : candidates.Points()) {
     const auto twin = TwinOn(translation, fromFirst ? b.element : a.element, point);
     if (twin) meetings.push_back(fromFirst ? Meeting{point, twin} : Meeting{twin, point});
   }
