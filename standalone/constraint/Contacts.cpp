@@ -2,25 +2,41 @@
 // because their distance has a double root at such a point and would tell the solver nothing.
 #include "standalone/constraint/Equations.h"
 
+#include "host/system/PointerSet.h"
+
 namespace constraint {
 namespace {
 
 using solver::Values;
 
-void AppendPoints(ZAXList<Geometry>& points, const ZAXList<Geometry>& elements) {
-  for (const Geometry& element : elements) {
-    if (KindOf(element) == Kind::Point) points.AppendUnique(element);
+// Points in the order first met, each once: where many coincide, looking each up in the list costs their square.
+class Points {
+ public:
+  explicit Points(ZAXList<Geometry> points) : _points(std::move(points)) {
+    for (const Geometry& point : _points) _known.Insert(point.Get());
   }
-}
+
+  void AppendFrom(const ZAXList<Geometry>& elements) {
+    for (const Geometry& element : elements) {
+      if (KindOf(element) == Kind::Point && _known.Insert(element.Get())) _points.push_back(element);
+    }
+  }
+  const ZAXList<Geometry>& List() const { return _points; }
+
+ private:
+  ZAXList<Geometry> _points;
+  PointerSet _known;
+};
 
 // The point itself, or one that coincides with it, which the curve must pass through.
 Geometry TwinOn(Translation& translation, const Geometry& curve, const Geometry& point) {
   const auto own = OwnPointsOn(curve);
-  ZAXList<Geometry> twins{point};
-  for (std::size_t i = 0; i < twins.size(); ++i) {
-    const auto& tied = translation.TiedTo(twins[i]);
-    if (own.Contains(twins[i]) || tied.Contains(curve)) return twins[i];
-    AppendPoints(twins, tied);
+  Points twins({point});
+  for (std::size_t i = 0; i < twins.List().size(); ++i) {
+    const Geometry twin = twins.List()[i];
+    const auto& tied = translation.TiedTo(twin);
+    if (own.Contains(twin) || tied.Contains(curve)) return twin;
+    twins.AppendFrom(tied);
   }
   return nullptr;
 }
@@ -36,11 +52,11 @@ std::vector<Meeting> MeetingsOf(Translation& translation, const Body& a, const B
   // An axis may carry any number of points, so the search starts from a curve that can move.
   const bool fromFirst = a.isMobile;
   const Geometry& from = fromFirst ? a.element : b.element;
-  auto candidates = OwnPointsOn(from);
-  AppendPoints(candidates, translation.TiedTo(from));
+  Points candidates(OwnPointsOn(from));
+  candidates.AppendFrom(translation.TiedTo(from));
 
   std::vector<Meeting> meetings;
-  for (const auto& point : candidates) {
+  for (const auto& point : candidates.List()) {
     const auto twin = TwinOn(translation, fromFirst ? b.element : a.element, point);
     if (twin) meetings.push_back(fromFirst ? Meeting{point, twin} : Meeting{twin, point});
   }
