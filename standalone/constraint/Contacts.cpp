@@ -21,6 +21,7 @@ class Points {
       if (KindOf(element) == Kind::Point && _known.Insert(element.Get())) _points.push_back(element);
     }
   }
+  bool Contains(const Geometry& point) const { return _known.Contains(point.Get()); }
   const ZAXList<Geometry>& List() const { return _points; }
 
  private:
@@ -28,9 +29,8 @@ class Points {
   PointerSet _known;
 };
 
-// The point itself, or one that coincides with it, which the curve must pass through.
-Geometry TwinOn(Translation& translation, const Geometry& curve, const Geometry& point) {
-  const auto own = OwnPointsOn(curve);
+// The point itself, or one that coincides with it, which the curve must pass through; `own` are the curve's points.
+Geometry TwinOn(Translation& translation, const Geometry& curve, const ZAXList<Geometry>& own, const Geometry& point) {
   Points twins({point});
   for (std::size_t i = 0; i < twins.List().size(); ++i) {
     const Geometry twin = twins.List()[i];
@@ -41,6 +41,15 @@ Geometry TwinOn(Translation& translation, const Geometry& curve, const Geometry&
   return nullptr;
 }
 
+// The points that coincide with one on the curve or tied to it, through any chain of points tied to each other: those
+// from which a twin on it is found. Ties hold both ways.
+Points ReachingTo(Translation& translation, const Geometry& curve, const ZAXList<Geometry>& own) {
+  Points reach(own);
+  reach.AppendFrom(translation.TiedTo(curve));
+  for (std::size_t i = 0; i < reach.List().size(); ++i) reach.AppendFrom(translation.TiedTo(reach.List()[i]));
+  return reach;
+}
+
 struct Meeting {
   ZAXMathPoint2D Position() const { return static_cast<const model::Point&>(*onFirst).GetPosition(); }
 
@@ -48,16 +57,45 @@ struct Meeting {
   Geometry onSecond;
 };
 
+// The points on `from`, then those tied to it, that have a twin on `to`, in that order.
+ZAXList<Geometry> PointsMeeting(Translation& translation, const Geometry& from, const Geometry& to,
+                                const ZAXList<Geometry>& onTo) {
+  Points candidates(OwnPointsOn(from));
+  // Each new list of ties may move those found before.
+  const std::size_t towardsTo = onTo.size() + translation.TiedTo(to).size();
+  const auto& tiedToFrom = translation.TiedTo(from);
+  if (candidates.List().size() + tiedToFrom.size() <= towardsTo) {
+    candidates.AppendFrom(tiedToFrom);
+    return candidates.List();
+  }
+  // Where many points are tied to `from`, as to a curve that copies are tangent to, only those that reach `to` are
+  // looked at, in the order in which they are tied to it.
+  const Points reach = ReachingTo(translation, to, onTo);
+  ZAXList<Geometry> meeting;
+  for (const Geometry& point : candidates.List()) {
+    if (reach.Contains(point)) meeting.push_back(point);
+  }
+  const auto& places = translation.PlacesInTiedTo(from);
+  std::vector<std::pair<std::size_t, Geometry>> tied;
+  for (const Geometry& point : reach.List()) {
+    const std::size_t* place = places.Find(point.Get());
+    if (place && !candidates.Contains(point)) tied.emplace_back(*place, point);
+  }
+  std::ranges::sort(tied, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& entry : tied) meeting.push_back(entry.second);
+  return meeting;
+}
+
 std::vector<Meeting> MeetingsOf(Translation& translation, const Body& a, const Body& b) {
   // An axis may carry any number of points, so the search starts from a curve that can move.
   const bool fromFirst = a.isMobile;
   const Geometry& from = fromFirst ? a.element : b.element;
-  Points candidates(OwnPointsOn(from));
-  candidates.AppendFrom(translation.TiedTo(from));
+  const Geometry& to = fromFirst ? b.element : a.element;
+  const auto onTo = OwnPointsOn(to);
 
   std::vector<Meeting> meetings;
-  for (const auto& point : candidates.List()) {
-    const auto twin = TwinOn(translation, fromFirst ? b.element : a.element, point);
+  for (const auto& point : PointsMeeting(translation, from, to, onTo)) {
+    const auto twin = TwinOn(translation, to, onTo, point);
     if (twin) meetings.push_back(fromFirst ? Meeting{point, twin} : Meeting{twin, point});
   }
   return meetings;
