@@ -201,6 +201,25 @@ TEST_F(WindowTest, ColorsFollowAStatusThatChangesFromAfar) {
   }
 }
 
+// Typed values go into the palette's fields from the left, so the status line names them in that order.
+TEST_F(WindowTest, TheChamferAsksForItsValuesInTheOrderOfItsFields) {
+  Play("line 0 0 40 0\n line 0 0 0 30");
+  Open();
+  for (const char* key : {"AngleHyp", "L1Angle"}) {
+    for (const bool lengthFirst : {false, true}) {
+      ZAXSkuFLAGS::QOV_INVERT_ANGLE_LENGTH_CHAMFER = lengthFirst;
+      Play(std::string("start 2DChamfer\n click 20 0\n click 0 20\n switch ") + key);
+      MoveTo({3, 3});
+      const auto fields = _window->findChild<QToolBar*>("Palette")->findChildren<NumberField*>();
+      ASSERT_EQ(fields.size(), 2);
+      EXPECT_EQ(fields.front()->objectName().endsWith("Length"), lengthFirst) << key;
+      const QString prompt = _window->statusBar()->findChild<QLabel*>()->text();
+      EXPECT_EQ(prompt.indexOf("length") < prompt.indexOf("angle"), lengthFirst) << prompt.toStdString();
+      Key(Qt::Key_Escape);
+    }
+  }
+}
+
 // A script may end with a contextual menu open: the window shows it where it was asked for, and in its picture.
 TEST_F(WindowTest, AMenuLeftOpenIsShownAndChosenFrom) {
   Play("A = line 10 10 90 30\n rightclick 50 20");
