@@ -198,9 +198,10 @@ bool Solving::Transform(const std::vector<ZAXElementMove>& moves) {
 void Solving::Enter(Report entered) {
   const auto report = std::make_shared<const Report>(std::move(entered));
   for (const auto& [feature, verdict] : report->verdicts) DropReport(*feature);
-  for (const auto& [feature, verdict] : report->verdicts) {
-    _entries.Emplace(*feature, Entry{report, verdict});
-    _undiagnosed.Erase(*feature);
+  for (std::uint32_t place = 0; place < report->verdicts.size(); ++place) {
+    Feature& feature = *report->verdicts[place].first;
+    _entries.Emplace(feature, Entry{report, place});
+    _undiagnosed.Erase(feature);
   }
   Count(*report, 1);
 }
@@ -255,7 +256,7 @@ Verdict Solving::VerdictOn(const Feature& feature) {
     DiagnoseAround(subject);
     found = _entries.Find(feature);
   }
-  return found ? found->verdict : Verdict{ZAXElementStatus::WellDefined};
+  return found ? found->GetVerdict() : Verdict{ZAXElementStatus::WellDefined};
 }
 
 bool Solving::IsUnsolved(const Feature& feature) const {

@@ -36,9 +36,12 @@ class Solving : public model::SketchSolver {
   void EndDrag();
 
  private:
+  // A feature's verdict, as its report holds it.
   struct Entry {
     std::shared_ptr<const Report> report;
-    Verdict verdict;
+    std::uint32_t place;  // among the report's verdicts
+
+    const Verdict& GetVerdict() const { return report->verdicts[place].second; }
   };
 
   struct DraggedFailure {
