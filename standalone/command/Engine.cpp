@@ -3,6 +3,7 @@
 #include "host/command/Transaction.h"
 #include "host/frame.h"
 #include "standalone/command/StateMachine.h"
+#include "standalone/system/Heap.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void Engine::Recover(const std::string& error) {
     }
   }
   Journal::Get().RollBack(0);
+  ReturnFreeMemory();
   _reserve.Refill();
 }
 
