@@ -1,5 +1,6 @@
 // Prints what the model holds for each element of a kind, in bytes of the heap, as a Markdown table: the sketch makes
-// N of them, each as an undo step of its own, and the steps, the cached shapes and the spatial index are told apart.
+// N of them, each as an undo step of its own, and the steps, the cached shapes, the spatial index and the diagnosis
+// are told apart. A figure below zero is what a stage gave back, such as a list of what waited for it.
 //
 //     build/bin/sketcher-footprint [N...] [WORD]     10000 and 100000 by default; WORD picks the rows that start with
 //     it
@@ -127,6 +128,7 @@ void Measure(const Case& measured, int count) {
   if (measured.onLines) {
     for (int i = 0; i < count; ++i) Engine::Get().Dispatch([&] { lines.push_back(AddLine(sketch, i)); });
     sketcher->application.Move({-1000, -1000});
+    sketch.GetStatus();
     Engine::Get().ClearHistory();
   }
   const std::size_t prepared = FeatureCount(sketch);
@@ -147,6 +149,8 @@ void MeasureCopies(int count) {
   for (int i = 0; i < count; ++i) {
     script.ChangeModel([&] { AddLine(sketch, i); });
   }
+  script.PlayLine("move -1000 -1000");
+  sketch.GetStatus();
   Engine::Get().ClearHistory();
   const std::size_t prepared = FeatureCount(sketch);
   const std::string far = std::to_string(30 * (300 + count / 300));
