@@ -2,8 +2,9 @@
 // N of them, each as an undo step of its own, and the steps, the cached shapes, the spatial index and the diagnosis
 // are told apart. A figure below zero is what a stage gave back, such as a list of what waited for it.
 //
-//     build/bin/sketcher-footprint [N...] [WORD]     10000 and 100000 by default; WORD picks the rows that start with
-//     it
+//     build/bin/sketcher-footprint [N...] [WORD]
+//
+// N is 10000 and 100000 unless given; WORD keeps the rows whose name starts with it.
 #include <malloc.h>
 #include <unistd.h>
 
