@@ -3,6 +3,7 @@
 #include "host/command/Transaction.h"
 #include "host/frame.h"
 #include "standalone/command/StateMachine.h"
+#include "standalone/system/Heap.h"
 
 namespace {
 
@@ -76,7 +77,16 @@ void Engine::Settle() {
   }
 }
 
+void Engine::Reserve::Refill() noexcept {
+  if (_block) return;
+  try {
+    _block = ::operator new(kSize);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
 void Engine::Recover(const std::string& error) {
+  _reserve.Release();
   const auto report = [this](const std::string& text) {
     ZAXSysLogError("The command was cancelled: " + text);
     failed(text);
@@ -89,7 +99,9 @@ void Engine::Recover(const std::string& error) {
       report(further.what());
     }
   }
-  Journal::Get().Exchange(Journal::Get().Take(0));
+  Journal::Get().RollBack(0);
+  ReturnFreeMemory();
+  _reserve.Refill();
 }
 
 void Engine::QueueStart(ZAXCommand& command) {

@@ -65,6 +65,21 @@ class Engine {
     ZAXCommand_var command;
     RunHistory history;
   };
+  // Memory held back for the recovery from an error, for when the error is that the rest has run out. A block that
+  // is never written takes no room in physical memory.
+  class Reserve {
+   public:
+    Reserve() { Refill(); }
+    Reserve(const Reserve&) = delete;
+    ~Reserve() { Release(); }
+    void Release() { ::operator delete(std::exchange(_block, nullptr)); }
+    // Quietly keeps none while there is not enough to take.
+    void Refill() noexcept;
+
+   private:
+    static constexpr std::size_t kSize = std::size_t{32} << 20;
+    void* _block = nullptr;
+  };
 
   void Settle();
   void Recover(const std::string& error);
@@ -82,4 +97,5 @@ class Engine {
   ZAXPathElement_var _prehighlight;
   ZAXNotification_var _pointerNotification;
   int _depth = 0;
+  Reserve _reserve;
 };

@@ -157,7 +157,7 @@ bool RunHistory::Redo() {
 
 void RunHistory::RollBack(Journal::Mark to) {
   Journal& journal = Journal::Get();
-  journal.Exchange(journal.Take(to));
+  journal.RollBack(to);
   const auto clamp = [&](Journal::Mark& mark) { mark = std::min(mark, journal.Size()); };
   clamp(_settled);
   clamp(_sinceUndo);

@@ -184,9 +184,10 @@ void Dimension::SetSector(int sector) {
   constexpr int kSectors = 4;
   if (!IsAngular() || IsNull() || sector < 1 || sector > kSectors) return;
   // No reading can match the angle last solved, so the sector is measured as it is given.
-  Assign(_placement, {.sector = sector, .turn = TurnOf(Define()), .solvedAngle = NAN});
+  const auto inSector = static_cast<std::int8_t>(sector);
+  Assign(_placement, {.sector = inSector, .turn = static_cast<std::int8_t>(TurnOf(Define())), .solvedAngle = NAN});
   StoreQuietly(Measured());
-  Assign(_placement, {.sector = sector, .turn = _placement->turn, .solvedAngle = _state->value});
+  Assign(_placement, {.sector = inSector, .turn = _placement->turn, .solvedAngle = _state->value});
 }
 
 ZAXIVqeParm_var Dimension::GetSelectedParameter() const {

@@ -21,9 +21,10 @@ struct Placement {
   std::optional<ZAXMathPoint2D> near;
   // The next solve changes sides.
   bool swap = false;
-  // An angle's sector, the sense in which it turns there, and the value that the geometry last had.
-  int sector = 1;
-  int turn = 1;
+  // An angle's sector, from 1 to 4, the sense in which it turns there, 1 or -1, and the value that the geometry last
+  // had. Every constraint has them, so they take no more room than they need.
+  std::int8_t sector = 1;
+  std::int8_t turn = 1;
   double solvedAngle = 0;
 };
 

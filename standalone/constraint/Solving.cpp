@@ -152,19 +152,19 @@ void Solving::Drag() {
   // A failure is inconsistent, so without an inconsistent report there is none to look for.
   if (std::exchange(_isDragging, true) || _inconsistent == 0) return;
   // The failures that stand, each with its members in the order of the component's list: elements, then restraints.
-  std::unordered_set<const Report*> seen;
-  std::vector<const Report*> failures;
+  std::unordered_set<const Filed*> seen;
+  std::vector<const Filed*> failures;
   _entries.ForEachValue([&](const Entry& entry) {
     if (entry.report->isUnsolved && seen.insert(entry.report.get()).second) failures.push_back(entry.report.get());
   });
-  for (const Report* failure : failures) {
+  for (const Filed* failure : failures) {
     std::vector<const Feature*> members;
     for (const bool elements : {true, false}) {
       for (const auto& [feature, verdict] : failure->verdicts) {
         if ((feature->AsElement() != nullptr) == elements) members.push_back(feature);
       }
     }
-    _dragged.push_back({std::move(members), {failure->conflicts, failure->demands}, std::nullopt, false});
+    _dragged.push_back({std::move(members), failure->Failure(), std::nullopt, false});
   }
 }
 
@@ -195,17 +195,29 @@ bool Solving::Transform(const std::vector<ZAXElementMove>& moves) {
   return Component(seeds).Move(moves, _outcomes);
 }
 
+Solving::Filed::Filed(Report report)
+    : freedoms(report.freedoms),
+      isOverDefined(report.isOverDefined),
+      isInconsistent(report.isInconsistent),
+      isUnsolved(report.isUnsolved),
+      verdicts(std::move(report.verdicts)) {
+  if (!report.conflicts.empty() || !report.demands.empty()) {
+    failure = std::make_unique<const solver::Likely>(std::move(report.conflicts), std::move(report.demands));
+  }
+}
+
 void Solving::Enter(Report entered) {
-  const auto report = std::make_shared<const Report>(std::move(entered));
+  const auto report = std::make_shared<const Filed>(std::move(entered));
   for (const auto& [feature, verdict] : report->verdicts) DropReport(*feature);
-  for (const auto& [feature, verdict] : report->verdicts) {
-    _entries.Emplace(*feature, Entry{report, verdict});
-    _undiagnosed.Erase(*feature);
+  for (std::uint32_t place = 0; place < report->verdicts.size(); ++place) {
+    Feature& feature = *report->verdicts[place].first;
+    _entries.Emplace(feature, Entry{report, place});
+    _undiagnosed.Erase(feature);
   }
   Count(*report, 1);
 }
 
-void Solving::Count(const Report& report, int sign) {
+void Solving::Count(const Filed& report, int sign) {
   _freedoms += sign * report.freedoms;
   _overDefined += sign * report.isOverDefined;
   _inconsistent += sign * report.isInconsistent;
@@ -255,7 +267,7 @@ Verdict Solving::VerdictOn(const Feature& feature) {
     DiagnoseAround(subject);
     found = _entries.Find(feature);
   }
-  return found ? found->verdict : Verdict{ZAXElementStatus::WellDefined};
+  return found ? found->GetVerdict() : Verdict{ZAXElementStatus::WellDefined};
 }
 
 bool Solving::IsUnsolved(const Feature& feature) const {

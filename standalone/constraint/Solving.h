@@ -36,9 +36,25 @@ class Solving : public model::SketchSolver {
   void EndDrag();
 
  private:
+  // A report as the features of its component share it. Most components have nothing that contradicts, and keep no
+  // room for it: there is one for every few features.
+  struct Filed {
+    explicit Filed(Report report);
+    solver::Likely Failure() const { return failure ? *failure : solver::Likely{}; }
+
+    int freedoms;
+    bool isOverDefined;
+    bool isInconsistent;
+    bool isUnsolved;
+    std::unique_ptr<const solver::Likely> failure;  // the conflicts and demands, where there are any
+    std::vector<std::pair<model::Feature*, Verdict>> verdicts;
+  };
+  // A feature's verdict, as its report holds it.
   struct Entry {
-    std::shared_ptr<const Report> report;
-    Verdict verdict;
+    std::shared_ptr<const Filed> report;
+    std::uint32_t place;  // among the report's verdicts
+
+    const Verdict& GetVerdict() const { return report->verdicts[place].second; }
   };
 
   struct DraggedFailure {
@@ -54,7 +70,7 @@ class Solving : public model::SketchSolver {
   bool SolveAround(model::Feature& seed);
   void Touch(model::Feature& feature);
   void Enter(Report report);
-  void Count(const Report& report, int sign);
+  void Count(const Filed& report, int sign);
   void DropReport(const model::Feature& feature);
   void DiagnoseAround(model::Feature& feature);
   void DiagnoseAll();

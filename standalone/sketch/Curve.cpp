@@ -29,8 +29,8 @@ const geometry::Curve& Curve::Shape() const {
 }
 
 ZAXMathBox2D Curve::Box() const {
-  if (!_box) _box = Shape().Box();
-  return *_box;
+  if (std::isnan(_box.low.x)) _box = Shape().Box();
+  return _box;
 }
 
 geometry::Curve Curve::BuildShape(const Values& values) const { return CutShape(BuildSupport(values), values); }

@@ -102,7 +102,7 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   void OnDeleted() override;
   void Invalidate() override {
     _shape.reset();
-    _box.reset();
+    _box = kUnknownBox;
   }
 
  private:
@@ -111,8 +111,11 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   bool SetEnd(Side side, const ZAXI2DPoint_var& point, ZAXReplacedPoint replaced);
   ZAXI2DPoint_var PlaceEnd(Side side, ZAXMathPoint2D position);
 
+  // Not yet worked out: it takes less room than an optional. A box worked out with such a corner is worked out again.
+  static constexpr ZAXMathBox2D kUnknownBox{{std::numeric_limits<double>::quiet_NaN(), 0}, {}};
+
   mutable std::optional<geometry::Curve> _shape;
-  mutable std::optional<ZAXMathBox2D> _box;
+  mutable ZAXMathBox2D _box = kUnknownBox;
 };
 
 // The kernel's curve for any curve of a sketch; none for null and for a deleted one.

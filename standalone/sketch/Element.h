@@ -5,7 +5,7 @@
 
 namespace model {
 
-enum class Kind {
+enum class Kind : std::uint8_t {
   Point,
   Line,
   Tangent,  // the direction imposed at a control point

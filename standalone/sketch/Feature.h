@@ -156,7 +156,6 @@ class Feature : public virtual ZAXISketchElement,
   const std::uint64_t _id;
   const int _stem;
   int _number = 0;
-  bool _visited = false;
   Journaled<Record> _record;
   FewOrMany<Use, 1> _uses;
   // For each slot, where it stands in that input's uses: leaving an axis with thousands of users costs nothing.
@@ -165,6 +164,8 @@ class Feature : public virtual ZAXISketchElement,
   static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
   std::array<std::uint32_t, 4> _placesInLists{kNowhere, kNowhere, kNowhere, kNowhere};
   std::uint32_t _placeInSketch = kNowhere;
+  // Last, where it takes no room of its own: a sketch holds millions of features.
+  bool _visited = false;
 };
 
 }  // namespace model

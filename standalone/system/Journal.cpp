@@ -75,8 +75,14 @@ Journal::Changes Journal::Take(Mark since) {
   for (const Mark i : net) taken.push_back(std::move(_changes[i]));
   for (const Mark i : voids) _changes[i]->Drop();
   _changes.resize(std::min(since, _changes.size()));
+  while (!_longEpochEnds.empty() && _longEpochEnds.back() >= _changes.size()) _longEpochEnds.pop_back();
   NewEpoch();
   return taken;
+}
+
+void Journal::RollBack(Mark to) {
+  while (!_longEpochEnds.empty() && _longEpochEnds.back() > to) Exchange(Take(_longEpochEnds.back()));
+  Exchange(Take(to));
 }
 
 void Journal::Append(Changes changes) {

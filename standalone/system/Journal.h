@@ -71,6 +71,10 @@ class Journal {
 
   // Undoes taken changes, or redoes undone ones.
   void Exchange(const Changes& changes);
+  // Takes the model back to the mark for good. Where there is much to undo, it goes back a long epoch at a time, the
+  // newest first, so that each needs room only for its own undo, and what it gives back makes room for the next: a
+  // command that has used up the memory can still be taken back.
+  void RollBack(Mark to);
   bool IsRestoring() const { return _restoring; }
   // After every undo and redo.
   ZAXEvent<> restored;
@@ -85,11 +89,21 @@ class Journal {
     ++_epoch;
     _epochStart = _changes.size();
   }
+  // Before a change is kept: an epoch that has grown long ends here.
+  void EndLongEpoch() {
+    if (_changes.size() - _epochStart < kLongestEpoch) return;
+    NewEpoch();
+    _longEpochEnds.push_back(_epochStart);
+  }
+
+  // No longer than is worth a rollback of its own.
+  static constexpr std::size_t kLongestEpoch = std::size_t{1} << 16;
 
   Changes _changes;
-  std::uint64_t _epoch = 1;   // A record is kept once in an epoch.
-  Mark _epochStart = 0;       // From here on, each change is of another record.
-  std::uint64_t _stamps = 0;  // The last stamp given to a record.
+  std::vector<Mark> _longEpochEnds;  // rising, each within the changes
+  std::uint64_t _epoch = 1;          // A record is kept once in an epoch.
+  Mark _epochStart = 0;              // From here on, each change is of another record.
+  std::uint64_t _stamps = 0;         // The last stamp given to a record.
   bool _restoring = false;
 };
 
@@ -125,8 +139,12 @@ class Journaled {
  private:
   void Keep(JournalOwner& owner, Journal& journal) {
     if (_epoch == journal._epoch || journal._restoring) return;
+    if (owner._bornIn == journal._epoch) {
+      _epoch = journal._epoch;
+      return;
+    }
+    journal.EndLongEpoch();
     _epoch = journal._epoch;
-    if (owner._bornIn == _epoch) return;
     if constexpr (requires { _state.exists; }) {
       if (!_state.exists) {
         owner._bornIn = _epoch;

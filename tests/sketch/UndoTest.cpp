@@ -213,6 +213,30 @@ TEST_F(Undo, GivesEachStateItsStampBack) {
   EXPECT_EQ(feature.Stamp(), moved);
 }
 
+// A step so long that its journal goes through several epochs, in which what was made in one is kept again in the
+// next. Its undo and redo, and a rollback from epoch to epoch, come each to the very state that they should.
+TEST_F(Undo, LongStepsComeBackExactly) {
+  const std::string before = Snapshot();
+  const auto makeStep = [&] {
+    std::vector<ZAXI2DLine_var> lines;
+    for (int i = 0; i < 30'000; ++i) lines.push_back(_sketch->CreateLine({i * 1.0, 0}, {i + 0.5, 1}));
+    for (const auto& line : lines) line->GetEndPoint()->SetPosition({line->GetStartPoint()->GetPosition().x, 2});
+    Constrain();
+  };
+  const Journal::Mark mark = _journal.SetMark();
+  makeStep();
+  _journal.RollBack(mark);
+  EXPECT_EQ(Snapshot(), before);
+
+  makeStep();
+  const std::string after = Snapshot();
+  const Journal::Changes step = _journal.Take(mark);
+  _journal.Exchange(step);
+  EXPECT_EQ(Snapshot(), before);
+  _journal.Exchange(step);
+  EXPECT_EQ(Snapshot(), after);
+}
+
 TEST_F(Undo, ListenersHearOfWhatUndoChangesIndirectly) {
   const auto line = _sketch->CreateLine({0, 0}, {5, 5});
   _journal.Take(0);

@@ -1,0 +1,117 @@
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "standalone/command/Engine.h"
+#include "standalone/dialog/MessageBoxes.h"
+#include "tests/support/SketcherTest.h"
+
+// Every allocation of the process counts its bytes here, and fails while a budget is set and would be passed, as it
+// does when the system has no more to give: memory that is given back makes room again.
+namespace {
+
+std::atomic<std::size_t> inUse{0};
+std::atomic<std::size_t> budget{0};  // none
+
+void* Allocate(std::size_t size) {
+  const std::size_t limit = budget.load(std::memory_order_relaxed);
+  if (limit != 0 && inUse.load(std::memory_order_relaxed) + size > limit) throw std::bad_alloc();
+  void* const block = std::malloc(size == 0 ? 1 : size);
+  if (!block) throw std::bad_alloc();
+  inUse += malloc_usable_size(block);
+  return block;
+}
+
+void Free(void* block) {
+  if (!block) return;
+  inUse -= malloc_usable_size(block);
+  std::free(block);
+}
+
+}  // namespace
+
+namespace {
+
+void* AllocateOrNull(std::size_t size) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateOrNull(size); }
+void operator delete(void* block) noexcept { Free(block); }
+void operator delete[](void* block) noexcept { Free(block); }
+void operator delete(void* block, std::size_t) noexcept { Free(block); }
+void operator delete[](void* block, std::size_t) noexcept { Free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Free(block); }
+
+namespace {
+
+// Sets a budget of so much more than is in use for its lifetime.
+class Budget {
+ public:
+  explicit Budget(std::size_t more) { budget = inUse + more; }
+  Budget(const Budget&) = delete;
+  ~Budget() { budget = 0; }
+};
+
+class OutOfMemoryTest : public SketcherTest {
+ protected:
+  // A row of lines, with a constraint among them, all selected.
+  void SetUp() override {
+    std::string lines;
+    for (int i = 0; i < kLines; ++i) {
+      lines += "line " + std::to_string(30 * i) + " 0 " + std::to_string(30 * i + 20) + " 5\n";
+    }
+    Play(lines + "constrain horizontal Line.1\n constrain parallel Line.1 Line.2\n");
+    Engine::Get().ClearHistory();
+    Play("constrain length Line.3 15");
+  }
+
+  static constexpr int kLines = 200;
+  static constexpr std::size_t kBudget = 64 << 20;
+};
+
+// Copies of the row and of its constraints, made until there is no more memory, and taken back. What its lists
+// kept of their length stays, but no more.
+TEST_F(OutOfMemoryTest, CopyThatRunsOutLeavesTheSketchAsItWas) {
+  const std::string before = Print();
+  std::vector<std::size_t> held{inUse};
+  std::vector<std::string> errors;
+  const auto subscription = Engine::Get().failed.Subscribe([&](const std::string& text) { errors.push_back(text); });
+  errors.reserve(100);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Play(
+        "drag -10 -10 10000 10\n start 2DTranslate\n set TransfoPanel/DuplicatePanel/DupCheck on\n"
+        " set TransfoPanel/DuplicatePanel/NumDup 999\n set TransfoPanel/DuplicatePanel/InternalCstCheck on\n"
+        " click 0 -20");
+    {
+      const Budget budget(kBudget);
+      Try("click 1 -40");
+    }
+    ASSERT_EQ(errors.size(), attempt + 1u) << errors.back();
+    EXPECT_NE(errors.back().find("bad_alloc"), std::string::npos) << errors.back();
+    EXPECT_EQ(Engine::Get().GetRunningCommand(), nullptr);
+    MessageBoxes::Get().ClearLog();
+    Play("select");
+    held.push_back(inUse);
+    EXPECT_EQ(Print(), before);
+  }
+  EXPECT_LE(held[1], held[0] + kBudget / 4);
+  EXPECT_LE(held[2], held[1] + (1 << 20));
+  Play(
+      "expect count line 200\n expect constraints length 1\n undo\n expect constraints length 0\n"
+      " expect constraints parallel 1\n redo\n expect constraints length 1\n expect count line 200");
+}
+
+}  // namespace
