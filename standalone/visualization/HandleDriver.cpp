@@ -6,11 +6,16 @@
 namespace {
 
 // Labels do not count: they would hide the geometry below them from the pointer.
+auto PickableStrokes(ZAXVisuHandle& handle, const ZAXViewer& viewer) {
+  auto strokes = Recording::Of(*handle.BuildRep(), &viewer).strokes;
+  std::erase_if(strokes, [](const auto& stroke) { return !stroke.attributes.pickable; });
+  return strokes;
+}
+
 double PixelsTo(ZAXVisuHandle& handle, ZAXMathPoint2D pixel, const ZAXViewer& viewer) {
   double nearest = ZAXMathInfinite;
-  const Recording figure = Recording::Of(*handle.BuildRep(), &viewer);
-  for (const auto& stroke : figure.strokes) {
-    if (stroke.attributes.pickable) nearest = std::min(nearest, stroke.PixelsTo(pixel, viewer.GetMainViewpoint()));
+  for (const auto& stroke : PickableStrokes(handle, viewer)) {
+    nearest = std::min(nearest, stroke.PixelsTo(pixel, viewer.GetMainViewpoint()));
   }
   return nearest;
 }
@@ -24,13 +29,37 @@ void Tell(const ZAXVisuHandle_var& handle, ZAXManipulatorEvent event) {
 
 }  // namespace
 
-ZAXVisuHandle_var HandleDriver::Pick(ZAXMathPoint2D position) const {
-  ZAXVisuHandle_var best;
-  std::pair<bool, double> bestRank;
+HandleDriver::HandleDriver(ZAXISO& set, const ZAXViewer& viewer)
+    : _set(set), _viewer(viewer), _setChanged(set.changed.Subscribe([this] { _placedFor.reset(); })) {}
+
+HandleDriver::Framing HandleDriver::GetFraming() const {
+  return {_viewer.PixelOf(ZAXMathO2D), _viewer.PixelOf({1, 0}), _viewer.PixelOf({0, 1})};
+}
+
+const std::vector<HandleDriver::Placed>& HandleDriver::GetPlaced() const {
+  const std::pair framing(GetFraming(), _viewer.GetPixelsPerMM());
+  if (_placedFor == framing) return _placed;
+  _placed.clear();
   for (const auto& member : _set) {
     const auto handle = member.As<ZAXVisuHandle>();
     if (!IsLive(handle)) continue;
-    const double pixels = PixelsTo(*handle, _viewer.PixelOf(position), _viewer);
+    ZAXMathBox2D pixels;
+    for (const auto& stroke : PickableStrokes(*handle, _viewer)) {
+      for (const ZAXMathPoint& point : stroke.points) pixels.Add(_viewer.GetMainViewpoint().PixelOf(point));
+    }
+    if (!pixels.IsEmpty()) _placed.push_back({handle, pixels});
+  }
+  _placedFor = framing;
+  return _placed;
+}
+
+ZAXVisuHandle_var HandleDriver::Pick(ZAXMathPoint2D position) const {
+  const ZAXMathPoint2D pixel = _viewer.PixelOf(position);
+  ZAXVisuHandle_var best;
+  std::pair<bool, double> bestRank;
+  for (const auto& [handle, box] : GetPlaced()) {
+    if (!box.Inflated(kReach).IsContaining(pixel) || !IsLive(handle)) continue;
+    const double pixels = PixelsTo(*handle, pixel, _viewer);
     const std::pair rank(!handle->IsDraggable(), pixels);
     if (pixels > kReach || (best && bestRank <= rank)) continue;
     best = handle;
@@ -58,6 +87,7 @@ bool HandleDriver::Move(ZAXMathPoint2D position) {
 
 bool HandleDriver::Press(ZAXMathPoint2D position) {
   Release();
+  _placedFor.reset();
   Hover(Pick(position));
   _pressed = _hovered;
   _last = position;
@@ -65,8 +95,10 @@ bool HandleDriver::Press(ZAXMathPoint2D position) {
   return _pressed != nullptr;
 }
 
+// A drag may have moved the handle without telling the set.
 bool HandleDriver::Release() {
   const auto handle = std::exchange(_pressed, nullptr);
+  if (handle) _placedFor.reset();
   if (std::exchange(_dragging, false)) Tell(handle, ZAXManipulatorEvent::EndManipulate);
   Tell(handle, ZAXManipulatorEvent::EndActivate);
   return handle != nullptr;
