@@ -81,6 +81,8 @@ void MoveOverAnalysis(benchmark::State& state) {
   Rectangles field(state.range());
   Check(state, field.application.StartHeader("2DAnalyse"), "not started");
   for (auto _ : state) field.application.Move(field.NextCorner() + kAlongArrow);
+  // Off the arrow, the pointer would show the side below it as the one to pick.
+  Check(state, field.application.GetEditor().GetPSO().IsEmpty(), "no arrow under the pointer");
 }
 
 // The contour that the user left selected is selected again when the analysis opens, whose view of the orientations
