@@ -21,6 +21,9 @@ class HandleDriver {
   static constexpr double kReach = 5;  // pixels
 
   HandleDriver(ZAXISO& set, const ZAXViewer& viewer);
+  // It listens to the set for itself.
+  HandleDriver(const HandleDriver&) = delete;
+  HandleDriver& operator=(const HandleDriver&) = delete;
 
   bool Move(ZAXMathPoint2D position);
   bool Press(ZAXMathPoint2D position);
