@@ -249,9 +249,8 @@ void ZAXCom2DAnalyse::TabChanged() {
   GetSelectedGeometryRows().empty() ? HideOrientations() : ListSelected();
 }
 
-// The free ends and the orientations for the geometry page, the scale check for the diagnosis page. The arrows show
-// only with the rows that they belong to: elsewhere they would take the clicks meant for the points where domains
-// start.
+// The free ends and the orientation arrows for the geometry page, the scale check for the diagnosis page. On the other
+// pages the arrows would take the picks meant for the points where domains start.
 void ZAXCom2DAnalyse::ShowPageMarks() {
   HidePageMarks();
   if (_panel->GetPage() == Page::Geometry) {
