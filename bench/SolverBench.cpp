@@ -1,5 +1,6 @@
 // Solving costs what a change touches: ten times the sketch should take at most fifteen times as long.
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -38,21 +39,59 @@ void ConstrainRectangles(benchmark::State& state) {
   Check(state, sketcher->sketch.Solver().GetFreedoms() == 2 * state.range(), "not solved");
 }
 
-// Every relation and dimension found at once in a field of rectangles drawn askew, chained from one to the next.
-void AutoConstrainRectangles(benchmark::State& state) {
+// Every relation and dimension found at once among the elements that `draw` makes, once for each count.
+void AutoConstrain(benchmark::State& state, const std::function<void(model::Sketch&, int)>& draw) {
   std::optional<Sketcher> sketcher;
   for (auto _ : state) {
     Prepare(state, [&] {
       sketcher.emplace();
-      for (int i = 0; i < state.range(); ++i) {
-        AddPolygon(sketcher->sketch, {i * 30.0, 0}, {{0, 0}, {20, 0.1}, {20, 10}, {0.1, 10}});
-      }
+      for (int i = 0; i < state.range(); ++i) draw(sketcher->sketch, i);
     });
     model::Sketch& sketch = sketcher->sketch;
     ZAXISketch_var(&sketch).As<ZAXISketchAutoConstraint>()->CreateConstraints(
         {}, {}, sketch.GetChildren<ZAXI2DWFGeometry>(), ZAXAutoConstraintMode::Chained);
   }
   Check(state, sketcher->sketch.GetStatus() == ZAXSolvingStatus::WellDefined, "not defined");
+}
+
+// A field of rectangles drawn askew, chained from one to the next.
+void AutoConstrainRectangles(benchmark::State& state) {
+  AutoConstrain(state, [](model::Sketch& sketch, int i) {
+    AddPolygon(sketch, {i * 30.0, 0}, {{0, 0}, {20, 0.1}, {20, 10}, {0.1, 10}});
+  });
+}
+
+// Copies of a circle and of an arc piled on one place, as careless copying leaves them: each meets every other all
+// along.
+void AutoConstrainPiledCopies(benchmark::State& state) {
+  AutoConstrain(state, [](model::Sketch& sketch, int) {
+    sketch.CreateCircle({10, 10}, 5);
+    sketch.CreateArc({40, 10}, 8, 0, ZAXPIBY2);
+  });
+}
+
+// Points on a horizontal line, and one more put on it, as the horizontal command puts each point of its selection
+// with a solve after each: the component that is solved holds all the points put on it before.
+void PutPointOnCrowdedLine(benchmark::State& state) {
+  Sketcher sketcher;
+  model::Sketch& sketch = sketcher.sketch;
+  const ZAXI2DLine_var line = sketch.CreateUnlimitedLine({0, 0}, {1, 0});
+  Constrain(Cst::Horizontal, line);
+  for (int i = 0; i < state.range(); ++i) {
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, sketch.CreatePoint({i * 1.0, 0}), line);
+  }
+  sketch.Solve();
+  const ZAXI2DPoint_var point = sketch.CreatePoint({-1, 3});
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    bool isPut = false;
+    Engine::Get().Dispatch([&] {
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, point, line);
+      isPut = sketch.Solve() && std::abs(point->GetPosition().y - line->GetLineData().origin.y) < 1e-9;
+    });
+    Check(state, isPut, "not on the line");
+    Prepare(state, [&] { sketcher.application.Undo(); });
+  }
 }
 
 // A sketch in which one length of 10 or 11 changes to the other.
@@ -424,6 +463,8 @@ void EditNestedOffsets(benchmark::State& state) {
 
 COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
+COMPARE(AutoConstrainPiledCopies, (Scale{"copies", 100, 1'000, 60}));
+COMPARE(PutPointOnCrowdedLine, InProportion("points", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));

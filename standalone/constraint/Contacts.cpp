@@ -2,27 +2,52 @@
 // because their distance has a double root at such a point and would tell the solver nothing.
 #include "standalone/constraint/Equations.h"
 
+#include "host/system/PointerSet.h"
+
 namespace constraint {
 namespace {
 
 using solver::Values;
 
-void AppendPoints(ZAXList<Geometry>& points, const ZAXList<Geometry>& elements) {
-  for (const Geometry& element : elements) {
-    if (KindOf(element) == Kind::Point) points.AppendUnique(element);
+// Points in the order first met, each once: where many coincide, looking each up in the list costs their square.
+class Points {
+ public:
+  explicit Points(ZAXList<Geometry> points) : _points(std::move(points)) {
+    for (const Geometry& point : _points) _known.Insert(point.Get());
   }
-}
 
-// The point itself, or one that coincides with it, which the curve must pass through.
-Geometry TwinOn(Translation& translation, const Geometry& curve, const Geometry& point) {
-  const auto own = OwnPointsOn(curve);
-  ZAXList<Geometry> twins{point};
-  for (std::size_t i = 0; i < twins.size(); ++i) {
-    const auto& tied = translation.TiedTo(twins[i]);
-    if (own.Contains(twins[i]) || tied.Contains(curve)) return twins[i];
-    AppendPoints(twins, tied);
+  void AppendFrom(const ZAXList<Geometry>& elements) {
+    for (const Geometry& element : elements) {
+      if (KindOf(element) == Kind::Point && _known.Insert(element.Get())) _points.push_back(element);
+    }
+  }
+  bool Contains(const Geometry& point) const { return _known.Contains(point.Get()); }
+  const ZAXList<Geometry>& List() const { return _points; }
+
+ private:
+  ZAXList<Geometry> _points;
+  PointerSet _known;
+};
+
+// The point itself, or one that coincides with it, which the curve must pass through; `own` are the curve's points.
+Geometry TwinOn(Translation& translation, const Geometry& curve, const ZAXList<Geometry>& own, const Geometry& point) {
+  Points twins({point});
+  for (std::size_t i = 0; i < twins.List().size(); ++i) {
+    const Geometry twin = twins.List()[i];
+    const auto& tied = translation.TiedTo(twin);
+    if (own.Contains(twin) || tied.Contains(curve)) return twin;
+    twins.AppendFrom(tied);
   }
   return nullptr;
+}
+
+// The points that coincide with one on the curve or tied to it, through any chain of points tied to each other: those
+// from which a twin on it is found. Ties hold both ways.
+Points ReachingTo(Translation& translation, const Geometry& curve, const ZAXList<Geometry>& own) {
+  Points reach(own);
+  reach.AppendFrom(translation.TiedTo(curve));
+  for (std::size_t i = 0; i < reach.List().size(); ++i) reach.AppendFrom(translation.TiedTo(reach.List()[i]));
+  return reach;
 }
 
 struct Meeting {
@@ -32,16 +57,48 @@ struct Meeting {
   Geometry onSecond;
 };
 
+// The points on `from`, then those tied to it, that have a twin on `to`, in that order.
+ZAXList<Geometry> PointsMeeting(Translation& translation, const Geometry& from, const Geometry& to,
+                                const ZAXList<Geometry>& onTo) {
+  Points candidates(OwnPointsOn(from));
+  // Each new list of ties may move those found before.
+  const std::size_t towardsTo = onTo.size() + translation.TiedTo(to).size();
+  const auto& tiedToFrom = translation.TiedTo(from);
+  if (candidates.List().size() + tiedToFrom.size() <= towardsTo) {
+    candidates.AppendFrom(tiedToFrom);
+    return candidates.List();
+  }
+  // Where many points are tied to `from`, as to a curve that copies are tangent to, only those that reach `to` are
+  // looked at, in the order in which they are tied to it.
+  const Points reach = ReachingTo(translation, to, onTo);
+  ZAXList<Geometry> meeting;
+  for (const Geometry& point : candidates.List()) {
+    if (reach.Contains(point)) meeting.push_back(point);
+  }
+  const auto& places = translation.PlacesInTiedTo(from);
+  std::vector<std::pair<std::size_t, Geometry>> tied;
+  for (const Geometry& point : reach.List()) {
+    const std::size_t* place = places.Find(point.Get());
+    if (place && !candidates.Contains(point)) tied.emplace_back(*place, point);
+  }
+  std::ranges::sort(tied, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& entry : tied) meeting.push_back(entry.second);
+  return meeting;
+}
+
 std::vector<Meeting> MeetingsOf(Translation& translation, const Body& a, const Body& b) {
   // An axis may carry any number of points, so the search starts from a curve that can move.
   const bool fromFirst = a.isMobile;
   const Geometry& from = fromFirst ? a.element : b.element;
-  auto candidates = OwnPointsOn(from);
-  AppendPoints(candidates, translation.TiedTo(from));
+  const Geometry& to = fromFirst ? b.element : a.element;
+  const auto onTo = OwnPointsOn(to);
+  // A point that is tied to `to` is one of those tied to it, so without either there is none to look for.
+  const auto isPoint = [](const Geometry& element) { return KindOf(element) == Kind::Point; };
+  if (onTo.empty() && std::ranges::none_of(translation.TiedTo(to), isPoint)) return {};
 
   std::vector<Meeting> meetings;
-  for (const auto& point : candidates) {
-    const auto twin = TwinOn(translation, fromFirst ? b.element : a.element, point);
+  for (const auto& point : PointsMeeting(translation, from, to, onTo)) {
+    const auto twin = TwinOn(translation, to, onTo, point);
     if (twin) meetings.push_back(fromFirst ? Meeting{point, twin} : Meeting{twin, point});
   }
   return meetings;

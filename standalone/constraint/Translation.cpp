@@ -447,6 +447,17 @@ const ZAXList<Geometry>& Translation::TiedTo(const Geometry& element) {
   return *_tiedTo.Find(element.Get());
 }
 
+const PointerMap<std::size_t>& Translation::PlacesInTiedTo(const Geometry& element) {
+  if (const auto* places = _placesInTiedTo.Find(element.Get())) return *places;
+  PointerMap<std::size_t> places;
+  const auto& tied = TiedTo(element);
+  for (std::size_t place = 0; place < tied.size(); ++place) {
+    if (KindOf(tied[place]) == Kind::Point) places.Emplace(tied[place].Get(), place);
+  }
+  _placesInTiedTo.Emplace(element.Get(), std::move(places));
+  return *_placesInTiedTo.Find(element.Get());
+}
+
 const Body* Translation::Find(const model::Element& element) const {
   const Body* const* const found = _bodyOf.Find(&element);
   return found ? *found : nullptr;

@@ -256,6 +256,8 @@ class Translation {
   // The elements that coincidences and midpoints tie to an element. Its constraints stay as they are while it is
   // translated, and the contacts on a curve that carries many ask for them again for each.
   const ZAXList<Geometry>& TiedTo(const Geometry& element);
+  // The first place of each point among them.
+  const PointerMap<std::size_t>& PlacesInTiedTo(const Geometry& element);
 
   // Gives the elements the values that their variables have now, where those differ from before.
   void Apply(Numbers before) const;
@@ -297,6 +299,7 @@ class Translation {
   // Of a circle made one with others, the one that stands for them or one on the way to it, and the size of its set.
   std::unordered_map<const Body*, std::pair<const Body*, int>> _sameSupport;
   PointerMap<ZAXList<Geometry>> _tiedTo;
+  PointerMap<PointerMap<std::size_t>> _placesInTiedTo;
   // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
   mutable geometry::SampledSupports _supports{32};
 };

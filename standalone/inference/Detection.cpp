@@ -6,7 +6,9 @@ namespace {
 
 using geometry::kTouch;
 
-Geometries KnownAt(const Subject& subject, ZAXMathPoint2D position) { return subject.KnownIn({position, position}); }
+const Geometries& KnownAt(const Subject& subject, ZAXMathPoint2D position) {
+  return subject.KnownIn({position, position});
+}
 
 Geometries ReferencesThenChosen(const Subject& subject, Kind kind) {
   ZAXList<Geometry> elements = OfKind(subject.references, kind);
@@ -25,9 +27,11 @@ Geometry CurveAround(const Geometry& point) {
 // Two centres make a concentricity.
 void JoinPoints(Subject& subject) {
   for (const Geometry& point : OfKind(subject.chosen, Kind::Point)) {
+    const Geometry first = CurveAround(point);
     for (const Geometry& other : OfKind(KnownAt(subject, PositionOf(point)), Kind::Point)) {
-      const Geometry first = CurveAround(point), second = CurveAround(other);
-      if (!first || !subject.Propose(Cst::Concentric, {first, second}))
+      // So would their circles' concentricity be.
+      if (subject.IsRepeated(Cst::Coincident, point, other)) continue;
+      if (!first || !subject.Propose(Cst::Concentric, {first, CurveAround(other)}))
         subject.Propose(Cst::Coincident, {point, other});
     }
   }
@@ -63,6 +67,8 @@ void AddTangencies(Subject& subject) {
       if (!other->IsCurve() || other->GetKind() == model::Kind::Tangent || isDone || areLines) continue;
       // That a round shape just reaches an axis is for its dimensions to say.
       if (other->IsOfAxisSystem() && std::ranges::count(subject.references, other) == 0) continue;
+      // Copies piled on one place meet everywhere, each with every other.
+      if (subject.IsRepeated(Cst::Tangent, curve, other)) continue;
       const IDMCurve2D_var first = &CurveOf(curve), second = &CurveOf(other);
       for (const auto& meeting : subject.sketch.Intersect(first, second, ZAXCurveExtent::Limits)) {
         if (first->EvalTangent(meeting.onFirst).IsParallel(second->EvalTangent(meeting.onSecond), kNearlyParallel) &&

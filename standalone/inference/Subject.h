@@ -2,7 +2,11 @@
 // it still takes a freedom away.
 #pragma once
 
+#include <array>
+#include <map>
+
 #include "host/constraint/AutoConstraint.h"
+#include "host/system/PointerMap.h"
 #include "host/system/PointerSet.h"
 #include "standalone/constraint/Translation.h"
 #include "standalone/sketch/Sketch.h"
@@ -35,8 +39,13 @@ class Subject {
   void Reread();
 
   bool IsChosen(const Geometry& element) const { return _chosen.Contains(element.Get()); }
+  // Whether the proposal is sure to be refused, as one that only repeats what the relations made so far say: a
+  // coincidence of points, or of a point and a line or circle that ends at one of them, a concentricity, or a tangency
+  // of circles of one size, whose points or centres the coincidences and concentricities made here tie together.
+  bool IsRepeated(Cst type, const Geometry& first, const Geometry& second);
   // Of the chosen elements, the references, the symmetry lines and the axis system, with their points; oldest first.
-  Geometries KnownIn(const ZAXMathBox2D& box) const;
+  // Nothing moves while relations are sought, and copies piled on one place ask for the same box again and again.
+  const Geometries& KnownIn(const ZAXMathBox2D& box) const;
 
   model::Sketch& sketch;
   const Geometry origin, horizontal, vertical;
@@ -48,10 +57,26 @@ class Subject {
  private:
   void Choose(const Geometry& element);
   void Know(const Geometry& element);
+  // Of the points that the coincidences and concentricities made here tie together, the place of the one that stands
+  // for all; -1 for a point that none ties.
+  int Representative(const model::Element* point);
+  void Tie(const model::Element* point, const model::Element* other);
+  // The ends of one arc meet by other equations than two points do.
+  bool AreEndsOfOneCurve(const Geometry& point, const Geometry& other);
+  // By a coincidence or a midpoint. Asked only while tangencies are sought, when no point is put on a curve.
+  bool HasPointsPutOn(const Geometry& curve);
 
   PointerSet _chosen;
   PointerSet _known;
+  // A place in `_tiedTo` for each point that has been tied, where the place of the next point towards the one that
+  // stands for them is, or its own.
+  PointerMap<int> _tieOf;
+  std::vector<int> _tiedTo;
+  // Of a point, the other ends of the curves that it ends.
+  PointerMap<std::vector<const model::Element*>> _otherEnds;
+  PointerMap<bool> _hasPointsPutOn;
   Geometries _knownInOrder;
+  mutable std::map<std::array<double, 4>, Geometries> _knownIn;
   std::optional<constraint::Translation> _translation;
   std::optional<solver::Independence> _independence;
 };

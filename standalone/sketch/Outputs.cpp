@@ -1,10 +1,13 @@
 #include "standalone/sketch/Outputs.h"
 
+#include <cmath>
+#include <set>
 #include <unordered_set>
 
 #include "host/geometry/TopologicalAnalysis.h"
 #include "host/settings/SketcherSettings.h"
 #include "host/sketch/Outputs.h"
+#include "host/system/PointerSet.h"
 #include "standalone/sketch/Links.h"
 #include "standalone/sketch/Sketch.h"
 
@@ -48,12 +51,53 @@ class ElementOutput : public Feature, public virtual ZAXI2DElementOutput {
   const ZAXPublishedAs _form;
 };
 
+// The places near which a curve that ends there meets the ends of a chain: cells of the plane at least twice the reach
+// of a meeting, so that the box of reach around an end meets at most four of them.
+class EndCells {
+ public:
+  void Add(ZAXMathPoint2D end) {
+    if (!std::isfinite(end.x) || !std::isfinite(end.y)) {
+      _anywhere = true;
+      return;
+    }
+    for (const double x : {end.x - kReach, end.x + kReach}) {
+      for (const double y : {end.y - kReach, end.y + kReach}) _cells.insert(CellOf({x, y}));
+    }
+  }
+  bool Holds(ZAXMathPoint2D position) const {
+    return _anywhere || !std::isfinite(position.x) || !std::isfinite(position.y) || _cells.contains(CellOf(position));
+  }
+
+ private:
+  static constexpr double kReach = geometry::kResolution;
+  static constexpr double kSize = 4 * kReach;
+
+  static std::pair<double, double> CellOf(ZAXMathPoint2D position) {
+    return {std::floor(position.x / kSize), std::floor(position.y / kSize)};
+  }
+
+  std::set<std::pair<double, double>> _cells;
+  bool _anywhere = false;
+};
+
+// What following a chain looked at. A change to none of these curves, after which no curve ends at an end of the
+// chain that did not before, leaves the chain as it was.
+struct Walk {
+  void See(const Feature* feature) { seen.Insert(feature); }
+
+  // The curves reached, and those met at their ends.
+  PointerSet seen;
+  EndCells ends;
+};
+
 // The one other curve that ends at this end of `curve`; null at a free end and at a branch.
-ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMathPoint2D end) {
+ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMathPoint2D end, Walk& walk) {
   const Curve* const own = QueryPointer<Curve>(curve.GetImpl());
   Curve* sequel = nullptr;
   bool isBranch = false;
+  walk.ends.Add(end);
   sketch.VisitCurvesEndingAt(end, [&](Curve& other) {
+    walk.See(&other);
     if (&other == own || &other == sequel || other.IsClosed() || !other.IsPickable() ||
         other.GetEltType() != EltType::Standard || IsDormant(other) || IsPublishedAsPlane(other)) {
       return true;
@@ -66,22 +110,37 @@ ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMa
   return sequel;
 }
 
-Geometries Propagate(const Sketch& sketch, Geometries reached) {
+Geometries Propagate(const Sketch& sketch, Geometries reached, Walk& walk) {
   std::unordered_set<ZAXI2DWFGeometry_var> known(reached.begin(), reached.end());
   for (std::size_t i = 0; i < reached.size(); ++i) {
     const auto curve = reached[i].As<ZAXI2DCurve>();
     if (!curve || curve->IsClosed()) continue;
     for (const ZAXMathPoint2D end : {curve->GetEndPosition(), curve->GetStartPosition()}) {
-      const auto next = Sequel(sketch, curve, end);
+      const auto next = Sequel(sketch, curve, end, walk);
       if (next && known.insert(next).second) reached.push_back(next);
     }
   }
   return reached;
 }
 
+class Profile;
+
+// The sketch's profiles. They publish more than their inputs, so an element's users do not tell which hold it.
+struct Profiles {
+  explicit Profiles(Sketch& sketch);
+  void Hear(Feature& feature, Change change);
+
+  const Sketch& sketch;
+  std::map<std::uint64_t, Profile*> alive;
+  // The sketch's revision when the latest change was heard.
+  std::uint64_t heard = 0;
+  ZAXSubscription subscription;
+};
+
 class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
  public:
-  explicit Profile(Sketch& sketch) : Feature(sketch, FeatureType("2DOutputProfile"), "Profile") {}
+  explicit Profile(Sketch& sketch)
+      : Feature(sketch, FeatureType("2DOutputProfile"), "Profile"), _profiles(sketch.Service<Profiles>()) {}
 
   ZAXI2DWFGeometry_var GetGeometry() const override { return nullptr; }
   Geometries GetOutputGeometry() const override { return Result().geometry; }
@@ -114,6 +173,12 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     BuildOn(Seeds(), _state->orphaned);
   }
 
+  // Its own changes, and those at or next to its chain, make it follow the chain again; those elsewhere do not.
+  void Notice(const Feature& feature, const std::function<bool(const EndCells&)>& endsIn) {
+    if (_result.stale) return;
+    _result.stale = &feature == this || _result.walk.seen.Contains(&feature) || endsIn(_result.walk.ends);
+  }
+
  private:
   struct State {
     ZAXProfileMode mode = ZAXProfileMode::Explicit;
@@ -124,17 +189,26 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
   };
   struct Computed {
     std::uint64_t revision = 0;
+    bool stale = true;
     Geometries geometry;
     std::unordered_set<ZAXI2DWFGeometry_var> members;
+    Walk walk;
   };
 
   Geometries Seeds() const { return ZAXList<Handle<Feature>>(Inputs()).OfType<ZAXI2DWFGeometry>(); }
 
+  // A change that has not been heard yet, such as the one that another listener is hearing now, may have moved the
+  // chain, so the chain is followed again unless every change since it was followed has been heard.
   const Computed& Result() const {
-    if (_result.revision != Owner().Revision()) {
-      Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds()) : Seeds();
-      _result = {Owner().Revision(), geometry, {geometry.begin(), geometry.end()}};
+    const std::uint64_t now = Owner().Revision();
+    if (_result.revision == now) return _result;
+    if (_result.stale || _profiles.heard != now) {
+      Walk walk;
+      for (const Handle<Feature>& input : Inputs()) walk.See(input.Get());
+      Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds(), walk) : Seeds();
+      _result = {now, false, geometry, {geometry.begin(), geometry.end()}, std::move(walk)};
     }
+    _result.revision = now;
     return _result;
   }
 
@@ -176,6 +250,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
 
   void OnDeleted() override { TakeColorFrom(GetOutputGeometry()); }
 
+  Profiles& _profiles;
   Journaled<State> _state;
   mutable Computed _result;
 };
@@ -198,18 +273,28 @@ std::optional<ZAXProfileAnalysis> Profile::Analyse() const {
       .selfIntersecting = topology.HasCrossings()};
 }
 
-// The sketch's profiles. They publish more than their inputs, so an element's users do not tell which hold it.
-struct Profiles {
-  explicit Profiles(Sketch& sketch)
-      : subscription(sketch.changed.Subscribe([this](Feature& feature, Change change) {
-          if (change == Change::Removed) alive.erase(feature.Id());
-          if (change != Change::Added || feature.AsElement()) return;
-          if (auto* profile = dynamic_cast<Profile*>(&feature)) alive.emplace(feature.Id(), profile);
-        })) {}
+Profiles::Profiles(Sketch& sketch)
+    : sketch(sketch),
+      subscription(sketch.changed.Subscribe([this](Feature& feature, Change change) { Hear(feature, change); })) {}
 
-  std::map<std::uint64_t, Profile*> alive;
-  ZAXSubscription subscription;
-};
+void Profiles::Hear(Feature& feature, Change change) {
+  if (change == Change::Removed) alive.erase(feature.Id());
+  if (change == Change::Added && !feature.AsElement()) {
+    if (auto* profile = dynamic_cast<Profile*>(&feature)) alive.emplace(feature.Id(), profile);
+  }
+  // A curve that is gone leaves a chain as it was unless the chain met it.
+  const Element* const element = feature.AsElement();
+  const auto* const curve =
+      element && element->IsCurve() && !feature.IsNull() ? static_cast<const Curve*>(element) : nullptr;
+  std::optional<std::pair<ZAXMathPoint2D, ZAXMathPoint2D>> ends;
+  const auto endsIn = [&](const EndCells& cells) {
+    if (!curve) return false;
+    if (!ends) ends.emplace(curve->GetStartPosition(), curve->GetEndPosition());
+    return cells.Holds(ends->first) || cells.Holds(ends->second);
+  };
+  for (Profile* profile : std::views::values(alive)) profile->Notice(feature, endsIn);
+  heard = sketch.Revision();
+}
 
 }  // namespace
 

@@ -25,6 +25,7 @@ Independence::Independence(const System& system) : _system(system) {
 }
 
 bool Independence::Admit() {
+  if (!Holds()) return false;
   const News news = TakeNews();
   if (MaxNorm(news.residuals) > kHolds) return false;
 
@@ -44,7 +45,18 @@ bool Independence::Admit() {
   return true;
 }
 
-Independence::News Independence::TakeNews() {
+// Most proposals that are refused do not hold, which their values alone tell. Their news is taken all the same.
+bool Independence::Holds() {
+  Vector residuals;
+  for (std::size_t i = _seenEquations; i < _system.equations.size(); ++i) {
+    residuals.push_back(_system.equations[i].Residual({_system.numbers}).value);
+  }
+  if (MaxNorm(residuals) <= kHolds) return true;
+  TakeNews(/*isSloped=*/false);
+  return false;
+}
+
+Independence::News Independence::TakeNews(bool isSloped) {
   News news;
   news.variables =
       std::ranges::count_if(std::span(_system.units).subspan(_sums.size()), [](double u) { return u > 0; });
@@ -56,6 +68,10 @@ Independence::News Independence::TakeNews() {
   Jacobian jacobian;
   for (; _seenEquations < _system.equations.size(); ++_seenEquations) {
     const Equation& equation = _system.equations[_seenEquations];
+    if (!isSloped) {
+      if (equation.isDimension) std::uniform_real_distribution(1.0, 3.0)(_random);  // as many draws as ever
+      continue;
+    }
     jacobian.Clear();
     news.residuals.push_back(jacobian.AddRow(equation, _system.numbers, _system.units));
     Row& row = news.rows.emplace_back();

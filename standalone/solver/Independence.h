@@ -32,7 +32,10 @@ class Independence {
     int variables = 0;
   };
 
-  News TakeNews();
+  // Whether each equation that it has not seen yet holds. If not, it has seen them all.
+  bool Holds();
+  // Without slopes, it only takes note that it has seen them.
+  News TakeNews(bool isSloped = true);
   // What is left of the row once the kept rows, then the given ones in turn, have been eliminated from it.
   Row Reduced(const Row& row, std::span<const Row> pending);
   // Adds `factor` times `row` to the sums, noting each variable it reaches first.

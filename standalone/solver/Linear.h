@@ -15,6 +15,12 @@ double MaxNorm(std::span<const double> vector);
 struct Jacobian {
   int Rows() const { return static_cast<int>(starts.size()) - 1; }
   void Clear() { starts.assign(1, 0), columns.clear(), values.clear(); }
+  // Keeps the first rows.
+  void Truncate(int rows) {
+    starts.resize(rows + 1);
+    columns.resize(starts.back());
+    values.resize(starts.back());
+  }
   // By each variable in its unit; those of unit 0 are left out. Returns the residual.
   double AddRow(const Equation& equation, const Vector& numbers, const Vector& units);
   void AddUnitRow(Variable variable);

@@ -153,15 +153,27 @@ class Descent {
   }
 
   void Use(bool preferences) {
-    _rows.clear();
+    // The equations come first, so those that were linearized with the preferences at these numbers stand as they are.
+    const bool isLinearized = _isLinearized && !preferences && !_isPast;
+    _rows.resize(isLinearized ? _system.equations.size() : 0);
     _refusing = 0;
-    for (const Equation& equation : _system.equations) _rows.push_back(&equation);
-    if (preferences) {
-      for (const Equation& preference : _system.preferences) _rows.push_back(&preference);
+    if (!isLinearized) {
+      for (const Equation& equation : _system.equations) _rows.push_back(&equation);
+      if (preferences) {
+        for (const Equation& preference : _system.preferences) _rows.push_back(&preference);
+      }
     }
     _damping = preferences ? kFollowingDamping : kFirstDamping;
-    Linearize();
-    if (!_isCut) _least = LeastMotion::For(_jacobian);
+    _least.reset();
+    if (!isLinearized) return Linearize();
+    _jacobian.Truncate(static_cast<int>(_rows.size()));
+    _residuals.resize(_rows.size());
+  }
+
+  // Laid out for the rows as they were first linearized, which is not before a step needs it.
+  LeastMotion& Least() {
+    if (!_least) _least = LeastMotion::For(_jacobian);
+    return *_least;
   }
 
   // A row may rebuild many curves built on each other, so the deadline is looked at before each; a linearization that
@@ -169,6 +181,7 @@ class Descent {
   void Linearize() {
     _jacobian.Clear();
     _residuals.clear();
+    _isLinearized = false;
     for (const Equation* row : _rows) {
       if (_isPast && IsInterrupted()) {
         _isCut = true;
@@ -176,6 +189,7 @@ class Descent {
       }
       _residuals.push_back(_jacobian.AddRow(*row, _numbers, _units));
     }
+    _isLinearized = true;
   }
 
   // The motion made, or none if no step can be trusted.
@@ -204,6 +218,7 @@ class Descent {
     // Held by slopes of zero rather than left out, the rows keep the layout that their factors were ordered by.
     while (std::ranges::any_of(_system.fractions, isBlocked)) {
       for (const Variable blocked : _system.fractions | std::views::filter(isBlocked)) _jacobian.Hold(blocked);
+      _isLinearized = false;
       motion = DampedMotion();
     }
     double share = 1;
@@ -223,14 +238,14 @@ class Descent {
       // A row of weight w counts as w such rows would: damped w times less.
       if (preferred) damping[row] = (kPreferenceDamping + 1000 * _damping) / _rows[row]->weight;
     }
-    _least->Factor(damping);
-    const Vector motion = _least->Solve(change);
+    Least().Factor(damping);
+    const Vector motion = Least().Solve(change);
     if (_rows.size() == _system.equations.size()) return motion;
 
     // Even so the preferences pull the equations a little off; asking for that much more cancels it.
     const Vector achieved = _jacobian.Times(motion);
     for (std::size_t row = 0; row < _system.equations.size(); ++row) change[row] += change[row] - achieved[row];
-    return _least->Solve(change);
+    return Least().Solve(change);
   }
 
   bool TryMotion(const Vector& motion) {
@@ -269,7 +284,7 @@ class Descent {
       }
     }
     if (MaxNorm(missed) <= nearly) return true;
-    return isHardlyDamped && MaxNorm(missed) <= allowed && MaxNorm(_least->Solve(missed)) <= allowed;
+    return isHardlyDamped && MaxNorm(missed) <= allowed && MaxNorm(Least().Solve(missed)) <= allowed;
   }
 
   bool Shrinks(const Vector& moved) {
@@ -307,6 +322,7 @@ class Descent {
   Vector _residuals;
   Jacobian _jacobian;
   std::unique_ptr<LeastMotion> _least;
+  bool _isLinearized = false;  // at the numbers as they stand, and not held since
   double _damping = kFirstDamping;
   double _pull = 1;
   bool _hasRefusedReversal = false;

@@ -1,5 +1,7 @@
 #include "workshop/SwitchHeaders.h"
 
+#include <ranges>
+
 #include "ZAXSkuCmdServices.h"
 #include "ZAXSkuCom2DServices.h"
 #include "host/frame/EditorEvents.h"
@@ -107,5 +109,5 @@ void ZAXSwitchHeaderInSelect::SetSelectionEltType(EltType type) {
     }
   }
   if (heldBack.empty() || !ZAXSkuCom2DServices::Ask(ClassName(), "OutputProfileSetEltTypeConstruction")) return;
-  for (const auto& element : heldBack) element->SetEltType(type);
+  for (const auto& element : std::views::reverse(heldBack)) element->SetEltType(type);
 }
