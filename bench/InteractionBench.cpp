@@ -8,6 +8,7 @@ namespace {
 
 constexpr ZAXMathVector2D kOnLowerSide{7, 0.2};
 constexpr ZAXMathVector2D kInside{4, 4};
+constexpr ZAXMathVector2D kAlongArrow{3, 0.2};
 
 void MoveWithSnapping(benchmark::State& state) {
   Rectangles field(state.range());
@@ -74,6 +75,15 @@ void OpenAnalysis(benchmark::State& state) {
     Prepare(state, [&] { field.application.Escape(); });
     Check(state, field.application.StartHeader("2DAnalyse"), "not started");
   }
+}
+
+// The analysis shows an arrow at the start of every contour, and the pointer passes over one after another.
+void MoveOverAnalysis(benchmark::State& state) {
+  Rectangles field(state.range());
+  Check(state, field.application.StartHeader("2DAnalyse"), "not started");
+  for (auto _ : state) field.application.Move(field.NextCorner() + kAlongArrow);
+  // Off the arrow, the pointer would show the side below it as the one to pick.
+  Check(state, field.application.GetEditor().GetPSO().IsEmpty(), "no arrow under the pointer");
 }
 
 // The contour that the user left selected is selected again when the analysis opens, whose view of the orientations
@@ -236,6 +246,7 @@ COMPARE(UndoAndRedo, kAmongLines);
 COMPARE(QuickTrim, kAmongLines);
 COMPARE(Corner, kAmongLines);
 COMPARE(AddToProfile, kAmongLines);
+COMPARE(MoveOverAnalysis, kAmongLines);
 COMPARE(OpenAnalysis, InProportion("rectangles", 1'000));
 COMPARE(OpenAnalysisOnASelection, InProportion("conics", 1'000));
 // As in the opening above, the large case's tables no longer fit the caches.

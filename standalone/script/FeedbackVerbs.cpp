@@ -21,14 +21,18 @@ Recording Feedback(Script& script) {
 struct ShownHandle {
   ZAXVisuHandle_var handle;
   ZAXMathBox2D box;
+  bool highlighted;  // drawn in the highlight colour
 };
 
 std::vector<ShownHandle> ShownHandles(Script& script) {
   const ZAXViewer& viewer = script.App().GetViewer();
   std::vector<ShownHandle> shown;
   for (const auto& handle : InteractiveSet(script).GetElements().OfType<ZAXVisuHandle>()) {
-    const auto box = Recording::Of(*handle->BuildRep(), &viewer).GetBox(viewer.Get2DModePlane());
-    if (!box.IsEmpty()) shown.push_back({handle, box});
+    const Recording figure = Recording::Of(*handle->BuildRep(), &viewer);
+    const auto box = figure.GetBox(viewer.Get2DModePlane());
+    const bool highlighted = std::ranges::any_of(
+        figure.strokes, [](const auto& stroke) { return stroke.attributes.color == ZAXPalette::kHighlight; });
+    if (!box.IsEmpty()) shown.push_back({handle, box, highlighted});
   }
   return shown;
 }
@@ -41,9 +45,10 @@ ZAXList<std::string> Labels(Script& script) {
 
 const PrintKey kPrintHandles("handles", [](Script& script) {
   Json handles = Json::array();
-  for (const auto& [handle, box] : ShownHandles(script)) {
+  for (const auto& [handle, box, highlighted] : ShownHandles(script)) {
     handles.push_back({{"name", handle->GetName()},
                        {"draggable", handle->IsDraggable()},
+                       {"highlighted", highlighted},
                        {"low", {box.low.x, box.low.y}},
                        {"high", {box.high.x, box.high.y}}});
   }
@@ -53,7 +58,9 @@ const PrintKey kPrintHandles("handles", [](Script& script) {
 const PrintKey kPrintLabels("labels", [](Script& script) { return Json(std::vector<std::string>(Labels(script))); });
 
 const Expectation kHandles("handles", [](Script& script, Arguments& arguments) {
-  return HasCount(std::ssize(ShownHandles(script)), arguments);
+  auto shown = ShownHandles(script);
+  if (arguments.Take("highlighted")) std::erase_if(shown, [](const auto& handle) { return !handle.highlighted; });
+  return HasCount(std::ssize(shown), arguments);
 });
 
 const Expectation kHandle("handle", [](Script& script, Arguments& arguments) -> Finding {

@@ -143,17 +143,46 @@ TEST_F(Manipulator, TangentTurnsAndTakesTheCurvatureArrowAlong) {
   EXPECT_EQ(Set().GetSize(), 4);
 }
 
-TEST_F(Manipulator, DirectionArrowIsClickedOnlyWhileShownAndManipulable) {
+TEST_F(Manipulator, DirectionArrowIsClickedOnlyIfManipulableAndStandsOutWhileHighlighted) {
+  const auto colours = [&] {
+    std::vector<ZAXColor> drawn;
+    for (const auto& stroke : Drawn().strokes) drawn.push_back(stroke.attributes.color);
+    return drawn;
+  };
   for (const bool manipulable : {false, true}) {
     const auto arrow = MakeManipulator<ZAXSkuDirManip>(owner.Get(), manipulable);
     arrow->SetOriginAndDirection({5, 5}, {0, 7});
-    app.Click({5, 9});
-    EXPECT_EQ(arrow->GetActiveHandle(), 0);
-    arrow->SetHighlight(true);
+    ASSERT_FALSE(colours().empty());
+    EXPECT_THAT(colours(), testing::Each(manipulable ? ZAXPalette::kClickableArrow : ZAXPalette::kPassiveArrow));
     app.Click({5, 9});
     EXPECT_EQ(arrow->GetActiveHandle(), manipulable ? 1 : 0);
     EXPECT_EQ(heard.empty(), !manipulable);
+    arrow->SetHighlight(true);
+    EXPECT_THAT(colours(), testing::Each(ZAXPalette::kHighlight));
+    arrow->SetHighlight(false);
+    EXPECT_THAT(colours(), testing::Each(testing::Ne(ZAXPalette::kHighlight)));
+    Set().Empty();
   }
+}
+
+// The pointer finds a handle by where it shows now, after it has been placed anew or the view has changed.
+TEST_F(Manipulator, PointerFindsHandlesWhereTheyShowNow) {
+  const auto arrow = MakeManipulator<ZAXSkuDirManip>(owner.Get(), true);
+  arrow->SetOriginAndDirection({5, 5}, {0, 7});
+  const auto pointedAt = [&](ZAXMathPoint2D at) {
+    heard.clear();
+    app.Move({-500, -500});
+    app.Move(at);
+    return std::ranges::count(heard, ZAXSkuPreactivateNotification::ClassName()) > 0;
+  };
+  EXPECT_TRUE(pointedAt({5, 9}));
+  arrow->SetOriginAndDirection({50, 50}, {7, 0});
+  EXPECT_FALSE(pointedAt({5, 9}));
+  EXPECT_TRUE(pointedAt({54, 50}));
+  // The arrow keeps its length on the screen, so it reaches farther in the model once the view is zoomed out.
+  EXPECT_FALSE(pointedAt({60, 50}));
+  Zoom(1);
+  EXPECT_TRUE(pointedAt({60, 50}));
 }
 
 TEST_F(Manipulator, FixedFiguresKeepTheirScreenSizeAtEveryZoom) {

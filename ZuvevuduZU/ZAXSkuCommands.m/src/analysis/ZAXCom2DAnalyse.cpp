@@ -155,6 +155,7 @@ void ZAXCom2DAnalyse::Finish() {
 
 void ZAXCom2DAnalyse::Refresh() {
   HideSelection();
+  HidePageMarks();
   if (_context != Context::Sketcher) _sketch->Update();
   _topology = ZAXSkmTopologicalAnalysis::Share(_sketch);
   _sketchOrientations = nullptr;

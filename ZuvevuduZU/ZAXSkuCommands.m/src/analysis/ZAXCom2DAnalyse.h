@@ -85,7 +85,9 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
   void ShowGeometrySelection();
   void ShowProjectionSelection();
   void ShowDiagnosisSelection();
-  void ShowOrientations();
+  void MakeArrows();
+  void HighlightArrows(bool on);
+  bool ShowOrientations();
   void ShowOrientationView(const ZAXString& title, const ZAXRep_var& rep);
   void HideOrientations();
   void HideSelection();
@@ -112,7 +114,7 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
   bool _constructionShown = true;
   ZAXListValZAXBaseUnknown_var _leftOutOfDisplay;
 
-  std::vector<Arrow> _arrows;  // of the selected rows
+  std::vector<Arrow> _arrows;  // one for each row with an orientation, as of the last refresh
   Owned<ZAXPanel3DViewer> _orientationView;
   // The whole sketch with its orientations as of the last refresh, made by the first selection that shows it, so
   // that the next ones do not draw every curve again.

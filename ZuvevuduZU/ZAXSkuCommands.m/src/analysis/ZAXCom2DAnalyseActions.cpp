@@ -70,6 +70,8 @@ void ZAXCom2DAnalyse::InvertOrientation() {
   for (const GeometryRow* row : clicked != _arrows.end() ? std::vector{clicked->row} : GetSelectedGeometryRows()) {
     inverted |= Invert(*row);
   }
+  // Else the button would invert that arrow's domain next time.
+  if (clicked != _arrows.end()) clicked->manipulator->ResetActiveHandle();
   if (!inverted) return;
   const std::vector<int> selected = _panel->geometryList->GetSelectedRows();
   Refresh();

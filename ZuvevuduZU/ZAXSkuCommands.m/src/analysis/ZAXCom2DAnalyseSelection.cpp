@@ -148,14 +148,14 @@ void ZAXCom2DAnalyse::ShowGeometrySelection() {
     HighlightAll(GetLooseEnds(*row));
     if (row->category == Category::Output) HighlightAll(std::array{row->subject});
   }
-  if (_context == Context::Sketcher) ShowOrientations();
+  const bool isOriented = _context == Context::Sketcher && ShowOrientations();
 
   const auto has = [&](Category category) { return std::ranges::count(rows, category, &GeometryRow::category) > 0; };
   _panel->close->SetSensitivity(std::ranges::any_of(rows, [this](const auto* row) { return IsClosable(*row); }));
   _panel->construction->SetSensitivity(!rows.empty() && !has(Category::Output));
   _panel->remove[0]->SetSensitivity(!rows.empty());
   _panel->Enable({_panel->fixTogether}, has(Category::OutsideFixTogether));
-  _panel->Enable({_panel->invert}, !_arrows.empty());
+  _panel->Enable({_panel->invert}, isOriented);
 }
 
 void ZAXCom2DAnalyse::ShowProjectionSelection() {
@@ -181,24 +181,47 @@ void ZAXCom2DAnalyse::ShowDiagnosisSelection() {
   _phantoms.Display();
 }
 
-// An arrow shows only while its row is selected, so only then is it made: each one costs at every pointer move.
-void ZAXCom2DAnalyse::ShowOrientations() {
-  ZAXListValZAXBaseUnknown_var outputs;
-  for (const GeometryRow* row : GetSelectedGeometryRows()) {
-    if (!row->orientation) continue;
+// Every domain shows which way it runs, by an arrow that inverts it when clicked.
+void ZAXCom2DAnalyse::MakeArrows() {
+  for (const GeometryRow& row : _geometryRows) {
+    if (!row.orientation) continue;
     auto arrow = MakeManipulator<ZAXSkuDirManip>(this, /*manipulable=*/true);
-    arrow->SetOriginAndDirection(row->orientation->origin, row->orientation->direction);
-    arrow->SetHighlight(true);
-    _arrows.push_back({std::move(arrow), row});
-    if (row->category == Category::Output) outputs.push_back(row->subject);
+    if (arrow->SetOriginAndDirection(row.orientation->origin, row.orientation->direction)) {
+      _arrows.push_back({std::move(arrow), &row});
+    }
+  }
+}
+
+// Only those that change are drawn again.
+void ZAXCom2DAnalyse::HighlightArrows(bool on) {
+  for (const Arrow& arrow : _arrows) {
+    if (arrow.manipulator->IsHighlighted() != on) arrow.manipulator->SetHighlight(on);
+  }
+}
+
+// Highlights the arrows of the selected rows and shows the body that they orient. True if any was highlighted.
+bool ZAXCom2DAnalyse::ShowOrientations() {
+  const auto rows = GetSelectedGeometryRows();
+  const std::unordered_set<const GeometryRow*> selected(rows.begin(), rows.end());
+  ZAXListValZAXBaseUnknown_var outputs;
+  bool isDomainShown = false;
+  for (const Arrow& arrow : _arrows) {
+    if (!selected.contains(arrow.row)) continue;
+    arrow.manipulator->SetHighlight(true);
+    if (arrow.row->category == Category::Output) {
+      outputs.push_back(arrow.row->subject);
+    } else {
+      isDomainShown = true;
+    }
   }
   if (outputs.size() == 1) {
     ShowOrientationView("OutputOrientVisu",
                         ZAXSkuBodyServices::GetBodyRepOrientInfo(outputs.front(), ZAXPalette::kDefault));
-  } else if (outputs.empty() && !_arrows.empty()) {
+  } else if (outputs.empty() && isDomainShown) {
     if (!_sketchOrientations) _sketchOrientations = ZAXSkuBodyServices::GetSketchBodyRepOrientInfo(_sketch);
     ShowOrientationView("SketchBodyOrientVisu", _sketchOrientations);
   }
+  return isDomainShown || !outputs.empty();
 }
 
 void ZAXCom2DAnalyse::ShowOrientationView(const ZAXString& title, const ZAXRep_var& rep) {
@@ -211,7 +234,7 @@ void ZAXCom2DAnalyse::ShowOrientationView(const ZAXString& title, const ZAXRep_v
 }
 
 void ZAXCom2DAnalyse::HideOrientations() {
-  _arrows.clear();
+  HighlightArrows(false);
   _orientationView = nullptr;
 }
 
@@ -226,10 +249,12 @@ void ZAXCom2DAnalyse::TabChanged() {
   GetSelectedGeometryRows().empty() ? HideOrientations() : ListSelected();
 }
 
-// The free ends for the geometry page, the scale check for the diagnosis page.
+// The free ends and the orientation arrows for the geometry page, the scale check for the diagnosis page. On the other
+// pages the arrows would take the picks meant for the points where domains start.
 void ZAXCom2DAnalyse::ShowPageMarks() {
   HidePageMarks();
   if (_panel->GetPage() == Page::Geometry) {
+    if (_context == Context::Sketcher) MakeArrows();
     for (const GeometryRow& row : _geometryRows) {
       if (!row.freeEnds) continue;
       for (const ZAXMathPoint2D end : *row.freeEnds) {
@@ -246,6 +271,7 @@ void ZAXCom2DAnalyse::ShowPageMarks() {
 }
 
 void ZAXCom2DAnalyse::HidePageMarks() {
+  _arrows.clear();
   _endPointIndications.clear();
   if (auto* set = CurrentInteractiveSet()) set->RemoveElement(std::exchange(_scaleCheck, nullptr));
 }

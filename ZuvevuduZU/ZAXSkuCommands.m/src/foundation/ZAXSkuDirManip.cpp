@@ -3,9 +3,8 @@
 ZAXSkuDirManip::ZAXSkuDirManip(ZAXCommand* owner, bool manipulable)
     : ZAXSkuManipulatorBase(owner, {Style::Passive}, manipulable),
       _look{.color = manipulable ? ZAXPalette::kClickableArrow : ZAXPalette::kPassiveArrow,
-            .thickness = 3,
-            .priority = kHighlighted.priority,
-            .hidden = true} {}
+            .thickness = 2,
+            .priority = kHighlighted.priority} {}
 
 bool ZAXSkuDirManip::SetOriginAndDirection(ZAXMathPoint2D origin, ZAXMathVector2D direction) {
   if (!GetSketchPlane()) return false;
@@ -15,7 +14,7 @@ bool ZAXSkuDirManip::SetOriginAndDirection(ZAXMathPoint2D origin, ZAXMathVector2
 }
 
 void ZAXSkuDirManip::SetHighlight(bool on, bool refresh) {
-  _look.hidden = !on;
+  _isHighlighted = on;
   if (refresh) Show();
 }
 
@@ -25,5 +24,11 @@ void ZAXSkuDirManip::OnActivate(int handle) {
 }
 
 void ZAXSkuDirManip::BuildRep() {
-  if (_arrow) Figure(1, _look).AddFixedArrow(_arrow->origin, _arrow->direction);
+  if (!_arrow) return;
+  ZAXGraphicAttributeSet look = _look;
+  if (_isHighlighted) {
+    look.color = kHighlighted.color;
+    look.thickness = 3;
+  }
+  Figure(1, look).AddFixedArrow(_arrow->origin, _arrow->direction);
 }

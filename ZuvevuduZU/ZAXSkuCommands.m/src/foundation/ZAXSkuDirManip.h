@@ -2,7 +2,8 @@
 
 #include "foundation/ZAXSkuManipulatorBase.h"
 
-// An arrow that shows a direction while it is highlighted and, if it is manipulable, can be clicked.
+// An arrow that shows a direction, drawn bolder in the highlight colour while it is highlighted, and that can be
+// clicked if it is manipulable.
 class ZAXSkuDirManip : public ZAXSkuManipulatorBase {
   ZAX_CLASS(ZAXSkuDirManip, ZAXSkuManipulatorBase)
 
@@ -12,6 +13,7 @@ class ZAXSkuDirManip : public ZAXSkuManipulatorBase {
   bool SetOriginAndDirection(ZAXMathPoint2D origin, ZAXMathVector2D direction);
   // Without `refresh` it takes effect at the next Show.
   void SetHighlight(bool on, bool refresh = true);
+  bool IsHighlighted() const { return _isHighlighted; }
 
   // 1 from a click until it is reset, else 0.
   int GetActiveHandle() const { return _activeHandle; }
@@ -23,6 +25,7 @@ class ZAXSkuDirManip : public ZAXSkuManipulatorBase {
 
   std::optional<ZAXMathLine2D> _arrow;
   ZAXGraphicAttributeSet _look;
+  bool _isHighlighted = false;
   int _activeHandle = 0;
 };
 
