@@ -1,5 +1,8 @@
 // What the user waits for, through the real commands.
+#include <sstream>
+
 #include "bench/Comparison.h"
+#include "bench/Playing.h"
 #include "bench/Sketches.h"
 #include "host/sketch/Outputs.h"
 #include "standalone/dialog/OpenDialogs.h"
@@ -240,6 +243,27 @@ void IntersectLongSplines(benchmark::State& state) {
   TimeBoolean(state, waves, selected, "2DBooleanIntersect");
 }
 
+// Cancelling the curvature analysis puts back the curves it began with, many, and closes its dialog, which then has no
+// smallest radius to show, however dense the comb that it had set for the one curve picked instead.
+void CancelCurvatureAnalysis(benchmark::State& state) {
+  constexpr int kEllipses = 20;
+  std::ostringstream out;
+  script::Script script(out);
+  std::string selection = "select";
+  for (int i = 0; i < kEllipses; ++i) {
+    const std::string name = "E" + std::to_string(i);
+    Play(state, script, {name + " = ellipse " + std::to_string(30 * i) + " 0 12 5 0"});
+    selection += " " + name;
+  }
+  Play(state, script, {selection, "start 2DCurvatureAnalysis", "set CurvatureAnalysis/Density 1", "press OK"});
+  const std::string density = "set CurvatureAnalysis/Density " + std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] { Play(state, script, {"start 2DCurvatureAnalysis", "click 12 0", density}); });
+    Play(state, script, {"press Cancel"});
+    Prepare(state, [&] { Play(state, script, {"expect idle"}); });
+  }
+}
+
 COMPARE(MoveWithSnapping, kAmongLines);
 COMPARE(PreviewStep, kAmongLines);
 COMPARE(UndoAndRedo, kAmongLines);
@@ -259,5 +283,6 @@ COMPARE(AddStackedCircles, (Scale{"circles", 100, 1'000, 40}));
 COMPARE(IntersectLongSplines, WithoutLimit(InProportion("points", 16)));
 // Its cost for each line still grows a little with the selection: 0.7 us at 300 lines, 1.5 us at 10 000.
 COMPARE(SwitchTypeOfSelection, (Scale{"lines", 1'000, 10'000, 30}));
+COMPARE(CancelCurvatureAnalysis, (Scale{"teeth for each span", 20, 200, 3}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "host/frame.h"
 #include "host/geometry/CurvatureAnalysis.h"
 #include "host/visualization.h"
+#include "standalone/command/Engine.h"
 #include "standalone/geometry/Comb.h"
 #include "standalone/sketch/Sketch.h"
 
@@ -19,20 +20,36 @@ class CombRep : public ZAXRep, private ZAXEventSubscriber {
     }
     if (_curves.empty()) return;
     AddCallback(_curves.begin()->second->Owner().changed, [this](model::Feature& feature, model::Change) {
-      if (_curves.contains(feature.Id())) _comb.reset();
+      if (!_curves.contains(feature.Id())) return;
+      _comb.reset();
+      _changed = true;
     });
   }
 
   const geometry::Comb& GetComb() const {
-    if (_comb) return *_comb;
+    if (!_comb) _comb.emplace(geometry::CombOf(GetShapes(), _style));
+    return *_comb;
+  }
+
+  // Keeps the curves as they are now for GetKeptLargestCurvature.
+  void Keep() {
+    _kept = GetShapes();
+    _changed = false;
+  }
+  // That of the curves as they were kept: the drawn comb's while none of them has changed since.
+  double GetKeptLargestCurvature() const {
+    return _changed ? geometry::CombOf(_kept, _style).largestCurvature : GetComb().largestCurvature;
+  }
+
+ private:
+  std::vector<geometry::Curve> GetShapes() const {
     std::vector<geometry::Curve> shapes;
     for (const auto& curve : std::views::values(_curves)) {
       if (!curve.IsNull()) shapes.push_back(curve->Shape());
     }
-    return _comb.emplace(geometry::CombOf(shapes, _style));
+    return shapes;
   }
 
- private:
   void DrawContent(const ZAXRender& render) const override {
     const ZAXRender teeth = render.Styled({.color = {185, 150, 215}, .pickable = false});
     for (const auto& tooth : GetComb().teeth) teeth.DrawPolyline(tooth);
@@ -43,6 +60,8 @@ class CombRep : public ZAXRep, private ZAXEventSubscriber {
   const CombStyle _style;
   std::map<std::uint64_t, Handle<model::Curve>> _curves;
   mutable std::optional<geometry::Comb> _comb;
+  std::vector<geometry::Curve> _kept;
+  bool _changed = false;
 };
 
 class CombDialog : public ZAXDlgDialog {
@@ -85,6 +104,7 @@ class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
     });
     AddAnalyseNotificationCB(nullptr, ZAXDlgDialog::GetDiaCANCELNotification(), [this] { cancelled(); });
     AddAnalyseNotificationCB(nullptr, ZAXDlgDialog::GetWindCloseNotification(), [this] { cancelled(); });
+    AddCallback(Engine::Get().eventDone, [this] { ShowLargestCurvature(); });
   }
 
   void SetState(State state) override {
@@ -118,7 +138,7 @@ class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
     Withdraw();
     if (!_visible || !_displayed || !_container) return;
     const auto comb = Make<CombRep>(_body, GetShownStyle());
-    if (_dialog) _dialog->ShowLargestCurvature(_body ? std::optional(comb->GetComb().largestCurvature) : std::nullopt);
+    if (_dialog) MeasureLater(_body ? comb : nullptr);
     if (!_body) return;
     _container->SetRep(Place(comb));
     _interactiveSet->AddElement(_container);
@@ -129,6 +149,21 @@ class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
     ZAXMathPlane plane;
     ZAXMathTransformation2D matrix;
   };
+
+  // The dialog's comb is measured at the end of the event, or at once outside of one: a dialog that closes before then,
+  // as cancelling the analysis does after putting back the curves it began with, measures none.
+  void MeasureLater(const Handle<CombRep>& comb) {
+    _measured = comb;
+    if (!_measured) return _dialog->ShowLargestCurvature(std::nullopt);
+    _measured->Keep();
+    if (!Engine::Get().IsBusy()) ShowLargestCurvature();
+  }
+
+  void ShowLargestCurvature() {
+    if (const auto comb = std::exchange(_measured, nullptr); comb && _dialog) {
+      _dialog->ShowLargestCurvature(comb->GetKeptLargestCurvature());
+    }
+  }
 
   // What is set in the dialog is only tried out until OK.
   CombStyle GetShownStyle() const { return _dialog ? _dialog->GetStyle() : _style; }
@@ -150,6 +185,7 @@ class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
   std::optional<View> _view;
   CombStyle _style;
   Owned<CombDialog> _dialog;
+  Handle<CombRep> _measured;
   bool _visible = false;
   bool _displayed = false;
 };
