@@ -99,7 +99,11 @@ void Engine::Recover(const std::string& error) {
       report(further.what());
     }
   }
-  Journal::Get().RollBack(0);
+  try {
+    Journal::Get().RollBack(0);
+  } catch (const std::exception& further) {
+    report(further.what());
+  }
   ReturnFreeMemory();
   _reserve.Refill();
 }
@@ -145,7 +149,14 @@ bool Engine::SuspendRun() {
 void Engine::EndRun(ZAXCancelKind kind) {
   Run& run = *_runs.back();
   const auto close = [&] {
-    if (kind == ZAXCancelKind::Undo) run.history.RollBack(run.history.GetStart());
+    // The run ends even when its rollback fails, as it does again and again once memory runs out; a recovery that
+    // ends the runs one by one would try it for ever.
+    std::exception_ptr failure;
+    try {
+      if (kind == ZAXCancelKind::Undo) run.history.RollBack(run.history.GetStart());
+    } catch (...) {
+      failure = std::current_exception();
+    }
     run.command->RequestDelayedDestruction();
     if (_runs.size() > 1) {
       _runs[_runs.size() - 2]->history.Absorb(run.history);
@@ -155,6 +166,7 @@ void Engine::EndRun(ZAXCancelKind kind) {
     _runs.pop_back();
     _prehighlight = nullptr;
     if (auto* editor = ZAXFrmEditor::GetCurrentEditor(); editor && _runs.empty()) editor->GetHSO().Empty();
+    if (failure) std::rethrow_exception(failure);
   };
   try {
     if (auto* machine = GetMachine()) {

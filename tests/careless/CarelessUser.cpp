@@ -131,6 +131,46 @@ ZAXMathPoint2D CarelessUser::AnyPosition() {
 
 std::string CarelessUser::AnyName() { return Quoted(OneOf(model::Part::Current().GetAllChildren())->GetName()); }
 
+// Most commands that read the selection, and most agents, want elements of one kind: curves, corners and free points,
+// dimensions. Among all that the part holds, those of a kind would seldom come together.
+std::string CarelessUser::NameOfAKind(int kind) {
+  const auto& sketch = *_application->GetSketch();
+  const auto nameOf = [this](const auto& elements) {
+    return elements.empty() ? AnyName() : Quoted(OneOf(elements).template As<ZAXISpecObject>()->GetName());
+  };
+  switch (kind) {
+    case 0:
+      return nameOf(sketch.GetChildren<ZAXI2DCurve>());
+    case 1:
+      return nameOf(sketch.GetChildren<ZAXI2DPoint>());
+    case 2:
+      return nameOf(sketch.GetChildren<ZAXI2DConstraint>());
+    default:
+      return AnyName();
+  }
+}
+
+// Of what a pick agent that listens now takes, by its types; empty when none listens. A click seldom finds an element
+// of a rare kind, such as a free point or a dimension.
+std::string CarelessUser::NameWanted() {
+  // What a picker makes of a path is for itself and its commands alone.
+  struct Peek : ZAXPathElementAgent {
+    using ZAXPathElementAgent::Resolve;
+  };
+  std::vector<ZAXPathElementAgent*> pickers;
+  for (const auto& agent : Engine::Get().GetListeningAgents()) {
+    if (const auto picker = agent.As<ZAXPathElementAgent>()) pickers.push_back(picker.Get());
+  }
+  auto* const picker = OneOf(pickers);
+  if (!picker) return "";
+  Words names;
+  for (const auto& child : model::Part::Current().GetAllChildren()) {
+    const auto taken = (picker->*&Peek::Resolve)(ZAXSktEditorToolbox::BuildPath(child));
+    if (taken && taken->GetLeaf() == child) names.push_back(Quoted(child->GetName()));
+  }
+  return OneOf(names);
+}
+
 std::string CarelessUser::AnyValue() {
   if (Chance(0.7)) return Text(std::round(Between(1, Chance(0.5) ? 12 : 80)));
   return OneOf(Words{"0", "0", "-5", "-40", "0.0000001", "0.001", "0.5", "1", "90", "180", "360", "-180", "1000",
@@ -151,19 +191,20 @@ std::string CarelessUser::Drag() {
 }
 
 std::string CarelessUser::UseTree(const std::string& verb) {
-  if (verb != "pick" || Chance(0.6)) return verb + " " + AnyName();
+  if (verb != "pick") return verb + " " + AnyName();
+  if (Chance(0.4)) {
+    if (auto wanted = NameWanted(); !wanted.empty()) return "pick " + wanted;
+  }
+  if (Chance(0.6)) return "pick " + NameOfAKind(_random() % kKinds);
   const auto owner = OneOf(model::Part::Current().GetOwnFeatures());
   return "pick " + Quoted(owner->GetName()) + " " + OneOf(Words{"face", "edge", "vertex"}) + " " + Text(AnyPosition()) +
          " " + Text(Between(-30, 30));
 }
 
 std::string CarelessUser::Select() {
-  const auto curves = _application->GetSketch()->GetChildren<ZAXI2DCurve>();
-  const bool onlyCurves = Chance(0.5);
+  const int kind = OneOf(std::array{0, 0, 1, 2, 3});  // Curves are wanted most.
   std::string line = "select";
-  for (int count = OneOf(std::array{0, 1, 1, 1, 2, 2, 3, 4, 8}); count > 0; --count) {
-    line += " " + (onlyCurves ? Quoted(OneOf(curves)->GetName()) : AnyName());
-  }
+  for (int count = OneOf(std::array{0, 1, 1, 1, 2, 2, 3, 4, 8}); count > 0; --count) line += " " + NameOfAKind(kind);
   return line;
 }
 

@@ -30,6 +30,10 @@ class CarelessUser {
 
   ZAXMathPoint2D AnyPosition();
   std::string AnyName();
+  // Of a curve, a point or a constraint of the sketch, or of anything, for kinds numbered from 0 to kKinds - 1.
+  std::string NameOfAKind(int kind);
+  static constexpr int kKinds = 4;
+  std::string NameWanted();
   std::string AnyValue();
 
   bool Chance(double probability) { return Between(0, 1) < probability; }
