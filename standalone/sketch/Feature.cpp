@@ -31,8 +31,19 @@ Feature::Feature(Sketch& sketch, const ZAXMetaClass& type, std::string_view stem
 void Feature::Begin() {
   _number = _sketch._names.NextNumber(_stem);
   _record.Edit(*this).exists = true;
-  _sketch.Enter(*this);
-  Link();
+  // Where memory runs out on the way, the feature does not come into being at all: undo would take out what it finds.
+  try {
+    _sketch.Enter(*this);
+    try {
+      Link();
+    } catch (...) {
+      _sketch.Leave(*this);
+      throw;
+    }
+  } catch (...) {
+    _record.Edit(*this).exists = false;
+    throw;
+  }
   _sketch.Announce(*this, Change::Added);
   NotifyInputs(Inputs());
 }
@@ -54,13 +65,23 @@ bool Feature::Delete() {
   return true;
 }
 
+// All or nothing: where memory runs out half way, the uses made so far are taken back.
 void Feature::Link() {
   _placesInInputs.resize(Inputs().size());
-  for (std::uint32_t slot = 0; slot < Inputs().size(); ++slot) {
-    if (Feature* input = Input(slot)) {
-      _placesInInputs[slot] = static_cast<std::uint32_t>(input->_uses.size());
-      input->_uses.push_back({this, slot});
+  std::uint32_t slot = 0;
+  try {
+    for (; slot < Inputs().size(); ++slot) {
+      if (Feature* input = Input(slot)) {
+        _placesInInputs[slot] = static_cast<std::uint32_t>(input->_uses.size());
+        input->_uses.push_back({this, slot});
+      }
     }
+  } catch (...) {
+    // Each use made is the last of its input's, since the later ones are taken back first.
+    while (slot-- > 0) {
+      if (Feature* input = Input(slot)) input->_uses.pop_back();
+    }
+    throw;
   }
 }
 
@@ -80,7 +101,14 @@ void Feature::SetInputs(Features inputs) {
   if (IsNull() || inputs == Inputs()) return;
   Unlink();
   const Features former = std::exchange(_record.Edit(*this).inputs, std::move(inputs));
-  Link();
+  try {
+    Link();
+  } catch (...) {
+    // The former inputs had room for their uses of it, which they keep.
+    _record.Edit(*this).inputs = former;
+    Link();
+    throw;
+  }
   NotifyChanged();
   NotifyInputs(former);
   NotifyInputs(Inputs());

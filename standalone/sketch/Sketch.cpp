@@ -83,11 +83,20 @@ const std::vector<Handle<Feature>>& Sketch::AllFeatures() const {
 
 void Sketch::Enter(Feature& feature) {
   // The last one is never a hole.
-  _isInOrder &= _features.empty() || _features.back()->Id() < feature.Id();
-  feature._placeInSketch = static_cast<std::uint32_t>(_features.size());
+  const bool isInOrder = _features.empty() || _features.back()->Id() < feature.Id();
   _features.emplace_back(&feature);
-  _names.Add(feature, feature._stem, feature._number, feature._record->alias.Text());
-  if (Element* element = feature.AsElement()) _index.Touch(*element);
+  feature._placeInSketch = static_cast<std::uint32_t>(_features.size() - 1);
+  // Where memory runs out on the way, it is not entered at all.
+  try {
+    _names.Add(feature, feature._stem, feature._number, feature._record->alias.Text());
+    if (Element* element = feature.AsElement()) _index.Touch(*element);
+  } catch (...) {
+    _names.Remove(feature, feature._stem, feature._number, feature._record->alias.Text());
+    _features.pop_back();
+    feature._placeInSketch = Feature::kNowhere;
+    throw;
+  }
+  _isInOrder &= isInOrder;
 }
 
 void Sketch::Leave(Feature& feature) {

@@ -114,4 +114,30 @@ TEST_F(OutOfMemoryTest, CopyThatRunsOutLeavesTheSketchAsItWas) {
       " expect constraints parallel 1\n redo\n expect constraints length 1\n expect count line 200");
 }
 
+// However far a copy gets before memory runs out, even half way into making one of its elements, all of it is taken
+// back, and the sketch goes on.
+TEST_F(OutOfMemoryTest, CopyThatRunsOutAnywhereIsTakenBack) {
+  const std::string before = Print();
+  std::size_t failures = 0;
+  const auto subscription = Engine::Get().failed.Subscribe([&](const std::string&) { ++failures; });
+  for (std::size_t more = 1 << 16; more < (8 << 20); more = more * 5 / 4 + 4093) {
+    Play(
+        "drag -10 -10 10000 10\n start 2DTranslate\n set TransfoPanel/DuplicatePanel/DupCheck on\n"
+        " set TransfoPanel/DuplicatePanel/NumDup 20\n set TransfoPanel/DuplicatePanel/InternalCstCheck on\n"
+        " click 0 -20");
+    const std::size_t failuresBefore = failures;
+    {
+      const Budget budget(more);
+      Try("click 1 -40");
+    }
+    MessageBoxes::Get().ClearLog();
+    if (failures == failuresBefore) Play("undo");
+    Play("select");
+    ASSERT_EQ(Engine::Get().GetRunningCommand(), nullptr) << more;
+    ASSERT_EQ(Print(), before) << more;
+  }
+  EXPECT_GT(failures, 10u);
+  Play("expect count line 200\n undo\n expect constraints length 0\n redo\n expect constraints length 1");
+}
+
 }  // namespace
