@@ -26,8 +26,9 @@ class FeatureList {
 
   void Insert(Feature& feature) {
     if (Contains(feature)) return;
-    feature._placesInLists[_listing] = static_cast<std::uint32_t>(_members.size());
+    // A member only once it has its place: memory may run out.
     _members.push_back(&feature);
+    feature._placesInLists[_listing] = static_cast<std::uint32_t>(_members.size() - 1);
   }
   void Erase(Feature& feature) {
     std::uint32_t& place = feature._placesInLists[_listing];
@@ -62,8 +63,13 @@ class FeatureMap {
   // Keeps the value that it holds already, if any.
   void Emplace(Feature& feature, Value value) {
     if (_keys.Contains(feature)) return;
-    _keys.Insert(feature);
     _values.push_back(std::move(value));
+    try {
+      _keys.Insert(feature);
+    } catch (...) {
+      _values.pop_back();
+      throw;
+    }
   }
   template <class Visitor>
   void ForEachValue(Visitor visit) const {
