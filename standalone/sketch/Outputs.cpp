@@ -174,9 +174,19 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
   }
 
   // Its own changes, and those at or next to its chain, make it follow the chain again; those elsewhere do not.
-  void Notice(const Feature& feature, const std::function<bool(const EndCells&)>& endsIn) {
+  // Where another curve now ends is asked only when the chain is: a curve that is being made or copied, as by a pattern
+  // of copies, has no shape to tell that yet, and would build one for each change that it hears.
+  void Notice(Feature& feature, bool isCurve) {
     if (_result.stale) return;
-    _result.stale = &feature == this || _result.walk.seen.Contains(&feature) || endsIn(_result.walk.ends);
+    _result.stale = &feature == this || _result.walk.seen.Contains(&feature);
+    if (_result.stale || !isCurve) return;
+    // So many that following the chain costs no more than asking each.
+    constexpr std::size_t kMostMoved = 4096;
+    _result.stale = _result.moved.size() >= kMostMoved;
+    _result.moved.insert(static_cast<const Curve*>(feature.AsElement()));
+  }
+  void Forget(Feature& feature) {
+    if (const Element* const element = feature.AsElement()) _result.moved.erase(static_cast<const Curve*>(element));
   }
 
  private:
@@ -193,7 +203,18 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     Geometries geometry;
     std::unordered_set<ZAXI2DWFGeometry_var> members;
     Walk walk;
+    // The curves heard of since, which may have come to end at an end of the chain; none that has gone.
+    std::unordered_set<const Curve*> moved;
   };
+
+  // Whether a curve heard of since the chain was followed now ends at one of its ends.
+  bool HasMovedToEnds() const {
+    const bool moved = std::ranges::any_of(_result.moved, [&](const Curve* curve) {
+      return _result.walk.ends.Holds(curve->GetStartPosition()) || _result.walk.ends.Holds(curve->GetEndPosition());
+    });
+    _result.moved.clear();
+    return moved;
+  }
 
   Geometries Seeds() const { return ZAXList<Handle<Feature>>(Inputs()).OfType<ZAXI2DWFGeometry>(); }
 
@@ -202,7 +223,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
   const Computed& Result() const {
     const std::uint64_t now = Owner().Revision();
     if (_result.revision == now) return _result;
-    if (_result.stale || _profiles.heard != now) {
+    if (_result.stale || _profiles.heard != now || HasMovedToEnds()) {
       Walk walk;
       for (const Handle<Feature>& input : Inputs()) walk.See(input.Get());
       Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds(), walk) : Seeds();
@@ -284,15 +305,11 @@ void Profiles::Hear(Feature& feature, Change change) {
   }
   // A curve that is gone leaves a chain as it was unless the chain met it.
   const Element* const element = feature.AsElement();
-  const auto* const curve =
-      element && element->IsCurve() && !feature.IsNull() ? static_cast<const Curve*>(element) : nullptr;
-  std::optional<std::pair<ZAXMathPoint2D, ZAXMathPoint2D>> ends;
-  const auto endsIn = [&](const EndCells& cells) {
-    if (!curve) return false;
-    if (!ends) ends.emplace(curve->GetStartPosition(), curve->GetEndPosition());
-    return cells.Holds(ends->first) || cells.Holds(ends->second);
-  };
-  for (Profile* profile : std::views::values(alive)) profile->Notice(feature, endsIn);
+  const bool isCurve = element && element->IsCurve() && !feature.IsNull();
+  for (Profile* profile : std::views::values(alive)) {
+    if (change == Change::Removed) profile->Forget(feature);
+    profile->Notice(feature, isCurve);
+  }
   heard = sketch.Revision();
 }
 
