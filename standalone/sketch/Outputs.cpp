@@ -134,7 +134,10 @@ struct Profiles {
   std::map<std::uint64_t, Profile*> alive;
   // The sketch's revision when the latest change was heard.
   std::uint64_t heard = 0;
+  // Every profile has been told to follow its chain again since the undo or redo that goes on began.
+  bool allStale = false;
   ZAXSubscription subscription;
+  ZAXSubscription restored;
 };
 
 class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
@@ -185,6 +188,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     _result.stale = _result.moved.size() >= kMostMoved;
     _result.moved.insert(static_cast<const Curve*>(feature.AsElement()));
   }
+  void MarkStale() { _result.stale = true; }
   void Forget(Feature& feature) {
     if (const Element* const element = feature.AsElement()) _result.moved.erase(static_cast<const Curve*>(element));
   }
@@ -296,12 +300,26 @@ std::optional<ZAXProfileAnalysis> Profile::Analyse() const {
 
 Profiles::Profiles(Sketch& sketch)
     : sketch(sketch),
-      subscription(sketch.changed.Subscribe([this](Feature& feature, Change change) { Hear(feature, change); })) {}
+      subscription(sketch.changed.Subscribe([this](Feature& feature, Change change) { Hear(feature, change); })),
+      restored(Journal::Get().restored.Subscribe([this] { allStale = false; })) {}
 
 void Profiles::Hear(Feature& feature, Change change) {
   if (change == Change::Removed) alive.erase(feature.Id());
+  const bool isRestoring = Journal::Get().IsRestoring();
   if (change == Change::Added && !feature.AsElement()) {
-    if (auto* profile = dynamic_cast<Profile*>(&feature)) alive.emplace(feature.Id(), profile);
+    if (auto* profile = dynamic_cast<Profile*>(&feature)) {
+      alive.emplace(feature.Id(), profile);
+      if (isRestoring) profile->MarkStale();
+    }
+  }
+  // An undo or a redo changes many at once, each of which every profile would hear: they all follow their chains
+  // again, as they are next asked for them.
+  if (isRestoring) {
+    if (!std::exchange(allStale, true)) {
+      for (Profile* profile : std::views::values(alive)) profile->MarkStale();
+    }
+    heard = sketch.Revision();
+    return;
   }
   // A curve that is gone leaves a chain as it was unless the chain met it.
   const Element* const element = feature.AsElement();
