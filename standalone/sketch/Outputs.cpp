@@ -318,15 +318,14 @@ void Profiles::Hear(Feature& feature, Change change) {
     if (!std::exchange(allStale, true)) {
       for (Profile* profile : std::views::values(alive)) profile->MarkStale();
     }
-    heard = sketch.Revision();
-    return;
-  }
-  // A curve that is gone leaves a chain as it was unless the chain met it.
-  const Element* const element = feature.AsElement();
-  const bool isCurve = element && element->IsCurve() && !feature.IsNull();
-  for (Profile* profile : std::views::values(alive)) {
-    if (change == Change::Removed) profile->Forget(feature);
-    profile->Notice(feature, isCurve);
+  } else {
+    // A curve that is gone leaves a chain as it was unless the chain met it.
+    const Element* const element = feature.AsElement();
+    const bool isCurve = element && element->IsCurve() && !feature.IsNull();
+    for (Profile* profile : std::views::values(alive)) {
+      if (change == Change::Removed) profile->Forget(feature);
+      profile->Notice(feature, isCurve);
+    }
   }
   heard = sketch.Revision();
 }

@@ -78,6 +78,14 @@ class OutOfMemoryTest : public SketcherTest {
     Play("constrain length Line.3 15");
   }
 
+  // Of the whole row into so many copies with their constraints, waiting for the click that makes them.
+  void StartTranslation(int copies) {
+    Play(
+        "drag -10 -10 10000 10\n start 2DTranslate\n set TransfoPanel/DuplicatePanel/DupCheck on\n"
+        " set TransfoPanel/DuplicatePanel/NumDup " +
+        std::to_string(copies) + "\n set TransfoPanel/DuplicatePanel/InternalCstCheck on\n click 0 -20");
+  }
+
   static constexpr int kLines = 200;
   static constexpr std::size_t kBudget = 64 << 20;
 };
@@ -91,10 +99,7 @@ TEST_F(OutOfMemoryTest, CopyThatRunsOutLeavesTheSketchAsItWas) {
   const auto subscription = Engine::Get().failed.Subscribe([&](const std::string& text) { errors.push_back(text); });
   errors.reserve(100);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    Play(
-        "drag -10 -10 10000 10\n start 2DTranslate\n set TransfoPanel/DuplicatePanel/DupCheck on\n"
-        " set TransfoPanel/DuplicatePanel/NumDup 999\n set TransfoPanel/DuplicatePanel/InternalCstCheck on\n"
-        " click 0 -20");
+    StartTranslation(999);
     {
       const Budget budget(kBudget);
       Try("click 1 -40");
@@ -121,10 +126,7 @@ TEST_F(OutOfMemoryTest, CopyThatRunsOutAnywhereIsTakenBack) {
   std::size_t failures = 0;
   const auto subscription = Engine::Get().failed.Subscribe([&](const std::string&) { ++failures; });
   for (std::size_t more = 1 << 16; more < (8 << 20); more = more * 5 / 4 + 4093) {
-    Play(
-        "drag -10 -10 10000 10\n start 2DTranslate\n set TransfoPanel/DuplicatePanel/DupCheck on\n"
-        " set TransfoPanel/DuplicatePanel/NumDup 20\n set TransfoPanel/DuplicatePanel/InternalCstCheck on\n"
-        " click 0 -20");
+    StartTranslation(20);
     const std::size_t failuresBefore = failures;
     {
       const Budget budget(more);
