@@ -201,8 +201,9 @@ TEST_F(WindowTest, ColorsFollowAStatusThatChangesFromAfar) {
   }
 }
 
-// Typed values go into the palette's fields from the left, so the status line names them in that order.
-TEST_F(WindowTest, TheChamferAsksForItsValuesInTheOrderOfItsFields) {
+// The length makes the chamfer as soon as it is typed, so the status line asks for the angle before it, wherever the
+// palette shows the two fields.
+TEST_F(WindowTest, TheChamferAsksForItsAngleBeforeTheLengthThatEndsIt) {
   Play("line 0 0 40 0\n line 0 0 0 30");
   Open();
   for (const char* key : {"AngleHyp", "L1Angle"}) {
@@ -214,7 +215,7 @@ TEST_F(WindowTest, TheChamferAsksForItsValuesInTheOrderOfItsFields) {
       ASSERT_EQ(fields.size(), 2);
       EXPECT_EQ(fields.front()->objectName().endsWith("Length"), lengthFirst) << key;
       const QString prompt = _window->statusBar()->findChild<QLabel*>()->text();
-      EXPECT_EQ(prompt.indexOf("length") < prompt.indexOf("angle"), lengthFirst) << prompt.toStdString();
+      EXPECT_LT(prompt.indexOf("angle"), prompt.indexOf("length")) << prompt.toStdString();
       Key(Qt::Key_Escape);
     }
   }
