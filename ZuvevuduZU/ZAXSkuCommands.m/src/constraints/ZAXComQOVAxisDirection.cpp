@@ -43,12 +43,17 @@ void ZAXComQOVAxisDirection::ConstrainCurve(const ZAXI2DCurve_var& curve) {
   const auto isToOtherAxis = [&](const auto& relation) {
     return relation->GetElement(1) == otherAxis || relation->GetElement(2) == otherAxis;
   };
+  const Cst wanted = Services::ConstraintOf(_direction);
+  bool hasDirection = false;
   for (const auto& constraint : block->ListConstraints()) {
-    if (constraint->GetCstType() == ZAXCstType::Parallel && isToOtherAxis(constraint)) {
+    if (constraint->GetCreationCode() == wanted) {
+      hasDirection = true;
+    } else if (constraint->GetCstType() == ZAXCstType::Parallel && isToOtherAxis(constraint)) {
       ZAXSkmRestrictedServices::Delete(constraint);
     }
   }
-  ZAXSketchFactoryToolbox::CreateConstraint(Services::ConstraintOf(_direction), curve);
+  // A second one would only hold it twice.
+  if (!hasDirection) ZAXSketchFactoryToolbox::CreateConstraint(wanted, curve);
 }
 
 void ZAXComQOVAxisDirection::AlignPoints(Services::Points points) {
