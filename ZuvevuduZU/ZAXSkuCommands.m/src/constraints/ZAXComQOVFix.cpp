@@ -12,7 +12,8 @@ void ZAXComQOVFix::Activate(ZAXActivation) {
 
 void ZAXComQOVFix::ProcessElement(const ZAXISpecObject_var& element) {
   const auto analysis = ZAXSktEditorToolbox::GetActiveSketchForm<ZAXI2DConstraintAnalysis>();
-  if (analysis && element.Is<ZAXI2DWFGeometry>() && analysis->GetPossibleTypes({element}).Contains(Cst::Fix)) {
+  // What the constraints already hold in place would only be held twice, and the sketch over-defined.
+  if (analysis && element.Is<ZAXI2DWFGeometry>() && analysis->CanConstrain(Cst::Fix, {element})) {
     ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, element);
   }
 }
