@@ -294,7 +294,8 @@ std::function<void()> StateMachine::KeepTyped() const {
     if (auto kept = Of(agent) ? nullptr : agent->KeepTyped()) typed.push_back(std::move(kept));
   }
   if (typed.empty()) return {};
-  return [typed = std::move(typed)] {
+  return [this, typed = std::move(typed)] {
+    if (!IsListening()) return;
     for (const auto& retype : typed) retype();
   };
 }
