@@ -62,7 +62,9 @@ void ZAXComGenericEditPanel::GeneratesOutputLists() {
 void ZAXComGenericEditPanel::EditOutputOn() { Make<ZAXComEdit2DOutputSelector>(_outputProfiles, _otherOutputs); }
 
 void ZAXComGenericEditPanel::Activate(ZAXActivation activation) {
-  if (activation == ZAXActivation::Resume) ShowPanel(true);
+  if (activation != ZAXActivation::Resume) return;
+  if (!_element.IsNull()) FollowElement();
+  ShowPanel(true);
 }
 
 void ZAXComGenericEditPanel::Desactivate() { ShowPanel(false); }
