@@ -16,7 +16,25 @@ struct TapeEntry {
   double byFirst;
   double bySecond;
 };
-using Tape = std::vector<TapeEntry>;
+// The entries of one formula at a time. Cleared, it keeps its room for the next: a solve tapes thousands of formulas,
+// and an entry costs a store.
+class Tape {
+ public:
+  int size() const { return _size; }
+  const TapeEntry& operator[](int entry) const { return _entries[entry]; }
+  void push_back(const TapeEntry& entry) {
+    if (_size == static_cast<int>(_entries.size())) [[unlikely]]
+      Grow();
+    _entries[_size++] = entry;
+  }
+  void clear() { _size = 0; }
+
+ private:
+  void Grow();
+
+  std::vector<TapeEntry> _entries;
+  int _size = 0;
+};
 
 struct Real {
   Real(double constant = 0) : value(constant) {}
