@@ -9,11 +9,6 @@
 namespace solver {
 
 using Variable = int;
-
-struct SineAndCosine {
-  double sine;
-  double cosine;
-};
 inline constexpr Variable kNone = -1;
 
 // One operation for each entry, operands before results.
@@ -23,6 +18,12 @@ struct TapeEntry {
   double byFirst;
   double bySecond;
 };
+
+struct SineAndCosine {
+  double sine;
+  double cosine;
+};
+
 // The entries of one formula at a time. Cleared, it keeps its room for the next: a solve tapes thousands of formulas,
 // and an entry costs a store.
 class Tape {
