@@ -196,6 +196,37 @@ void SwitchTypeOfSelection(benchmark::State& state) {
   }
 }
 
+// The horizontal command over free points, which it puts on a new line one by one with a solve after each, while the
+// sketch publishes many profiles elsewhere. Each solve moves every point put on the line before, and a profile follows
+// its chain again only if the chain met what moved: the profiles that hear of a point are only those whose chains
+// touch it. Each profile is asked for its chain before each run, as the display asks for it.
+void AlignPointsAmongProfiles(benchmark::State& state) {
+  constexpr int kPoints = 300;
+  Sketcher field;
+  std::vector<ZAXI2DProfileDefinition_var> profiles;
+  for (int i = 0; i < state.range(); ++i) {
+    const ZAXI2DLine_var line = field.sketch.CreateLine({30.0 * i, -100}, {30.0 * i + 20, -100});
+    profiles.push_back(ZAXSkmOutputs::CreateOutputProfile(&field.sketch, {line}));
+  }
+  std::vector<ZAXI2DPoint_var> points;
+  ZAXPathList selected;
+  for (int i = 0; i < kPoints; ++i) {
+    points.push_back(field.sketch.CreatePoint({i * 1.0, i % 7 * 0.5}));
+    selected.push_back(ZAXSktEditorToolbox::BuildPath(points.back()));
+  }
+  field.sketch.Solve();
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      for (const auto& profile : profiles) profile->GetOutputGeometry();
+      field.application.Select(selected);
+    });
+    Check(state, field.application.StartHeader("2DHorizontal"), "not started");
+    Check(state, std::abs(points.back()->GetPosition().y - points.front()->GetPosition().y) < 1e-9, "not aligned");
+    Prepare(state, [&] { Check(state, field.application.Undo(), "nothing done"); });
+  }
+}
+
 // From the press of the button to the undo of the result, the curve selected anew each time.
 void TimeBoolean(benchmark::State& state, Sketcher& sketcher, const ZAXI2DCurve_var& selected, const char* header) {
   sketcher.sketch.Solve();
@@ -284,5 +315,6 @@ COMPARE(IntersectLongSplines, WithoutLimit(InProportion("points", 16)));
 // Its cost for each line still grows a little with the selection: 0.7 us at 300 lines, 1.5 us at 10 000.
 COMPARE(SwitchTypeOfSelection, (Scale{"lines", 1'000, 10'000, 30}));
 COMPARE(CancelCurvatureAnalysis, (Scale{"teeth for each span", 20, 200, 3}));
+COMPARE(AlignPointsAmongProfiles, (Scale{"profiles", 10, 1'000, 3}));
 
 }  // namespace
