@@ -32,8 +32,8 @@ double RootBetween(const Function& f, double a, double fa, double b, double fb) 
   return b;
 }
 
-// The same root, found by Newton's steps along the slope that `slope` gives wherever they stay within the bracket, which
-// each value narrows; a root that they do not reach in a few steps, as at a jump, is left to `RootBetween`.
+// The same root, found by Newton's steps along the slope that `slope` gives wherever they stay within the bracket,
+// which each value narrows; a root that they do not reach in a few steps, as at a jump, is left to `RootBetween`.
 template <class Function, class Slope>
 double NewtonBetween(const Function& f, const Slope& slope, double a, double fa, double b, double fb) {
   constexpr int kMaxSteps = 12;
