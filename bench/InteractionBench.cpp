@@ -295,6 +295,32 @@ void CancelCurvatureAnalysis(benchmark::State& state) {
   }
 }
 
+// The teeth stand at equal lengths along hyperbolas, whose length grows the fastest away from their parameter: each
+// tooth is to cost the same however close they stand.
+void DenserCombOnHyperbolas(benchmark::State& state) {
+  constexpr int kHyperbolas = 40;
+  constexpr double kPitch = 60;
+  constexpr ZAXMathVector2D kToEnd{40.27, 30.05};  // the places of the parameters -3 and 3, six spans apart
+  std::ostringstream out;
+  script::Script script(out);
+  auto& sketch = *script.App().GetSketch().As<model::Sketch>();
+  std::string selection = "select";
+  for (int i = 0; i < kHyperbolas; ++i) {
+    const ZAXMathPoint2D center{kPitch * i, 0};
+    const auto hyperbola =
+        sketch.CreateHyperbola({center, {1, 0}, 4, 3}, center + ZAXMathVector2D{kToEnd.x, -kToEnd.y}, center + kToEnd);
+    selection += " " + ZAXSkmRestrictedServices::GetName(hyperbola);
+  }
+  sketch.Solve();
+  Engine::Get().ClearHistory();
+  Play(state, script, {selection, "start 2DCurvatureAnalysis"});
+  const std::string density = "set CurvatureAnalysis/Density " + std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] { Play(state, script, {"set CurvatureAnalysis/Density 1"}); });
+    Play(state, script, {density});
+  }
+}
+
 COMPARE(MoveWithSnapping, kAmongLines);
 COMPARE(PreviewStep, kAmongLines);
 COMPARE(UndoAndRedo, kAmongLines);
@@ -316,5 +342,6 @@ COMPARE(IntersectLongSplines, WithoutLimit(InProportion("points", 16)));
 COMPARE(SwitchTypeOfSelection, (Scale{"lines", 1'000, 10'000, 30}));
 COMPARE(CancelCurvatureAnalysis, (Scale{"teeth for each span", 20, 200, 3}));
 COMPARE(AlignPointsAmongProfiles, (Scale{"profiles", 10, 1'000, 3}));
+COMPARE(DenserCombOnHyperbolas, (Scale{"teeth for each span", 4, 40, 10}));
 
 }  // namespace
