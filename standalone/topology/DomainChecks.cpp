@@ -256,12 +256,24 @@ std::optional<std::size_t> CrossingCount(ZAXMathPoint2D from, ZAXMathPoint2D to,
 
 ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() const {
   ZAXList<ZAXISpecObject_var> wrong;
+  std::unordered_set<ZAXISpecObject_var> found;
+  // Most points of a large sketch hold only curves, which it would cost a list of users each to learn.
+  const auto isConstrained = [](const ZAXI2DPoint_var& point) {
+    const auto own = point.As<model::Feature>();
+    bool isUsed = !own;
+    if (own) own->ForEachUser([&](model::Feature& user) { isUsed = isUsed || QueryPointer<ZAXI2DConstraint>(&user); });
+    return isUsed;
+  };
   for (const auto& element : _elements) {
     auto points = element->GetPoints();
     if (const auto point = element.As<ZAXI2DPoint>()) points.push_back(point);
     for (const auto& point : points) {
+      if (!isConstrained(point)) continue;
       for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
-        if (IsUnmet(constraint, point)) wrong.AppendUnique(constraint.As<ZAXISpecObject>());
+        if (!IsUnmet(constraint, point)) continue;
+        if (auto feature = constraint.As<ZAXISpecObject>(); found.insert(feature).second) {
+          wrong.push_back(std::move(feature));
+        }
       }
     }
   }

@@ -88,7 +88,11 @@ bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {
 // Curves as the edges of a graph whose vertices are the places where they end.
 class Graph {
  public:
-  explicit Graph(double resolution) : _grid(resolution) {}
+  Graph(double resolution, std::size_t curves) : _grid(resolution) {
+    _edges.reserve(curves);
+    _grid.Reserve(2 * curves);
+    _vertices.reserve(2 * curves);
+  }
 
   void Add(const ZAXI2DCurve_var& curve) {
     Edge edge{curve};
@@ -323,10 +327,11 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   _domainsOf.clear();
   _endingAt.clear();
 
-  Graph graph(_resolution);
+  const auto curves = _elements.OfType<ZAXI2DCurve>();
+  Graph graph(_resolution, curves.size());
   PointUses uses;
   uses.reserve(_elements.size());
-  for (const auto& curve : _elements.OfType<ZAXI2DCurve>()) {
+  for (const auto& curve : curves) {
     if (IsDegenerated(curve, _resolution)) {
       _degenerated.push_back(curve);
     } else {
@@ -336,21 +341,29 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   }
   _branching = graph.HasBranches();
 
-  std::map<std::uint64_t, ZAXSkmDomain> byAge;
+  // The chains come oldest first, as their first curves were added, and so do the points: merged, the domains are in
+  // the order of their oldest elements.
+  std::vector<std::pair<std::uint64_t, ZAXSkmDomain>> byAge;
   for (ZAXSkmDomain& chain : graph.Chains()) {
     const std::uint64_t age =
         std::ranges::min(chain.edges | std::views::transform([](const ZAXSkmEdge& edge) { return AgeOf(edge.curve); }));
-    byAge.emplace(age, std::move(chain));
+    byAge.emplace_back(age, std::move(chain));
   }
+  const auto chains = std::ssize(byAge);
   for (const auto& point : _elements.OfType<ZAXI2DPoint>()) {
     if (IsOwnDomain(point, uses)) {
-      byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
+      byAge.emplace_back(AgeOf(point), ZAXSkmDomain{.point = point});
     } else if (point->GetEltType() == EltType::Standard) {
       _wrongPoints.push_back(point);
     }
   }
+  const auto age = [](const auto& entry) { return entry.first; };
+  const auto points = byAge.begin() + chains;
+  if (!std::ranges::is_sorted(byAge.begin(), points, {}, age)) std::ranges::sort(byAge.begin(), points, {}, age);
+  std::ranges::inplace_merge(byAge, points, {}, age);
 
   _domains.clear();
+  _domains.reserve(byAge.size());
   _domainsOf.reserve(_elements.size());
   std::unordered_map<const ZAXList<ZAXI2DPoint_var>*, std::shared_ptr<ZAXRawCollint>> endingAt;
   for (ZAXSkmDomain& domain : std::views::values(byAge)) {

@@ -14,6 +14,10 @@ class VertexGrid {
   explicit VertexGrid(double resolution) : _resolution(resolution) {}
 
   std::size_t Size() const { return _places.size(); }
+  void Reserve(std::size_t places) {
+    _places.reserve(places);
+    _cells.reserve(places);
+  }
 
   std::size_t PlaceOf(ZAXMathPoint2D position) {
     // With cells twice the resolution wide, what is near lies in the cells of the four corners round the position.
