@@ -99,15 +99,37 @@ ZAXUnicodeString DescribeScale(const ZAXI2DAnalysis_var& checker, const ZAXBaseU
   return texts.at(static_cast<std::size_t>(status));
 }
 
-ZAXListValZAXBaseUnknown_var GetListedConstraints(const ZAXISketch_var& sketch) {
-  const auto features = sketch->GetAllChildren();
-  ZAXListValZAXBaseUnknown_var constraints = features.OfType<ZAXI2DConstraint>();
-  constraints.Append(features.OfType<ZAXI2DFixTogether>());
-  if (ZAXSkuFLAGS::QOV_PROFILE_OFFSET) constraints.Append(features.OfType<ZAXI2DProfileOffset>());
-  return constraints;
+bool IsListed(const ZAXI2DWFGeometry_var& element, const ZAXI2DAxis_var& axes) {
+  return !element.Is<ZAXI2DOperator>() && !axes->Contains(element);
+}
+
+bool IsDefinedByConstruction(const ZAXISketch_var& sketch, ZAXSolvingStatus status, const auto& geometry) {
+  return status == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch) &&
+         std::ranges::all_of(geometry, [&](const auto& element) {
+           return !SharesFlawOfSketch(element, status) ||
+                  ZAXSkmRestrictedServices::IsWellDefinedByConstruction(element);
+         });
 }
 
 }  // namespace
+
+Contents::Contents(const ZAXISketch_var& sketch) {
+  const auto axes = sketch->GetAxisSystem();
+  for (const auto& feature : sketch->GetAllChildren()) {
+    const auto isOperator = feature.As<ZAXI2DOperator>();
+    if (isOperator) operators.push_back(isOperator);
+    const auto element = feature.As<ZAXI2DWFGeometry>();
+    if (element && !isOperator && !axes->Contains(element)) geometry.push_back(element);
+    if (const auto constraint = feature.As<ZAXI2DConstraint>()) constraints.push_back(constraint);
+    if (const auto set = feature.As<ZAXI2DFixTogether>()) fixTogethers.push_back(set);
+    if (ZAXSkuFLAGS::QOV_PROFILE_OFFSET) {
+      if (const auto offset = feature.As<ZAXI2DProfileOffset>()) profileOffsets.push_back(offset);
+    }
+    if (ZAXSkuFLAGS::QOV14_PROFILE) {
+      if (const auto output = feature.As<ZAXI2DOutput>()) outputs.push_back(output);
+    }
+  }
+}
 
 ZAXUnicodeString Diagnosis::GetText() const {
   return StatusText(isDefinedByConstruction ? ZAXElementStatus::ByConstruction : AsElementStatus(status));
@@ -121,9 +143,7 @@ bool SharesFlawOfSketch(const ZAXBaseUnknown_var& element, ZAXSolvingStatus stat
 
 ZAXList<ZAXI2DWFGeometry_var> GetListedGeometry(const ZAXISketch_var& sketch) {
   auto geometry = sketch->GetChildren<ZAXI2DWFGeometry>();
-  std::erase_if(geometry, [axes = sketch->GetAxisSystem()](const ZAXI2DWFGeometry_var& element) {
-    return element.Is<ZAXI2DOperator>() || axes->Contains(element);
-  });
+  std::erase_if(geometry, [axes = sketch->GetAxisSystem()](const auto& element) { return !IsListed(element, axes); });
   return geometry;
 }
 
@@ -131,13 +151,19 @@ Diagnosis Diagnose(const ZAXISketch_var& sketch) {
   Diagnosis diagnosis{.status = sketch->GetStatus(), .concerned = GetListedGeometry(sketch)};
   std::erase_if(diagnosis.concerned,
                 [&](const auto& element) { return !SharesFlawOfSketch(element, diagnosis.status); });
-  diagnosis.isDefinedByConstruction =
-      diagnosis.status == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch) &&
-      std::ranges::all_of(diagnosis.concerned, ZAXSkmRestrictedServices::IsWellDefinedByConstruction);
+  diagnosis.isDefinedByConstruction = IsDefinedByConstruction(sketch, diagnosis.status, diagnosis.concerned);
   return diagnosis;
 }
 
-std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, DiagnosisFilter listed) {
+ZAXUnicodeString DescribeSolvingStatus(const ZAXISketch_var& sketch, const Contents& contents) {
+  const ZAXSolvingStatus status = sketch->GetStatus();
+  return Diagnosis{.status = status,
+                   .isDefinedByConstruction = IsDefinedByConstruction(sketch, status, contents.geometry)}
+      .GetText();
+}
+
+std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const Contents& contents,
+                                            DiagnosisFilter listed) {
   const bool isStrict = sketch->GetStatus() == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch);
   const auto checker = sketch.As<ZAXI2DAnalysis>();
   std::vector<DiagnosisRow> rows;
@@ -152,15 +178,18 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, Diagno
     if (ZAXSkuFLAGS::QOV_SKETCHANALYSIS_SCALECHECK) cells.push_back(DescribeScale(checker, element));
     rows.push_back({std::move(cells), element});
   };
-  for (const auto& element : GetListedGeometry(sketch)) {
+  for (const auto& element : contents.geometry) {
     if (!listed.construction && element->GetEltType() == EltType::Construction) continue;
     add(element, Text("StrGeometryType") + DescribeEltType(element),
         ZAXSkmRestrictedServices::GetName(ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element)));
   }
   if (!listed.constraints) return rows;
-  for (const auto& constraint : GetListedConstraints(sketch)) {
+  const auto addConstraint = [&](const ZAXBaseUnknown_var& constraint) {
     add(constraint, DescribeConstraintType(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
-  }
+  };
+  std::ranges::for_each(contents.constraints, addConstraint);
+  std::ranges::for_each(contents.fixTogethers, addConstraint);
+  std::ranges::for_each(contents.profileOffsets, addConstraint);
   return rows;
 }
 
