@@ -264,18 +264,21 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
     if (own) own->ForEachUser([&](model::Feature& user) { isUsed = isUsed || QueryPointer<ZAXI2DConstraint>(&user); });
     return isUsed;
   };
-  for (const auto& element : _elements) {
-    auto points = element->GetPoints();
-    if (const auto point = element.As<ZAXI2DPoint>()) points.push_back(point);
-    for (const auto& point : points) {
-      if (!isConstrained(point)) continue;
-      for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
-        if (!IsUnmet(constraint, point)) continue;
-        if (auto feature = constraint.As<ZAXISpecObject>(); found.insert(feature).second) {
-          wrong.push_back(std::move(feature));
-        }
-      }
+  const auto check = [&](const ZAXI2DPoint_var& point) {
+    if (!isConstrained(point)) return;
+    for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
+      if (!IsUnmet(constraint, point)) continue;
+      if (auto feature = constraint.As<ZAXISpecObject>(); found.insert(feature).second)
+        wrong.push_back(std::move(feature));
     }
+  };
+  for (const auto& element : _elements) {
+    if (const auto curve = element.As<model::Curve>()) {
+      curve->ForEachPoint([&](model::Point& point) { check(&point); });
+    } else {
+      for (const auto& point : element->GetPoints()) check(point);
+    }
+    if (const auto point = element.As<ZAXI2DPoint>()) check(point);
   }
   return wrong;
 }

@@ -18,9 +18,17 @@ bool IsOfMode(const ZAXI2DWFGeometry_var& element, ZAXAnalysisMode mode) {
 }
 
 ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
-  if (!sketch) return {};
-  auto elements = sketch->GetChildren<ZAXI2DWFGeometry>();
-  std::erase_if(elements, [mode](const ZAXI2DWFGeometry_var& element) { return !IsOfMode(element, mode); });
+  ZAXList<ZAXI2DWFGeometry_var> elements;
+  const auto take = [&](ZAXBaseUnknown* feature) {
+    if (ZAXI2DWFGeometry_var element = QueryPointer<ZAXI2DWFGeometry>(feature); element && IsOfMode(element, mode))
+      elements.push_back(std::move(element));
+  };
+  // Its own list spares a reference to each feature, which a large sketch has no room for in the caches.
+  if (const auto own = sketch.As<model::Sketch>()) {
+    for (const auto& feature : own->AllFeatures()) take(feature.Get());
+  } else if (sketch) {
+    for (const auto& feature : sketch->GetAllChildren()) take(feature.GetImpl());
+  }
   return elements;
 }
 
@@ -201,7 +209,12 @@ class Graph {
 using PointUses = std::unordered_map<const ZAXBaseUnknown*, bool>;
 
 void NoteUses(const ZAXI2DCurve_var& curve, PointUses& uses) {
-  for (const auto& point : curve->GetPoints()) uses.try_emplace(point.GetImpl(), false);
+  const auto note = [&](const ZAXBaseUnknown* point) { uses.try_emplace(point, false); };
+  if (const auto own = curve.As<model::Curve>()) {
+    own->ForEachPoint([&](model::Point& point) { note(point.GetImpl()); });
+  } else {
+    for (const auto& point : curve->GetPoints()) note(point.GetImpl());
+  }
   for (const auto& end : {curve->GetStartPoint(), curve->GetEndPoint()}) uses[end.GetImpl()] = true;
 }
 
@@ -315,7 +328,11 @@ ZAXRawCollint ZAXSkmTopologicalAnalysis::GetDomains(const ZAXBaseUnknown_var& el
 void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element,
                                                std::vector<const ZAXRawCollint*>& lists) const {
   lists.clear();
-  if (const auto found = _domainsOf.find(element); found != _domainsOf.end()) lists.push_back(&found->second);
+  if (const auto one = _domainOf.find(element); one != _domainOf.end()) {
+    lists.push_back(&_alone[one->second]);
+  } else if (const auto found = _domainsOf.find(element); found != _domainsOf.end()) {
+    lists.push_back(&found->second);
+  }
   if (const auto ending = _endingAt.find(element); ending != _endingAt.end()) {
     for (const auto& chains : ending->second) lists.push_back(chains.get());
   }
@@ -324,10 +341,17 @@ void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element
 void ZAXSkmTopologicalAnalysis::Analyse() {
   _degenerated.clear();
   _wrongPoints.clear();
+  _domainOf.clear();
   _domainsOf.clear();
+  _alone.clear();
   _endingAt.clear();
 
-  const auto curves = _elements.OfType<ZAXI2DCurve>();
+  ZAXList<ZAXI2DCurve_var> curves;
+  ZAXList<ZAXI2DPoint_var> points;
+  for (const auto& element : _elements) {
+    if (auto curve = element.As<ZAXI2DCurve>()) curves.push_back(std::move(curve));
+    if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
+  }
   Graph graph(_resolution, curves.size());
   PointUses uses;
   uses.reserve(_elements.size());
@@ -350,7 +374,7 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
     byAge.emplace_back(age, std::move(chain));
   }
   const auto chains = std::ssize(byAge);
-  for (const auto& point : _elements.OfType<ZAXI2DPoint>()) {
+  for (const auto& point : points) {
     if (IsOwnDomain(point, uses)) {
       byAge.emplace_back(AgeOf(point), ZAXSkmDomain{.point = point});
     } else if (point->GetEltType() == EltType::Standard) {
@@ -358,21 +382,34 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
     }
   }
   const auto age = [](const auto& entry) { return entry.first; };
-  const auto points = byAge.begin() + chains;
-  if (!std::ranges::is_sorted(byAge.begin(), points, {}, age)) std::ranges::sort(byAge.begin(), points, {}, age);
-  std::ranges::inplace_merge(byAge, points, {}, age);
+  const auto lonePoints = byAge.begin() + chains;
+  if (!std::ranges::is_sorted(byAge.begin(), lonePoints, {}, age))
+    std::ranges::sort(byAge.begin(), lonePoints, {}, age);
+  std::ranges::inplace_merge(byAge, lonePoints, {}, age);
 
   _domains.clear();
   _domains.reserve(byAge.size());
-  _domainsOf.reserve(_elements.size());
+  _alone.reserve(byAge.size() + 1);
+  _alone.emplace_back();
+  _domainOf.reserve(_elements.size() + 2 * curves.size());
+  // Numbers come in rising order, so each is added once.
+  const auto note = [&](const ZAXBaseUnknown_var& element, int number) {
+    if (const auto many = _domainsOf.find(element); many != _domainsOf.end()) return AddNumber(many->second, number);
+    const auto [one, isNew] = _domainOf.try_emplace(element, number);
+    if (isNew || one->second == number) return;
+    _domainsOf.emplace(element, ZAXRawCollint{one->second, number});
+    _domainOf.erase(one);
+  };
   std::unordered_map<const ZAXList<ZAXI2DPoint_var>*, std::shared_ptr<ZAXRawCollint>> endingAt;
   for (ZAXSkmDomain& domain : std::views::values(byAge)) {
     const int number = _domains.Size() + 1;
-    for (const auto& element : domain.GetGeometry()) _domainsOf[element].push_back(number);
+    _alone.push_back({number});
+    if (!domain.HasCurves()) note(domain.point, number);
+    for (const ZAXSkmEdge& edge : domain.edges) note(edge.curve, number);
     // A point touches the chains of its curves, and those that end where it is.
     for (const ZAXSkmEdge& edge : domain.edges) {
       for (const auto& point : {edge.curve->GetStartPoint(), edge.curve->GetEndPoint()}) {
-        if (point) AddNumber(_domainsOf[point], number);
+        if (point) note(point, number);
       }
     }
     for (const ZAXSkmVertex& end : domain.ends ? std::span(*domain.ends) : std::span<const ZAXSkmVertex>{}) {
