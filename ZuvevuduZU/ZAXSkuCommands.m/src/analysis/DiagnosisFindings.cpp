@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "analysis/Findings.h"
 #include "host/settings.h"
 #include "host/sketch/Analysis.h"
@@ -57,9 +60,8 @@ ZAXUnicodeString DescribeStatus(const ZAXBaseUnknown_var& element, bool underDef
   return StatusText(isExcused ? ZAXElementStatus::ByConstruction : status);
 }
 
-ZAXUnicodeString DescribeEltType(const ZAXBaseUnknown_var& element) {
-  const auto properties = element.As<ZAXI2DProperties>();
-  switch (properties ? properties->GetEltType() : EltType::Standard) {
+ZAXUnicodeString DescribeEltType(EltType type) {
+  switch (type) {
     case EltType::Axis:
       return Text("StrAxisGeom");
     case EltType::Construction:
@@ -72,12 +74,36 @@ ZAXUnicodeString DescribeEltType(const ZAXBaseUnknown_var& element) {
   return {};
 }
 
-ZAXUnicodeString DescribeConstraintType(const ZAXBaseUnknown_var& constraint) {
-  auto text = Text("StrConstraintType") + DescribeEltType(constraint);
-  const auto activity = constraint.As<ZAXIMechanicalProperties>();
-  if (activity && activity->IsInactive()) text += Text("StrInactivatedConstr");
-  return text;
-}
+// The type column says the same of most rows: each of its few texts is put together once.
+class TypeTexts {
+ public:
+  const ZAXUnicodeString& OfGeometry(const ZAXBaseUnknown_var& element) {
+    return Find({false, TypeOf(element), false}, "StrGeometryType");
+  }
+  const ZAXUnicodeString& OfConstraint(const ZAXBaseUnknown_var& constraint) {
+    const auto activity = constraint.As<ZAXIMechanicalProperties>();
+    return Find({true, TypeOf(constraint), activity && activity->IsInactive()}, "StrConstraintType");
+  }
+
+ private:
+  using Key = std::tuple<bool, EltType, bool>;  // a constraint, its type, inactive
+
+  static EltType TypeOf(const ZAXBaseUnknown_var& element) {
+    const auto properties = element.As<ZAXI2DProperties>();
+    return properties ? properties->GetEltType() : EltType::Standard;
+  }
+
+  const ZAXUnicodeString& Find(const Key& key, const char* kind) {
+    const auto [found, isNew] = _texts.try_emplace(key);
+    if (isNew) {
+      found->second = Text(kind) + DescribeEltType(std::get<1>(key));
+      if (std::get<2>(key)) found->second += Text("StrInactivatedConstr");
+    }
+    return found->second;
+  }
+
+  std::map<Key, ZAXUnicodeString> _texts;
+};
 
 ZAXUnicodeString DescribeFixTogether(const ZAXI2DFixTogether_var& set) {
   if (!set) return {};
@@ -167,6 +193,10 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const 
   const bool isStrict = sketch->GetStatus() == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch);
   const auto checker = sketch.As<ZAXI2DAnalysis>();
   std::vector<DiagnosisRow> rows;
+  rows.reserve(contents.geometry.size() +
+               (listed.constraints
+                    ? contents.constraints.size() + contents.fixTogethers.size() + contents.profileOffsets.size()
+                    : 0));
   const auto add = [&](const ZAXBaseUnknown_var& element, ZAXUnicodeString type, ZAXUnicodeString set) {
     // Each text is moved in: a sketch of a million elements has as many rows.
     Cells cells;
@@ -178,14 +208,15 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const 
     if (ZAXSkuFLAGS::QOV_SKETCHANALYSIS_SCALECHECK) cells.push_back(DescribeScale(checker, element));
     rows.push_back({std::move(cells), element});
   };
+  TypeTexts types;
   for (const auto& element : contents.geometry) {
     if (!listed.construction && element->GetEltType() == EltType::Construction) continue;
-    add(element, Text("StrGeometryType") + DescribeEltType(element),
+    add(element, types.OfGeometry(element),
         ZAXSkmRestrictedServices::GetName(ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element)));
   }
   if (!listed.constraints) return rows;
   const auto addConstraint = [&](const ZAXBaseUnknown_var& constraint) {
-    add(constraint, DescribeConstraintType(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
+    add(constraint, types.OfConstraint(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
   };
   std::ranges::for_each(contents.constraints, addConstraint);
   std::ranges::for_each(contents.fixTogethers, addConstraint);
