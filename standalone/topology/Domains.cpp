@@ -17,11 +17,18 @@ bool IsOfMode(const ZAXI2DWFGeometry_var& element, ZAXAnalysisMode mode) {
   return element->GetEltType() == EltType::Standard && !(own && model::IsPublishedAsPlane(*own));
 }
 
+bool TakesPart(const ZAXI2DWFGeometry_var& element) {
+  const auto own = element.As<model::Element>();
+  return !own.IsNull() && own->IsShown() && !own->IsOfAxisSystem() && own->GetKind() != model::Kind::Tangent &&
+         own->GetKind() != model::Kind::Other && !model::IsDormant(*own);
+}
+
+// Those that take part, in one walk over the features.
 ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
   ZAXList<ZAXI2DWFGeometry_var> elements;
   const auto take = [&](ZAXBaseUnknown* feature) {
-    if (ZAXI2DWFGeometry_var element = QueryPointer<ZAXI2DWFGeometry>(feature); element && IsOfMode(element, mode))
-      elements.push_back(std::move(element));
+    ZAXI2DWFGeometry_var element = QueryPointer<ZAXI2DWFGeometry>(feature);
+    if (element && IsOfMode(element, mode) && TakesPart(element)) elements.push_back(std::move(element));
   };
   // Its own list spares a reference to each feature, which a large sketch has no room for in the caches.
   if (const auto own = sketch.As<model::Sketch>()) {
@@ -30,12 +37,6 @@ ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAX
     for (const auto& feature : sketch->GetAllChildren()) take(feature.GetImpl());
   }
   return elements;
-}
-
-bool TakesPart(const ZAXI2DWFGeometry_var& element) {
-  const auto own = element.As<model::Element>();
-  return !own.IsNull() && own->IsShown() && !own->IsOfAxisSystem() && own->GetKind() != model::Kind::Tangent &&
-         own->GetKind() != model::Kind::Other && !model::IsDormant(*own);
 }
 
 struct BitsHash {
@@ -98,8 +99,8 @@ class Graph {
  public:
   Graph(double resolution, std::size_t curves) : _grid(resolution) {
     _edges.reserve(curves);
-    _grid.Reserve(2 * curves);
-    _vertices.reserve(2 * curves);
+    _grid.Reserve(curves);
+    _vertices.reserve(curves);
   }
 
   void Add(const ZAXI2DCurve_var& curve) {
@@ -243,8 +244,15 @@ ZAXList<ZAXI2DWFGeometry_var> ZAXSkmDomain::GetGeometry() const {
   return {point};
 }
 
-ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode)
-    : ZAXSkmTopologicalAnalysis(AnalysedElements(sketch, mode)) {}
+ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
+  if (!sketch.Is<model::Sketch>()) {
+    *this = ZAXSkmTopologicalAnalysis(AnalysedElements(sketch, mode));
+    return;
+  }
+  // Its features come oldest first, each once: in the order that the other constructor would give them.
+  _elements = AnalysedElements(sketch, mode);
+  Analyse();
+}
 
 ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch,
                                                      const ZAXList<ZAXI2DCurve_var>& curves)
@@ -288,8 +296,7 @@ std::shared_ptr<const ZAXSkmTopologicalAnalysis> ZAXSkmTopologicalAnalysis::Shar
 
 // Any curve that is not degenerated makes a chain.
 bool ZAXSkmTopologicalAnalysis::HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
-  auto elements = AnalysedElements(sketch, mode);
-  std::erase_if(elements, [](const ZAXI2DWFGeometry_var& element) { return !TakesPart(element); });
+  const auto elements = AnalysedElements(sketch, mode);
   const double resolution = ZAXZuvevuduZUTolerance::GetResolution();
   PointUses uses;
   for (const auto& curve : elements.OfType<ZAXI2DCurve>()) {
@@ -346,16 +353,15 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   _alone.clear();
   _endingAt.clear();
 
-  ZAXList<ZAXI2DCurve_var> curves;
-  ZAXList<ZAXI2DPoint_var> points;
-  for (const auto& element : _elements) {
-    if (auto curve = element.As<ZAXI2DCurve>()) curves.push_back(std::move(curve));
-    if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
-  }
-  Graph graph(_resolution, curves.size());
+  // In one walk: a large sketch has no room in the caches for its elements.
+  Graph graph(_resolution, _elements.size());
   PointUses uses;
   uses.reserve(_elements.size());
-  for (const auto& curve : curves) {
+  ZAXList<ZAXI2DPoint_var> points;
+  for (const auto& element : _elements) {
+    if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
+    const auto curve = element.As<ZAXI2DCurve>();
+    if (!curve) continue;
     if (IsDegenerated(curve, _resolution)) {
       _degenerated.push_back(curve);
     } else {
@@ -391,7 +397,7 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   _domains.reserve(byAge.size());
   _alone.reserve(byAge.size() + 1);
   _alone.emplace_back();
-  _domainOf.reserve(_elements.size() + 2 * curves.size());
+  _domainOf.reserve(2 * _elements.size());
   // Numbers come in rising order, so each is added once.
   const auto note = [&](const ZAXBaseUnknown_var& element, int number) {
     if (const auto many = _domainsOf.find(element); many != _domainsOf.end()) return AddNumber(many->second, number);
