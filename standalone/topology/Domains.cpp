@@ -104,7 +104,7 @@ class Graph {
   }
 
   void Add(const ZAXI2DCurve_var& curve) {
-    Edge edge{curve};
+    Edge edge{curve.Get()};
     if (!curve->IsClosed() || curve->GetStartPoint()) {
       edge.vertices = {Attach(curve->GetStartPosition(), {_edges.size(), false}),
                        Attach(curve->GetEndPosition(), {_edges.size(), true})};
@@ -127,7 +127,7 @@ class Graph {
 
  private:
   struct Edge {
-    ZAXI2DCurve_var curve;
+    ZAXI2DCurve* curve;                                  // held by the analysis
     std::optional<std::array<std::size_t, 2>> vertices;  // none on a curve without ends
     bool taken = false;
   };
@@ -137,6 +137,26 @@ class Graph {
     bool reversed;
     Step Back() const { return {edge, !reversed}; }
     bool operator==(const Step&) const = default;
+  };
+  // The steps that leave a vertex: two at most places, which take no allocation of their own.
+  class Departures {
+   public:
+    std::size_t size() const { return _count; }
+    const Step& operator[](std::size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
+    void push_back(Step step) {
+      if (_count < kInline) {
+        _inline[_count] = step;
+      } else {
+        _more.push_back(step);
+      }
+      ++_count;
+    }
+
+   private:
+    static constexpr std::size_t kInline = 2;
+    std::array<Step, kInline> _inline {};
+    std::vector<Step> _more;
+    std::size_t _count = 0;
   };
 
   std::size_t Attach(ZAXMathPoint2D position, Step departure) {
@@ -152,7 +172,7 @@ class Graph {
   std::vector<Step> TakeAfter(Step step) {
     std::vector<Step> steps;
     while (true) {
-      const std::vector<Step>& departures = _vertices[OriginOf(step.Back())];
+      const Departures& departures = _vertices[OriginOf(step.Back())];
       if (departures.size() != 2) return steps;
       step = departures[0] == step.Back() ? departures[1] : departures[0];
       if (std::exchange(_edges[step.edge].taken, true)) return steps;
@@ -161,14 +181,16 @@ class Graph {
   }
 
   ZAXSkmVertex VertexAtOrigin(Step own) {
-    const auto& curve = _edges[own.edge].curve;
+    const ZAXI2DCurve* const curve = _edges[own.edge].curve;
     const std::size_t origin = OriginOf(own);
     _pointsAt.resize(_vertices.size());
     if (!_pointsAt[origin]) {
       ZAXList<ZAXI2DPoint_var> points;
       std::unordered_set<ZAXI2DPoint_var> seen;
-      for (const Step step : _vertices[origin]) {
-        const auto& user = _edges[step.edge].curve;
+      const Departures& departures = _vertices[origin];
+      for (std::size_t i = 0; i < departures.size(); ++i) {
+        const Step step = departures[i];
+        const ZAXI2DCurve* const user = _edges[step.edge].curve;
         const auto point = step.reversed ? user->GetEndPoint() : user->GetStartPoint();
         if (point && seen.insert(point).second) points.push_back(point);
       }
@@ -202,7 +224,7 @@ class Graph {
 
   topology::VertexGrid _grid;
   std::vector<Edge> _edges;
-  std::vector<std::vector<Step>> _vertices;                                // the steps that leave each
+  std::vector<Departures> _vertices;                                       // the steps that leave each
   std::vector<std::shared_ptr<const ZAXList<ZAXI2DPoint_var>>> _pointsAt;  // at each, once a chain ends there
 };
 
@@ -359,9 +381,11 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   uses.reserve(_elements.size());
   ZAXList<ZAXI2DPoint_var> points;
   for (const auto& element : _elements) {
-    if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
     const auto curve = element.As<ZAXI2DCurve>();
-    if (!curve) continue;
+    if (!curve) {
+      if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
+      continue;
+    }
     if (IsDegenerated(curve, _resolution)) {
       _degenerated.push_back(curve);
     } else {
