@@ -261,7 +261,11 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
   const auto isConstrained = [](const ZAXI2DPoint_var& point) {
     const auto own = point.As<model::Feature>();
     bool isUsed = !own;
-    if (own) own->ForEachUser([&](model::Feature& user) { isUsed = isUsed || QueryPointer<ZAXI2DConstraint>(&user); });
+    if (own) {
+      own->ForEachUser([&](model::Feature& user) {
+        isUsed = isUsed || (!user.AsElement() && QueryPointer<ZAXI2DConstraint>(&user));
+      });
+    }
     return isUsed;
   };
   const auto check = [&](const ZAXI2DPoint_var& point) {

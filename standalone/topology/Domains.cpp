@@ -232,13 +232,18 @@ class Graph {
 using PointUses = std::unordered_map<const ZAXBaseUnknown*, bool>;
 
 void NoteUses(const ZAXI2DCurve_var& curve, PointUses& uses) {
-  const auto note = [&](const ZAXBaseUnknown* point) { uses.try_emplace(point, false); };
+  const ZAXBaseUnknown* const start = curve->GetStartPoint().GetImpl();
+  const ZAXBaseUnknown* const end = curve->GetEndPoint().GetImpl();
+  uses[start] = true;
+  uses[end] = true;
+  const auto note = [&](const ZAXBaseUnknown* point) {
+    if (point != start && point != end) uses.try_emplace(point, false);
+  };
   if (const auto own = curve.As<model::Curve>()) {
     own->ForEachPoint([&](model::Point& point) { note(point.GetImpl()); });
   } else {
     for (const auto& point : curve->GetPoints()) note(point.GetImpl());
   }
-  for (const auto& end : {curve->GetStartPoint(), curve->GetEndPoint()}) uses[end.GetImpl()] = true;
 }
 
 // A standard point is a domain of its own unless it ends a curve, a point of another type unless a curve uses it.
