@@ -218,6 +218,7 @@ class Graph {
     } else {
       chain.ends = {VertexAtOrigin(steps.front()), VertexAtOrigin(steps.back().Back())};
     }
+    chain.edges.reserve(steps.size());
     for (const Step step : steps) chain.edges.push_back({_edges[step.edge].curve, step.reversed});
     return chain;
   }
@@ -386,7 +387,9 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   uses.reserve(_elements.size());
   ZAXList<ZAXI2DPoint_var> points;
   for (const auto& element : _elements) {
-    const auto curve = element.As<ZAXI2DCurve>();
+    // By class first, which the table of the object answers at once; an interface may take a search.
+    ZAXI2DCurve_var curve = element.As<model::Curve>();
+    if (!curve && !element.Is<model::Point>()) curve = element.As<ZAXI2DCurve>();
     if (!curve) {
       if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
       continue;
