@@ -141,7 +141,9 @@ bool IsDefinedByConstruction(const ZAXISketch_var& sketch, ZAXSolvingStatus stat
 
 Contents::Contents(const ZAXISketch_var& sketch) {
   const auto axes = sketch->GetAxisSystem();
-  for (const auto& feature : sketch->GetAllChildren()) {
+  const auto features = sketch->GetAllChildren();
+  geometry.reserve(features.size());
+  for (const auto& feature : features) {
     const auto isOperator = feature.As<ZAXI2DOperator>();
     if (isOperator) operators.push_back(isOperator);
     const auto element = feature.As<ZAXI2DWFGeometry>();
