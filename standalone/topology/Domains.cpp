@@ -30,12 +30,7 @@ ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAX
     ZAXI2DWFGeometry_var element = QueryPointer<ZAXI2DWFGeometry>(feature);
     if (element && IsOfMode(element, mode) && TakesPart(element)) elements.push_back(std::move(element));
   };
-  // Its own list spares a reference to each feature, which a large sketch has no room for in the caches.
-  if (const auto own = sketch.As<model::Sketch>()) {
-    for (const auto& feature : own->AllFeatures()) take(feature.Get());
-  } else if (sketch) {
-    for (const auto& feature : sketch->GetAllChildren()) take(feature.GetImpl());
-  }
+  if (sketch) sketch->ForEachChild([&](ZAXISpecObject& feature) { take(&feature); });
   return elements;
 }
 

@@ -125,6 +125,11 @@ ZAXUnicodeString DescribeScale(const ZAXI2DAnalysis_var& checker, const ZAXBaseU
   return texts.at(static_cast<std::size_t>(status));
 }
 
+template <class Interface>
+Handle<Interface> Answer(ZAXISpecObject& feature) {
+  return QueryPointer<Interface>(&feature);
+}
+
 bool IsListed(const ZAXI2DWFGeometry_var& element, const ZAXI2DAxis_var& axes) {
   return !element.Is<ZAXI2DOperator>() && !axes->Contains(element);
 }
@@ -141,22 +146,20 @@ bool IsDefinedByConstruction(const ZAXISketch_var& sketch, ZAXSolvingStatus stat
 
 Contents::Contents(const ZAXISketch_var& sketch) {
   const auto axes = sketch->GetAxisSystem();
-  const auto features = sketch->GetAllChildren();
-  geometry.reserve(features.size());
-  for (const auto& feature : features) {
-    const auto isOperator = feature.As<ZAXI2DOperator>();
+  sketch->ForEachChild([&](ZAXISpecObject& feature) {
+    const auto isOperator = Answer<ZAXI2DOperator>(feature);
     if (isOperator) operators.push_back(isOperator);
-    const auto element = feature.As<ZAXI2DWFGeometry>();
+    const auto element = Answer<ZAXI2DWFGeometry>(feature);
     if (element && !isOperator && !axes->Contains(element)) geometry.push_back(element);
-    if (const auto constraint = feature.As<ZAXI2DConstraint>()) constraints.push_back(constraint);
-    if (const auto set = feature.As<ZAXI2DFixTogether>()) fixTogethers.push_back(set);
+    if (const auto constraint = Answer<ZAXI2DConstraint>(feature)) constraints.push_back(constraint);
+    if (const auto set = Answer<ZAXI2DFixTogether>(feature)) fixTogethers.push_back(set);
     if (ZAXSkuFLAGS::QOV_PROFILE_OFFSET) {
-      if (const auto offset = feature.As<ZAXI2DProfileOffset>()) profileOffsets.push_back(offset);
+      if (const auto offset = Answer<ZAXI2DProfileOffset>(feature)) profileOffsets.push_back(offset);
     }
     if (ZAXSkuFLAGS::QOV14_PROFILE) {
-      if (const auto output = feature.As<ZAXI2DOutput>()) outputs.push_back(output);
+      if (const auto output = Answer<ZAXI2DOutput>(feature)) outputs.push_back(output);
     }
-  }
+  });
 }
 
 ZAXUnicodeString Diagnosis::GetText() const {
