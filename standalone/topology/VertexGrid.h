@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/math.h"
@@ -27,10 +30,14 @@ class VertexGrid {
   }
 
   std::size_t PlaceOf(ZAXMathPoint2D position) {
-    // With cells twice the resolution wide, what is near lies in the cells of the four corners round the position.
-    for (const double dx : {-_resolution, _resolution}) {
-      for (const double dy : {-_resolution, _resolution}) {
-        const std::uint64_t cell = CellOf(position + ZAXMathVector2D{dx, dy});
+    // With cells twice the resolution wide, what is near lies in the cells from that of the position less the
+    // resolution to that of the position plus it: two on each axis, or three where the ends of that span fall on
+    // boundaries of cells and rounding puts them beyond.
+    const auto [lowX, highX] = SpanOf(position.x);
+    const auto [lowY, highY] = SpanOf(position.y);
+    for (std::int64_t x = lowX; x <= highX; ++x) {
+      for (std::int64_t y = lowY; y <= highY; ++y) {
+        const std::uint64_t cell = CellOf(x, y);
         if (!IsMarked(cell)) continue;
         const auto [first, last] = _cells.equal_range(cell);
         for (auto entry = first; entry != last; ++entry) {
@@ -38,7 +45,7 @@ class VertexGrid {
         }
       }
     }
-    const std::uint64_t cell = CellOf(position);
+    const std::uint64_t cell = CellOf(IndexOf(position.x), IndexOf(position.y));
     _cells.emplace(cell, _places.size());
     Mark(cell);
     _places.push_back(position);
@@ -48,11 +55,14 @@ class VertexGrid {
  private:
   static constexpr std::size_t kFewestBits = 1 << 12;
 
+  std::int64_t IndexOf(double value) const { return std::llrint(std::floor(value / (2 * _resolution))); }
+  std::pair<std::int64_t, std::int64_t> SpanOf(double value) const {
+    return {IndexOf(value - _resolution), IndexOf(value + _resolution)};
+  }
   // Cells that share a key only cost a comparison.
-  std::uint64_t CellOf(ZAXMathPoint2D position) const {
+  static std::uint64_t CellOf(std::int64_t x, std::int64_t y) {
     constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
-    const auto index = [&](double value) { return std::uint64_t(std::llrint(std::floor(value / (2 * _resolution)))); };
-    return index(position.x) * kSpread + index(position.y);
+    return std::uint64_t(x) * kSpread + std::uint64_t(y);
   }
 
   std::size_t BitOf(std::uint64_t cell) const { return (cell * 0xD6E8FEB86659FD93) >> _shift; }
