@@ -108,7 +108,11 @@ class ZAXSkmTopologicalAnalysis {
   ZAXList<ZAXI2DWFGeometry_var> _elements;
   double _resolution = ZAXZuvevuduZUTolerance::GetResolution();
   ZAXList<ZAXSkmDomain> _domains;
+  // The number of the one domain of an element: of each curve and lone point, and of most points at ends. A point at
+  // the ends of several chains has their list instead.
+  std::unordered_map<ZAXBaseUnknown_var, int> _domainOf;
   std::unordered_map<ZAXBaseUnknown_var, ZAXRawCollint> _domainsOf;
+  std::vector<ZAXRawCollint> _alone;  // the list of each number alone, at that number
   // For a point at the ends of chains, the numbers of the chains that end at each of its places: all points there
   // share them, however many chains meet.
   std::unordered_map<ZAXBaseUnknown_var, std::vector<std::shared_ptr<ZAXRawCollint>>> _endingAt;

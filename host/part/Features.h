@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "host/system.h"
@@ -38,6 +39,12 @@ class ZAXIDescendants : public virtual ZAXBaseUnknown {
 
   // Everything below, at any depth, oldest first.
   virtual ZAXList<ZAXISpecObject_var> GetAllChildren() const = 0;
+  // The same one by one, without a list that holds them all: a large sketch has no room in the caches for that.
+  virtual void ForEachChild(const std::function<void(ZAXISpecObject&)>& visit) const {
+    for (const auto& child : GetAllChildren()) {
+      if (child) visit(*child);
+    }
+  }
 
   // Those that answer the interface: `sketch->GetChildren<ZAXI2DCurve>()`.
   template <class Interface>

@@ -156,7 +156,8 @@ T* QueryPointer(ZAXBaseUnknown* object) {
   T* const direct = CastByTable<T>(object->GetImpl());
   if constexpr (requires { requires std::same_as<typename T::DeclaredInterface, T>; }) {
     if (direct && !object->GetImpl()->Withholds(T::MetaObject())) return direct;
-    return dynamic_cast<T*>(object->QueryExtension(T::MetaObject()));
+    ZAXBaseUnknown* const extension = object->QueryExtension(T::MetaObject());
+    return extension ? CastByTable<T>(extension) : nullptr;
   } else {
     return direct;
   }

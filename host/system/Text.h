@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "host/system/Object.h"
@@ -10,7 +11,8 @@ class ZAXUnicodeString {
   ZAXUnicodeString() = default;
   ZAXUnicodeString(const char* text) : _text(text) {}
   ZAXUnicodeString(std::string text) : _text(std::move(text)) {}
-  ZAXUnicodeString(std::string text, ZAXString key) : _text(std::move(text)), _keys{std::move(key)} {}
+  ZAXUnicodeString(std::string text, ZAXString key)
+      : _text(std::move(text)), _keys(std::make_shared<const std::vector<ZAXString>>(1, std::move(key))) {}
 
   static ZAXUnicodeString BuildFromNum(int number) { return std::to_string(number); }
   // Rounded to that many decimals, without trailing zeros.
@@ -19,7 +21,7 @@ class ZAXUnicodeString {
   std::optional<int> ConvertToNum() const;
 
   const std::string& GetText() const { return _text; }
-  const std::vector<ZAXString>& GetKeys() const { return _keys; }
+  const std::vector<ZAXString>& GetKeys() const;
   bool IsEmpty() const { return _text.empty(); }
 
   ZAXUnicodeString& operator+=(const ZAXUnicodeString& more);
@@ -28,7 +30,8 @@ class ZAXUnicodeString {
 
  private:
   std::string _text;
-  std::vector<ZAXString> _keys;
+  // Shared by the copies: a text goes into many rows and cells, and its keys never change.
+  std::shared_ptr<const std::vector<ZAXString>> _keys;
 };
 
 using ZAXMsgParameters = std::vector<ZAXUnicodeString>;

@@ -88,6 +88,11 @@ class ComplexTie : public Feature {
 FixTogether::FixTogether(model::Sketch& sketch) : Restraint(sketch, kFixTogetherType, "FixTogether") {}
 
 Handle<FixTogether> FixTogether::Of(const Feature& member) {
+  // Most elements are in no set, which a walk tells without the list of users in their order.
+  bool isInOne = false;
+  member.ForEachUser(
+      [&](Feature& user) { isInOne = isInOne || (!user.AsElement() && CastByTable<FixTogether>(user.GetImpl())); });
+  if (!isInOne) return nullptr;
   const auto sets = UsersOf<FixTogether>(member);
   return sets.empty() ? nullptr : sets.front();
 }

@@ -137,12 +137,7 @@ std::vector<Feature*> Curve::ShapeInputs() const {
 
 ZAXList<ZAXI2DPoint_var> Curve::GetPoints() const {
   ZAXList<ZAXI2DPoint_var> points;
-  const auto add = [&](Point* point) {
-    if (point) points.AppendUnique(point);
-  };
-  add(EndPoint(Side::Start));
-  add(EndPoint(Side::End));
-  for (const auto& input : Inputs()) add(dynamic_cast<Point*>(input.Get()));
+  ForEachPoint([&](Point& point) { points.push_back(&point); });
   return points;
 }
 

@@ -57,6 +57,19 @@ class Curve : public Element, public virtual ZAXI2DCurve {
   double DistanceTo(ZAXMathPoint2D position) const override { return Shape().Project(position).distance; }
   void ReplaceInput(const Feature& input, Feature& replacement) override;
   ZAXList<ZAXI2DPoint_var> GetPoints() const override;
+  // The points of GetPoints in its order, without a list of them.
+  template <class Visit>
+  void ForEachPoint(Visit visit) const {
+    Point* const start = EndPoint(Side::Start);
+    Point* const end = EndPoint(Side::End);
+    if (start) visit(*start);
+    if (end && end != start) visit(*end);
+    const Features& inputs = Inputs();
+    for (auto input = inputs.begin(); input != inputs.end(); ++input) {
+      auto* const point = dynamic_cast<Point*>(input->Get());
+      if (point && point != start && point != end && std::find(inputs.begin(), input, *input) == input) visit(*point);
+    }
+  }
 
   ZAXI2DPoint_var GetStartPoint() const override { return EndPoint(Side::Start); }
   ZAXI2DPoint_var GetEndPoint() const override { return EndPoint(Side::End); }

@@ -40,6 +40,10 @@ ZAXList<ZAXISpecObject_var> Sketch::GetAllChildren() const {
   return {features.begin(), features.end()};
 }
 
+void Sketch::ForEachChild(const std::function<void(ZAXISpecObject&)>& visit) const {
+  for (const auto& feature : AllFeatures()) visit(*feature);
+}
+
 ZAXI2DAxis_var Sketch::GetAxisSystem() const { return _axes; }
 
 bool Sketch::SetAxis(const ZAXI2DLine_var& line) {

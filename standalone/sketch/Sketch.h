@@ -93,6 +93,7 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
   void SetAlias(const ZAXString& alias) override { EditState().alias = alias; }
   ZAXISpecObject_var GetFather() const override { return &_part; }
   ZAXList<ZAXISpecObject_var> GetAllChildren() const override;
+  void ForEachChild(const std::function<void(ZAXISpecObject&)>& visit) const override;
   EltType GetNewEltType() const override { return _state->newEltType; }
   void SetNewEltType(EltType type) override { EditState().newEltType = type; }
   ZAXMathPlane GetPlane() const override { return _plane; }

@@ -100,9 +100,21 @@ std::optional<int> ZAXUnicodeString::ConvertToNum() const {
   return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
 }
 
+const std::vector<ZAXString>& ZAXUnicodeString::GetKeys() const {
+  static const std::vector<ZAXString> kNone;
+  return _keys ? *_keys : kNone;
+}
+
 ZAXUnicodeString& ZAXUnicodeString::operator+=(const ZAXUnicodeString& more) {
   _text += more._text;
-  for (const auto& key : std::vector(more._keys)) _keys.push_back(key);
+  if (!more._keys || more._keys->empty()) return *this;
+  if (!_keys || _keys->empty()) {
+    _keys = more._keys;
+    return *this;
+  }
+  auto keys = *_keys;
+  keys.insert(keys.end(), more._keys->begin(), more._keys->end());
+  _keys = std::make_shared<const std::vector<ZAXString>>(std::move(keys));
   return *this;
 }
 

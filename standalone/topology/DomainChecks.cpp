@@ -256,14 +256,33 @@ std::optional<std::size_t> CrossingCount(ZAXMathPoint2D from, ZAXMathPoint2D to,
 
 ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() const {
   ZAXList<ZAXISpecObject_var> wrong;
-  for (const auto& element : _elements) {
-    auto points = element->GetPoints();
-    if (const auto point = element.As<ZAXI2DPoint>()) points.push_back(point);
-    for (const auto& point : points) {
-      for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
-        if (IsUnmet(constraint, point)) wrong.AppendUnique(constraint.As<ZAXISpecObject>());
-      }
+  std::unordered_set<ZAXISpecObject_var> found;
+  // Most points of a large sketch hold only curves, which it would cost a list of users each to learn.
+  const auto isConstrained = [](const ZAXI2DPoint_var& point) {
+    const auto own = point.As<model::Feature>();
+    bool isUsed = !own;
+    if (own) {
+      own->ForEachUser([&](model::Feature& user) {
+        isUsed = isUsed || (!user.AsElement() && QueryPointer<ZAXI2DConstraint>(&user));
+      });
     }
+    return isUsed;
+  };
+  const auto check = [&](const ZAXI2DPoint_var& point) {
+    if (!isConstrained(point)) return;
+    for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
+      if (!IsUnmet(constraint, point)) continue;
+      if (auto feature = constraint.As<ZAXISpecObject>(); found.insert(feature).second)
+        wrong.push_back(std::move(feature));
+    }
+  };
+  for (const auto& element : _elements) {
+    if (const auto curve = element.As<model::Curve>()) {
+      curve->ForEachPoint([&](model::Point& point) { check(&point); });
+    } else {
+      for (const auto& point : element->GetPoints()) check(point);
+    }
+    if (const auto point = element.As<ZAXI2DPoint>()) check(point);
   }
   return wrong;
 }

@@ -17,17 +17,21 @@ bool IsOfMode(const ZAXI2DWFGeometry_var& element, ZAXAnalysisMode mode) {
   return element->GetEltType() == EltType::Standard && !(own && model::IsPublishedAsPlane(*own));
 }
 
-ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
-  if (!sketch) return {};
-  auto elements = sketch->GetChildren<ZAXI2DWFGeometry>();
-  std::erase_if(elements, [mode](const ZAXI2DWFGeometry_var& element) { return !IsOfMode(element, mode); });
-  return elements;
-}
-
 bool TakesPart(const ZAXI2DWFGeometry_var& element) {
   const auto own = element.As<model::Element>();
   return !own.IsNull() && own->IsShown() && !own->IsOfAxisSystem() && own->GetKind() != model::Kind::Tangent &&
          own->GetKind() != model::Kind::Other && !model::IsDormant(*own);
+}
+
+// Those that take part, in one walk over the features.
+ZAXList<ZAXI2DWFGeometry_var> AnalysedElements(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
+  ZAXList<ZAXI2DWFGeometry_var> elements;
+  const auto take = [&](ZAXBaseUnknown* feature) {
+    ZAXI2DWFGeometry_var element = QueryPointer<ZAXI2DWFGeometry>(feature);
+    if (element && IsOfMode(element, mode) && TakesPart(element)) elements.push_back(std::move(element));
+  };
+  if (sketch) sketch->ForEachChild([&](ZAXISpecObject& feature) { take(&feature); });
+  return elements;
 }
 
 struct BitsHash {
@@ -88,10 +92,14 @@ bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {
 // Curves as the edges of a graph whose vertices are the places where they end.
 class Graph {
  public:
-  explicit Graph(double resolution) : _grid(resolution) {}
+  Graph(double resolution, std::size_t curves) : _grid(resolution) {
+    _edges.reserve(curves);
+    _grid.Reserve(curves);
+    _vertices.reserve(curves);
+  }
 
   void Add(const ZAXI2DCurve_var& curve) {
-    Edge edge{curve};
+    Edge edge{curve.Get()};
     if (!curve->IsClosed() || curve->GetStartPoint()) {
       edge.vertices = {Attach(curve->GetStartPosition(), {_edges.size(), false}),
                        Attach(curve->GetEndPosition(), {_edges.size(), true})};
@@ -114,7 +122,7 @@ class Graph {
 
  private:
   struct Edge {
-    ZAXI2DCurve_var curve;
+    ZAXI2DCurve* curve;                                  // held by the analysis
     std::optional<std::array<std::size_t, 2>> vertices;  // none on a curve without ends
     bool taken = false;
   };
@@ -124,6 +132,26 @@ class Graph {
     bool reversed;
     Step Back() const { return {edge, !reversed}; }
     bool operator==(const Step&) const = default;
+  };
+  // The steps that leave a vertex: two at most places, which take no allocation of their own.
+  class Departures {
+   public:
+    std::size_t size() const { return _count; }
+    const Step& operator[](std::size_t i) const { return i < kInline ? _inline[i] : _more[i - kInline]; }
+    void push_back(Step step) {
+      if (_count < kInline) {
+        _inline[_count] = step;
+      } else {
+        _more.push_back(step);
+      }
+      ++_count;
+    }
+
+   private:
+    static constexpr std::size_t kInline = 2;
+    std::array<Step, kInline> _inline {};
+    std::vector<Step> _more;
+    std::size_t _count = 0;
   };
 
   std::size_t Attach(ZAXMathPoint2D position, Step departure) {
@@ -139,7 +167,7 @@ class Graph {
   std::vector<Step> TakeAfter(Step step) {
     std::vector<Step> steps;
     while (true) {
-      const std::vector<Step>& departures = _vertices[OriginOf(step.Back())];
+      const Departures& departures = _vertices[OriginOf(step.Back())];
       if (departures.size() != 2) return steps;
       step = departures[0] == step.Back() ? departures[1] : departures[0];
       if (std::exchange(_edges[step.edge].taken, true)) return steps;
@@ -148,14 +176,16 @@ class Graph {
   }
 
   ZAXSkmVertex VertexAtOrigin(Step own) {
-    const auto& curve = _edges[own.edge].curve;
+    const ZAXI2DCurve* const curve = _edges[own.edge].curve;
     const std::size_t origin = OriginOf(own);
     _pointsAt.resize(_vertices.size());
     if (!_pointsAt[origin]) {
       ZAXList<ZAXI2DPoint_var> points;
       std::unordered_set<ZAXI2DPoint_var> seen;
-      for (const Step step : _vertices[origin]) {
-        const auto& user = _edges[step.edge].curve;
+      const Departures& departures = _vertices[origin];
+      for (std::size_t i = 0; i < departures.size(); ++i) {
+        const Step step = departures[i];
+        const ZAXI2DCurve* const user = _edges[step.edge].curve;
         const auto point = step.reversed ? user->GetEndPoint() : user->GetStartPoint();
         if (point && seen.insert(point).second) points.push_back(point);
       }
@@ -183,13 +213,14 @@ class Graph {
     } else {
       chain.ends = {VertexAtOrigin(steps.front()), VertexAtOrigin(steps.back().Back())};
     }
+    chain.edges.reserve(steps.size());
     for (const Step step : steps) chain.edges.push_back({_edges[step.edge].curve, step.reversed});
     return chain;
   }
 
   topology::VertexGrid _grid;
   std::vector<Edge> _edges;
-  std::vector<std::vector<Step>> _vertices;                                // the steps that leave each
+  std::vector<Departures> _vertices;                                       // the steps that leave each
   std::vector<std::shared_ptr<const ZAXList<ZAXI2DPoint_var>>> _pointsAt;  // at each, once a chain ends there
 };
 
@@ -197,8 +228,18 @@ class Graph {
 using PointUses = std::unordered_map<const ZAXBaseUnknown*, bool>;
 
 void NoteUses(const ZAXI2DCurve_var& curve, PointUses& uses) {
-  for (const auto& point : curve->GetPoints()) uses.try_emplace(point.GetImpl(), false);
-  for (const auto& end : {curve->GetStartPoint(), curve->GetEndPoint()}) uses[end.GetImpl()] = true;
+  const ZAXBaseUnknown* const start = curve->GetStartPoint().GetImpl();
+  const ZAXBaseUnknown* const end = curve->GetEndPoint().GetImpl();
+  uses[start] = true;
+  uses[end] = true;
+  const auto note = [&](const ZAXBaseUnknown* point) {
+    if (point != start && point != end) uses.try_emplace(point, false);
+  };
+  if (const auto own = curve.As<model::Curve>()) {
+    own->ForEachPoint([&](model::Point& point) { note(point.GetImpl()); });
+  } else {
+    for (const auto& point : curve->GetPoints()) note(point.GetImpl());
+  }
 }
 
 // A standard point is a domain of its own unless it ends a curve, a point of another type unless a curve uses it.
@@ -226,8 +267,15 @@ ZAXList<ZAXI2DWFGeometry_var> ZAXSkmDomain::GetGeometry() const {
   return {point};
 }
 
-ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode)
-    : ZAXSkmTopologicalAnalysis(AnalysedElements(sketch, mode)) {}
+ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
+  if (!sketch.Is<model::Sketch>()) {
+    *this = ZAXSkmTopologicalAnalysis(AnalysedElements(sketch, mode));
+    return;
+  }
+  // Its features come oldest first, each once: in the order that the other constructor would give them.
+  _elements = AnalysedElements(sketch, mode);
+  Analyse();
+}
 
 ZAXSkmTopologicalAnalysis::ZAXSkmTopologicalAnalysis(const ZAXISketch_var& sketch,
                                                      const ZAXList<ZAXI2DCurve_var>& curves)
@@ -271,8 +319,7 @@ std::shared_ptr<const ZAXSkmTopologicalAnalysis> ZAXSkmTopologicalAnalysis::Shar
 
 // Any curve that is not degenerated makes a chain.
 bool ZAXSkmTopologicalAnalysis::HasDomains(const ZAXISketch_var& sketch, ZAXAnalysisMode mode) {
-  auto elements = AnalysedElements(sketch, mode);
-  std::erase_if(elements, [](const ZAXI2DWFGeometry_var& element) { return !TakesPart(element); });
+  const auto elements = AnalysedElements(sketch, mode);
   const double resolution = ZAXZuvevuduZUTolerance::GetResolution();
   PointUses uses;
   for (const auto& curve : elements.OfType<ZAXI2DCurve>()) {
@@ -311,7 +358,11 @@ ZAXRawCollint ZAXSkmTopologicalAnalysis::GetDomains(const ZAXBaseUnknown_var& el
 void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element,
                                                std::vector<const ZAXRawCollint*>& lists) const {
   lists.clear();
-  if (const auto found = _domainsOf.find(element); found != _domainsOf.end()) lists.push_back(&found->second);
+  if (const auto one = _domainOf.find(element); one != _domainOf.end()) {
+    lists.push_back(&_alone[one->second]);
+  } else if (const auto found = _domainsOf.find(element); found != _domainsOf.end()) {
+    lists.push_back(&found->second);
+  }
   if (const auto ending = _endingAt.find(element); ending != _endingAt.end()) {
     for (const auto& chains : ending->second) lists.push_back(chains.get());
   }
@@ -320,13 +371,24 @@ void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element
 void ZAXSkmTopologicalAnalysis::Analyse() {
   _degenerated.clear();
   _wrongPoints.clear();
+  _domainOf.clear();
   _domainsOf.clear();
+  _alone.clear();
   _endingAt.clear();
 
-  Graph graph(_resolution);
+  // In one walk: a large sketch has no room in the caches for its elements.
+  Graph graph(_resolution, _elements.size());
   PointUses uses;
   uses.reserve(_elements.size());
-  for (const auto& curve : _elements.OfType<ZAXI2DCurve>()) {
+  ZAXList<ZAXI2DPoint_var> points;
+  for (const auto& element : _elements) {
+    // By class first, which the table of the object answers at once; an interface may take a search.
+    ZAXI2DCurve_var curve = element.As<model::Curve>();
+    if (!curve && !element.Is<model::Point>()) curve = element.As<ZAXI2DCurve>();
+    if (!curve) {
+      if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
+      continue;
+    }
     if (IsDegenerated(curve, _resolution)) {
       _degenerated.push_back(curve);
     } else {
@@ -336,30 +398,51 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   }
   _branching = graph.HasBranches();
 
-  std::map<std::uint64_t, ZAXSkmDomain> byAge;
+  // The chains come oldest first, as their first curves were added, and so do the points: merged, the domains are in
+  // the order of their oldest elements.
+  std::vector<std::pair<std::uint64_t, ZAXSkmDomain>> byAge;
   for (ZAXSkmDomain& chain : graph.Chains()) {
     const std::uint64_t age =
         std::ranges::min(chain.edges | std::views::transform([](const ZAXSkmEdge& edge) { return AgeOf(edge.curve); }));
-    byAge.emplace(age, std::move(chain));
+    byAge.emplace_back(age, std::move(chain));
   }
-  for (const auto& point : _elements.OfType<ZAXI2DPoint>()) {
+  const auto chains = std::ssize(byAge);
+  for (const auto& point : points) {
     if (IsOwnDomain(point, uses)) {
-      byAge.emplace(AgeOf(point), ZAXSkmDomain{.point = point});
+      byAge.emplace_back(AgeOf(point), ZAXSkmDomain{.point = point});
     } else if (point->GetEltType() == EltType::Standard) {
       _wrongPoints.push_back(point);
     }
   }
+  const auto age = [](const auto& entry) { return entry.first; };
+  const auto lonePoints = byAge.begin() + chains;
+  if (!std::ranges::is_sorted(byAge.begin(), lonePoints, {}, age))
+    std::ranges::sort(byAge.begin(), lonePoints, {}, age);
+  std::ranges::inplace_merge(byAge, lonePoints, {}, age);
 
   _domains.clear();
-  _domainsOf.reserve(_elements.size());
+  _domains.reserve(byAge.size());
+  _alone.reserve(byAge.size() + 1);
+  _alone.emplace_back();
+  _domainOf.reserve(2 * _elements.size());
+  // Numbers come in rising order, so each is added once.
+  const auto note = [&](const ZAXBaseUnknown_var& element, int number) {
+    if (const auto many = _domainsOf.find(element); many != _domainsOf.end()) return AddNumber(many->second, number);
+    const auto [one, isNew] = _domainOf.try_emplace(element, number);
+    if (isNew || one->second == number) return;
+    _domainsOf.emplace(element, ZAXRawCollint{one->second, number});
+    _domainOf.erase(one);
+  };
   std::unordered_map<const ZAXList<ZAXI2DPoint_var>*, std::shared_ptr<ZAXRawCollint>> endingAt;
   for (ZAXSkmDomain& domain : std::views::values(byAge)) {
     const int number = _domains.Size() + 1;
-    for (const auto& element : domain.GetGeometry()) _domainsOf[element].push_back(number);
+    _alone.push_back({number});
+    if (!domain.HasCurves()) note(domain.point, number);
+    for (const ZAXSkmEdge& edge : domain.edges) note(edge.curve, number);
     // A point touches the chains of its curves, and those that end where it is.
     for (const ZAXSkmEdge& edge : domain.edges) {
       for (const auto& point : {edge.curve->GetStartPoint(), edge.curve->GetEndPoint()}) {
-        if (point) AddNumber(_domainsOf[point], number);
+        if (point) note(point, number);
       }
     }
     for (const ZAXSkmVertex& end : domain.ends ? std::span(*domain.ends) : std::span<const ZAXSkmVertex>{}) {

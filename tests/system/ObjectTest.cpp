@@ -98,6 +98,18 @@ TEST(Texts, ABuiltMessageKeepsItsKeysAndDropsMissingParameters) {
   EXPECT_EQ(text.GetKeys(), (std::vector<ZAXString>{"A", "B"}));
 }
 
+// Copies share their keys: what is added to one is not added to the others.
+TEST(Texts, ACopyKeepsItsKeysWhenTheOriginalGrows) {
+  auto text = ZAXMsg("A", "a").BuildMessage();
+  const auto copy = text;
+  text += ZAXMsg("B", "b").BuildMessage();
+  text += text;
+  EXPECT_EQ(text.GetText(), "abab");
+  EXPECT_EQ(text.GetKeys(), (std::vector<ZAXString>{"A", "B", "A", "B"}));
+  EXPECT_EQ(copy.GetKeys(), (std::vector<ZAXString>{"A"}));
+  EXPECT_TRUE(ZAXUnicodeString("plain").GetKeys().empty());
+}
+
 TEST(Journal, KeepsOneChangeForARecordAndNoneForAPreview) {
   Journal& journal = Journal::Get();
   const int destroyedBefore = Square::destroyed;

@@ -63,4 +63,20 @@ TEST_F(ConstrainedCuts, EndsThatOnlyMeetCanBeConnected) {
   EXPECT_EQ(analysis.GetWrongCoincidences().size(), 1u);
 }
 
+// Both points of a coincidence lead to it, and it is listed once.
+TEST_F(ConstrainedCuts, ListsEachCoincidenceThatNoLongerHoldsOnce) {
+  _sketch->CreateLine({0, 0}, {10, 0});
+  const auto second = _sketch->CreateLine({10, 9}, {10, 0});
+  const auto third = _sketch->CreateLine({0, 9}, {10, 9});
+  const ZAXSkmTopologicalAnalysis analysis(_sketch);
+  ASSERT_EQ(analysis.GetNbDomains(), 1);
+  analysis.ConnectGeometries({1});
+  ASSERT_EQ(Count<ZAXI2DConstraint>(), 2);
+  second->PlaceEndPoint({11, 0});
+  third->PlaceEndPoint({10, 8});
+  const auto wrong = analysis.GetWrongCoincidences();
+  ASSERT_EQ(wrong.size(), 2u);
+  EXPECT_NE(wrong[0], wrong[1]);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "analysis/Findings.h"
 #include "host/settings.h"
 #include "host/sketch/Analysis.h"
@@ -57,9 +60,8 @@ ZAXUnicodeString DescribeStatus(const ZAXBaseUnknown_var& element, bool underDef
   return StatusText(isExcused ? ZAXElementStatus::ByConstruction : status);
 }
 
-ZAXUnicodeString DescribeEltType(const ZAXBaseUnknown_var& element) {
-  const auto properties = element.As<ZAXI2DProperties>();
-  switch (properties ? properties->GetEltType() : EltType::Standard) {
+ZAXUnicodeString DescribeEltType(EltType type) {
+  switch (type) {
     case EltType::Axis:
       return Text("StrAxisGeom");
     case EltType::Construction:
@@ -72,12 +74,36 @@ ZAXUnicodeString DescribeEltType(const ZAXBaseUnknown_var& element) {
   return {};
 }
 
-ZAXUnicodeString DescribeConstraintType(const ZAXBaseUnknown_var& constraint) {
-  auto text = Text("StrConstraintType") + DescribeEltType(constraint);
-  const auto activity = constraint.As<ZAXIMechanicalProperties>();
-  if (activity && activity->IsInactive()) text += Text("StrInactivatedConstr");
-  return text;
-}
+// The type column says the same of most rows: each of its few texts is put together once.
+class TypeTexts {
+ public:
+  const ZAXUnicodeString& OfGeometry(const ZAXBaseUnknown_var& element) {
+    return Find({false, TypeOf(element), false}, "StrGeometryType");
+  }
+  const ZAXUnicodeString& OfConstraint(const ZAXBaseUnknown_var& constraint) {
+    const auto activity = constraint.As<ZAXIMechanicalProperties>();
+    return Find({true, TypeOf(constraint), activity && activity->IsInactive()}, "StrConstraintType");
+  }
+
+ private:
+  using Key = std::tuple<bool, EltType, bool>;  // a constraint, its type, inactive
+
+  static EltType TypeOf(const ZAXBaseUnknown_var& element) {
+    const auto properties = element.As<ZAXI2DProperties>();
+    return properties ? properties->GetEltType() : EltType::Standard;
+  }
+
+  const ZAXUnicodeString& Find(const Key& key, const char* kind) {
+    const auto [found, isNew] = _texts.try_emplace(key);
+    if (isNew) {
+      found->second = Text(kind) + DescribeEltType(std::get<1>(key));
+      if (std::get<2>(key)) found->second += Text("StrInactivatedConstr");
+    }
+    return found->second;
+  }
+
+  std::map<Key, ZAXUnicodeString> _texts;
+};
 
 ZAXUnicodeString DescribeFixTogether(const ZAXI2DFixTogether_var& set) {
   if (!set) return {};
@@ -99,15 +125,42 @@ ZAXUnicodeString DescribeScale(const ZAXI2DAnalysis_var& checker, const ZAXBaseU
   return texts.at(static_cast<std::size_t>(status));
 }
 
-ZAXListValZAXBaseUnknown_var GetListedConstraints(const ZAXISketch_var& sketch) {
-  const auto features = sketch->GetAllChildren();
-  ZAXListValZAXBaseUnknown_var constraints = features.OfType<ZAXI2DConstraint>();
-  constraints.Append(features.OfType<ZAXI2DFixTogether>());
-  if (ZAXSkuFLAGS::QOV_PROFILE_OFFSET) constraints.Append(features.OfType<ZAXI2DProfileOffset>());
-  return constraints;
+template <class Interface>
+Handle<Interface> Answer(ZAXISpecObject& feature) {
+  return QueryPointer<Interface>(&feature);
+}
+
+bool IsListed(const ZAXI2DWFGeometry_var& element, const ZAXI2DAxis_var& axes) {
+  return !element.Is<ZAXI2DOperator>() && !axes->Contains(element);
+}
+
+bool IsDefinedByConstruction(const ZAXISketch_var& sketch, ZAXSolvingStatus status, const auto& geometry) {
+  return status == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch) &&
+         std::ranges::all_of(geometry, [&](const auto& element) {
+           return !SharesFlawOfSketch(element, status) ||
+                  ZAXSkmRestrictedServices::IsWellDefinedByConstruction(element);
+         });
 }
 
 }  // namespace
+
+Contents::Contents(const ZAXISketch_var& sketch) {
+  const auto axes = sketch->GetAxisSystem();
+  sketch->ForEachChild([&](ZAXISpecObject& feature) {
+    const auto isOperator = Answer<ZAXI2DOperator>(feature);
+    if (isOperator) operators.push_back(isOperator);
+    const auto element = Answer<ZAXI2DWFGeometry>(feature);
+    if (element && !isOperator && !axes->Contains(element)) geometry.push_back(element);
+    if (const auto constraint = Answer<ZAXI2DConstraint>(feature)) constraints.push_back(constraint);
+    if (const auto set = Answer<ZAXI2DFixTogether>(feature)) fixTogethers.push_back(set);
+    if (ZAXSkuFLAGS::QOV_PROFILE_OFFSET) {
+      if (const auto offset = Answer<ZAXI2DProfileOffset>(feature)) profileOffsets.push_back(offset);
+    }
+    if (ZAXSkuFLAGS::QOV14_PROFILE) {
+      if (const auto output = Answer<ZAXI2DOutput>(feature)) outputs.push_back(output);
+    }
+  });
+}
 
 ZAXUnicodeString Diagnosis::GetText() const {
   return StatusText(isDefinedByConstruction ? ZAXElementStatus::ByConstruction : AsElementStatus(status));
@@ -121,9 +174,7 @@ bool SharesFlawOfSketch(const ZAXBaseUnknown_var& element, ZAXSolvingStatus stat
 
 ZAXList<ZAXI2DWFGeometry_var> GetListedGeometry(const ZAXISketch_var& sketch) {
   auto geometry = sketch->GetChildren<ZAXI2DWFGeometry>();
-  std::erase_if(geometry, [axes = sketch->GetAxisSystem()](const ZAXI2DWFGeometry_var& element) {
-    return element.Is<ZAXI2DOperator>() || axes->Contains(element);
-  });
+  std::erase_if(geometry, [axes = sketch->GetAxisSystem()](const auto& element) { return !IsListed(element, axes); });
   return geometry;
 }
 
@@ -131,16 +182,26 @@ Diagnosis Diagnose(const ZAXISketch_var& sketch) {
   Diagnosis diagnosis{.status = sketch->GetStatus(), .concerned = GetListedGeometry(sketch)};
   std::erase_if(diagnosis.concerned,
                 [&](const auto& element) { return !SharesFlawOfSketch(element, diagnosis.status); });
-  diagnosis.isDefinedByConstruction =
-      diagnosis.status == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch) &&
-      std::ranges::all_of(diagnosis.concerned, ZAXSkmRestrictedServices::IsWellDefinedByConstruction);
+  diagnosis.isDefinedByConstruction = IsDefinedByConstruction(sketch, diagnosis.status, diagnosis.concerned);
   return diagnosis;
 }
 
-std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, DiagnosisFilter listed) {
+ZAXUnicodeString DescribeSolvingStatus(const ZAXISketch_var& sketch, const Contents& contents) {
+  const ZAXSolvingStatus status = sketch->GetStatus();
+  return Diagnosis{.status = status,
+                   .isDefinedByConstruction = IsDefinedByConstruction(sketch, status, contents.geometry)}
+      .GetText();
+}
+
+std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const Contents& contents,
+                                            DiagnosisFilter listed) {
   const bool isStrict = sketch->GetStatus() == ZAXSolvingStatus::UnderDefined && IsUnderDefinedAnError(sketch);
   const auto checker = sketch.As<ZAXI2DAnalysis>();
   std::vector<DiagnosisRow> rows;
+  rows.reserve(contents.geometry.size() +
+               (listed.constraints
+                    ? contents.constraints.size() + contents.fixTogethers.size() + contents.profileOffsets.size()
+                    : 0));
   const auto add = [&](const ZAXBaseUnknown_var& element, ZAXUnicodeString type, ZAXUnicodeString set) {
     // Each text is moved in: a sketch of a million elements has as many rows.
     Cells cells;
@@ -152,15 +213,19 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, Diagno
     if (ZAXSkuFLAGS::QOV_SKETCHANALYSIS_SCALECHECK) cells.push_back(DescribeScale(checker, element));
     rows.push_back({std::move(cells), element});
   };
-  for (const auto& element : GetListedGeometry(sketch)) {
+  TypeTexts types;
+  for (const auto& element : contents.geometry) {
     if (!listed.construction && element->GetEltType() == EltType::Construction) continue;
-    add(element, Text("StrGeometryType") + DescribeEltType(element),
+    add(element, types.OfGeometry(element),
         ZAXSkmRestrictedServices::GetName(ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element)));
   }
   if (!listed.constraints) return rows;
-  for (const auto& constraint : GetListedConstraints(sketch)) {
-    add(constraint, DescribeConstraintType(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
-  }
+  const auto addConstraint = [&](const ZAXBaseUnknown_var& constraint) {
+    add(constraint, types.OfConstraint(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
+  };
+  std::ranges::for_each(contents.constraints, addConstraint);
+  std::ranges::for_each(contents.fixTogethers, addConstraint);
+  std::ranges::for_each(contents.profileOffsets, addConstraint);
   return rows;
 }
 

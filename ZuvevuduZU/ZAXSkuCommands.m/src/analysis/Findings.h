@@ -11,9 +11,22 @@ namespace analysis {
 using Cells = ZAXDlgChoice::Row;
 
 // A text of the analysis; its name where the catalogue lacks it.
-ZAXUnicodeString Text(const ZAXString& name);
+ZAXUnicodeString Text(std::string_view name);
 // The name, led by that of the operator which made the element.
 ZAXUnicodeString GetElementLabel(const ZAXBaseUnknown_var& element);
+
+// What the pages list of the sketch, sorted out in one walk over its features: a sketch of a million elements costs
+// as much for each walk.
+struct Contents {
+  explicit Contents(const ZAXISketch_var& sketch);
+
+  ZAXList<ZAXI2DWFGeometry_var> geometry;  // without operators and the axis system
+  ZAXList<ZAXI2DOperator_var> operators;
+  ZAXList<ZAXI2DConstraint_var> constraints;
+  ZAXList<ZAXI2DFixTogether_var> fixTogethers;
+  ZAXList<ZAXI2DProfileOffset_var> profileOffsets;  // only when the diagnosis lists them
+  ZAXList<ZAXI2DOutput_var> outputs;                // only when the geometry page lists them
+};
 
 // The geometry page.
 
@@ -30,7 +43,7 @@ struct GeometryRow {
 };
 
 // In the order of the categories.
-std::vector<GeometryRow> FindGeometryRows(const ZAXISketch_var& sketch, const ZAXSkmTopologicalAnalysis& topology);
+std::vector<GeometryRow> FindGeometryRows(const Contents& contents, const ZAXSkmTopologicalAnalysis& topology);
 ZAXUnicodeString GetGeneralStatus(const ZAXISketch_var& sketch, const ZAXSkmTopologicalAnalysis& topology);
 ZAXList<ZAXI2DWFGeometry_var> GetOutputElements(const ZAXI2DOutput_var& output);
 
@@ -42,7 +55,7 @@ struct ProjectionRow {
   ZAXList<ZAXI2DConstraint_var> constraints;  // those on its results, newest first
 };
 
-std::vector<ProjectionRow> FindProjectionRows(const ZAXISketch_var& sketch);
+std::vector<ProjectionRow> FindProjectionRows(const Contents& contents);
 
 // The diagnosis page.
 
@@ -64,6 +77,8 @@ struct Diagnosis {
 // Whether the element is over-defined, inconsistent or under-defined as its sketch is.
 bool SharesFlawOfSketch(const ZAXBaseUnknown_var& element, ZAXSolvingStatus status);
 Diagnosis Diagnose(const ZAXISketch_var& sketch);
+// The text of Diagnose, without gathering the geometry concerned unless an under-defined sketch needs it.
+ZAXUnicodeString DescribeSolvingStatus(const ZAXISketch_var& sketch, const Contents& contents);
 // Without operators and the axis system.
 ZAXList<ZAXI2DWFGeometry_var> GetListedGeometry(const ZAXISketch_var& sketch);
 
@@ -72,6 +87,7 @@ struct DiagnosisFilter {
   bool construction = true;
 };
 
-std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, DiagnosisFilter listed);
+std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const Contents& contents,
+                                            DiagnosisFilter listed);
 
 }  // namespace analysis

@@ -98,17 +98,23 @@ GeometryRow DescribeOutput(const ZAXI2DOutput_var& output) {
 
 }  // namespace
 
-// A large sketch asks for the same few texts on every row, and the catalogue stays as it was loaded.
-ZAXUnicodeString Text(const ZAXString& name) {
-  static std::unordered_map<ZAXString, ZAXUnicodeString> known;
+// A large sketch asks for the same few texts on every row, and the catalogue stays as it was loaded. The names are
+// looked up as they come, without a string made of each.
+ZAXUnicodeString Text(std::string_view name) {
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  static std::unordered_map<ZAXString, ZAXUnicodeString, Hash, std::equal_to<>> known;
   if (const auto found = known.find(name); found != known.end()) return found->second;
-  auto text = ZAXMsgCatalog::BuildMessage(ZAX_FRAMEWORK, ZAX_FRAMEWORK ".ZAXCom2DAnalyse." + name);
-  return known.emplace(name, text.IsEmpty() ? name : std::move(text)).first->second;
+  const ZAXString key(name);
+  auto text = ZAXMsgCatalog::BuildMessage(ZAX_FRAMEWORK, ZAX_FRAMEWORK ".ZAXCom2DAnalyse." + key);
+  return known.emplace(key, text.IsEmpty() ? key : std::move(text)).first->second;
 }
 
 ZAXUnicodeString GetElementLabel(const ZAXBaseUnknown_var& element) {
   const auto result = element.As<ZAXI2DOutParameters>();
-  return (result ? Services::GetName(result->GetOperator()) + "/" : "") + Services::GetName(element);
+  if (!result) return Services::GetName(element);
+  return Services::GetName(result->GetOperator()) + "/" + Services::GetName(element);
 }
 
 ZAXList<ZAXI2DWFGeometry_var> GetOutputElements(const ZAXI2DOutput_var& output) {
@@ -117,7 +123,7 @@ ZAXList<ZAXI2DWFGeometry_var> GetOutputElements(const ZAXI2DOutput_var& output) 
   return {};
 }
 
-std::vector<GeometryRow> FindGeometryRows(const ZAXISketch_var& sketch, const ZAXSkmTopologicalAnalysis& topology) {
+std::vector<GeometryRow> FindGeometryRows(const Contents& contents, const ZAXSkmTopologicalAnalysis& topology) {
   std::vector<GeometryRow> rows;
   const auto addFaults = [&](Category category, const auto& elements, const char* status, const char* detail) {
     for (const auto& element : elements) {
@@ -130,11 +136,8 @@ std::vector<GeometryRow> FindGeometryRows(const ZAXISketch_var& sketch, const ZA
 
   for (int number = 1; number <= topology.GetNbDomains(); ++number) rows.push_back(DescribeDomain(topology, number));
 
-  const auto features = sketch->GetAllChildren();
-  if (ZAXSkuFLAGS::QOV14_PROFILE) {
-    for (const auto& output : features.OfType<ZAXI2DOutput>()) rows.push_back(DescribeOutput(output));
-  }
-  for (const auto& set : features.OfType<ZAXI2DFixTogether>()) {
+  for (const auto& output : contents.outputs) rows.push_back(DescribeOutput(output));
+  for (const auto& set : contents.fixTogethers) {
     const auto detail = Text("StrOutsideFixTGeoms") + " " + Services::GetName(set);
     for (const auto& element : Services::CheckFixTogether(set)) {
       rows.push_back({.category = Category::OutsideFixTogether,

@@ -18,9 +18,8 @@ bool IsOfAnyType(const ZAXI2DOperator_var& feature, const auto& types) {
 }
 
 // By operator, newest first.
-auto GetConstraintsOnOperators(const ZAXISketch_var& sketch) {
+auto GetConstraintsOnOperators(const ZAXList<ZAXI2DConstraint_var>& constraints) {
   std::unordered_map<ZAXI2DOperator_var, ZAXList<ZAXI2DConstraint_var>> found;
-  const auto constraints = sketch->GetChildren<ZAXI2DConstraint>();
   for (const auto& constraint : constraints | std::views::reverse) {
     for (const auto& result : constraint->GetElements().OfType<ZAXI2DOutParameters>()) {
       auto& onOperator = found[result->GetOperator()];
@@ -68,12 +67,11 @@ Cells DescribeOperator(const ProjectionRow& row) {
 
 }  // namespace
 
-std::vector<ProjectionRow> FindProjectionRows(const ZAXISketch_var& sketch) {
-  const auto operators = sketch->GetChildren<ZAXI2DOperator>();
-  if (operators.empty()) return {};
-  auto constraints = GetConstraintsOnOperators(sketch);
+std::vector<ProjectionRow> FindProjectionRows(const Contents& contents) {
+  if (contents.operators.empty()) return {};
+  auto constraints = GetConstraintsOnOperators(contents.constraints);
   std::vector<ProjectionRow> rows;
-  for (const auto& feature : operators) {
+  for (const auto& feature : contents.operators) {
     ProjectionRow row{.feature = feature, .constraints = std::move(constraints[feature])};
     if (feature->IsPhantom() && row.constraints.empty()) continue;
     row.cells = DescribeOperator(row);

@@ -161,8 +161,9 @@ void ZAXCom2DAnalyse::Refresh() {
   if (_context != Context::Sketcher) _sketch->Update();
   _topology = ZAXSkmTopologicalAnalysis::Share(_sketch);
   _sketchOrientations = nullptr;
+  const analysis::Contents contents(_sketch);
 
-  _geometryRows = analysis::FindGeometryRows(_sketch, *_topology);
+  _geometryRows = analysis::FindGeometryRows(contents, *_topology);
   FillList(*_panel->geometryList, _geometryRows);
   _panel->generalStatus->SetText(analysis::GetGeneralStatus(_sketch, *_topology));
   if (_panel->fixTogether) {
@@ -170,11 +171,11 @@ void ZAXCom2DAnalyse::Refresh() {
         std::ranges::any_of(_geometryRows, [](const auto& row) { return row.set != nullptr; }));
   }
 
-  _projectionRows = analysis::FindProjectionRows(_sketch);
+  _projectionRows = analysis::FindProjectionRows(contents);
   FillList(*_panel->projectionList, _projectionRows);
 
-  if (_panel->solvingStatus) _panel->solvingStatus->SetText(analysis::Diagnose(_sketch).GetText());
-  FillDiagnosisList();
+  if (_panel->solvingStatus) _panel->solvingStatus->SetText(analysis::DescribeSolvingStatus(_sketch, contents));
+  FillDiagnosisList(contents);
 
   ShowConstructionGeometry(_constructionShown);
   if (_context == Context::Sketcher) MakeArrows();
@@ -182,10 +183,10 @@ void ZAXCom2DAnalyse::Refresh() {
   QOV_EmptySO();
 }
 
-void ZAXCom2DAnalyse::FillDiagnosisList() {
+void ZAXCom2DAnalyse::FillDiagnosisList(const analysis::Contents& contents) {
   if (!_panel->diagnosisList) return;
-  _diagnosisRows =
-      analysis::FindDiagnosisRows(_sketch, {.constraints = !_constraintsHidden, .construction = _constructionShown});
+  _diagnosisRows = analysis::FindDiagnosisRows(
+      _sketch, contents, {.constraints = !_constraintsHidden, .construction = _constructionShown});
   FillList(*_panel->diagnosisList, _diagnosisRows);
 }
 

@@ -47,7 +47,7 @@ class ZAXCom2DAnalyse : public ZAXStateCommand {
   void AddRerouteTransitions(ZAXDialogState* select, ZAXDialogState* newElement);
   void EnableProjectionButtons(bool sensitive);
   void Refresh();
-  void FillDiagnosisList();
+  void FillDiagnosisList(const analysis::Contents& contents);
   std::optional<bool> ReadConstraintDisplay() const;
   void WriteConstraintDisplay(bool shown) const;
   void ShowConstructionGeometry(bool shown);

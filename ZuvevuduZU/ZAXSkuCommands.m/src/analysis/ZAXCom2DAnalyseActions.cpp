@@ -53,7 +53,7 @@ void ZAXCom2DAnalyse::ToggleConstraints() {
   _constraintsHidden = !_constraintsHidden;
   WriteConstraintDisplay(!_constraintsHidden);
   _panel->ShowConstraintsHidden(_constraintsHidden);
-  FillDiagnosisList();
+  FillDiagnosisList(analysis::Contents(_sketch));
 }
 
 void ZAXCom2DAnalyse::ToggleConstructionGeometry() {
