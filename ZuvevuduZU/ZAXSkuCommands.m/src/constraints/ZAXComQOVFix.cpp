@@ -18,6 +18,11 @@ void ZAXComQOVFix::ProcessElement(const ZAXISpecObject_var& element) {
   }
 }
 
+bool ZAXComQOVFix::CanFix(const ZAXI2DConstraintAnalysis& analysis, const ZAXBaseUnknown_var& element) {
+  return element.Is<ZAXI2DWFGeometry>() && analysis.GetPossibleTypes({element}).Contains(Cst::Fix) &&
+         analysis.CanConstrain(Cst::Fix, {element});
+}
+
 // What the constraints already hold in place would only be held twice, and the sketch over-defined. Each element is
 // judged on the sketch as it was before the first new fix, so that one diagnosis answers for all of them: judged
 // after each fix, a large component would be diagnosed again for every element.

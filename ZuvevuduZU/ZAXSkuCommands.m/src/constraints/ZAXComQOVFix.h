@@ -15,6 +15,9 @@ class ZAXComQOVFix : public ZAXStateCommand {
 
   void Activate(ZAXActivation activation) override;
 
+  // Whether a fix would hold the element: it has none yet and can still move.
+  static bool CanFix(const ZAXI2DConstraintAnalysis& analysis, const ZAXBaseUnknown_var& element);
+
  protected:
   explicit ZAXComQOVFix(ZAXString name) : Super(std::move(name)) {}
 

@@ -5,6 +5,7 @@
 #include "ZAXSkuBooleanServices.h"
 #include "ZAXSkuCSOServices.h"
 #include "constraints/ZAXComQOVEqualDimension.h"
+#include "constraints/ZAXComQOVFix.h"
 #include "host/constraint.h"
 #include "host/frame/Headers.h"
 #include "host/part.h"
@@ -83,7 +84,7 @@ FixState GetFixState(const Selection& selection) {
     if (analysis->GetExistingTypes({geometry}).Contains(Cst::Fix)) {
       state.canUnfix = true;
     } else if (!state.canFix) {
-      state.canFix = analysis->GetPossibleTypes({geometry}).Contains(Cst::Fix);
+      state.canFix = ZAXComQOVFix::CanFix(*analysis, geometry);
     }
     if (state.canFix && state.canUnfix) break;
   }
