@@ -131,7 +131,7 @@ Real Line::Offset(const Values& values, const Vec& position) const {
 }
 
 FreeForm::FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper)
-    : _shaper(std::move(shaper)) {
+    : _shaper(std::move(shaper)), _reads(shape) {
   // Where the error of the formula and that of rounding are both least, for a curve that bends on the scale of its
   // size. A curve may reach far, as one built on an endless support does, and still bend near the variables that shape
   // it: a step in proportion to its reach would move those bends too far to give derivatives, and too far for the
@@ -200,7 +200,7 @@ void FreeForm::Reshape(const Values& values) const {
     if (!kept) kept = _shape.KeptBy(values.numbers);
     const auto keeps = [&](double value) { return *kept && (*kept)(handle.variable, value); };
     if ((handle.isInert = keeps(handle.value - handle.step) && keeps(handle.value + handle.step))) continue;
-    if (!isCopied) numbers.assign(values.numbers.begin(), values.numbers.end());
+    if (!isCopied) TakeReads(values.numbers);
     isCopied = true;
     numbers[handle.variable] = handle.value - handle.step;
     handle.before = Shape(_shaper(numbers, values.numbers));
@@ -209,6 +209,16 @@ void FreeForm::Reshape(const Values& values) const {
     numbers[handle.variable] = handle.value;
     handle.isInert = handle.before.IsSame(_shape) && handle.after.IsSame(_shape);
   }
+}
+
+// A large system holds many free forms, each with a few variables: copying all the numbers for each would cost the
+// square of the system's size.
+void FreeForm::TakeReads(std::span<const double> numbers) const {
+  if (_neighbour.size() != numbers.size()) {
+    _neighbour.assign(numbers.begin(), numbers.end());
+    return;
+  }
+  for (const Variable variable : _reads) _neighbour[variable] = numbers[variable];
 }
 
 Place FreeForm::At(const Values& values, const Real& parameter) const {

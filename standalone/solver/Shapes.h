@@ -169,6 +169,8 @@ class FreeForm {
   };
 
   void Reshape(const Values& values) const;
+  // Brings the numbers of a neighbour to those given.
+  void TakeReads(std::span<const double> numbers) const;
   // Whose derivatives a length along the curve takes from `slope`.
   bool IsTold(const Handle& handle, const Values& values) const;
   // The derivatives of the lengths of the whole stretches by every told handle that lacks them, in one pass that
@@ -184,7 +186,8 @@ class FreeForm {
   mutable std::vector<Handle> _handles;
   // Along the shape, by parameter: points along a curve often end one length and start the next.
   mutable std::unordered_map<double, Reach> _reaches;
-  // The numbers of a neighbour.
+  // The variables that the shaper reads, and the numbers of a neighbour, where only those follow the values given.
+  std::vector<Variable> _reads;
   mutable std::vector<double> _neighbour;
 };
 
