@@ -377,6 +377,26 @@ class OffsetRun : public LengthDriven {
   }
 };
 
+// Offsets of one spline at one distance, whose first point follows a dimension, as careless copies pile them. They
+// share their support, so each costs little to rebuild, but each is a curve of its own among the variables of them all.
+class OffsetPile : public LengthDriven {
+ public:
+  explicit OffsetPile(std::int64_t offsets) {
+    const auto start = sketch.CreateControlPoint({0, 0});
+    ZAXList<ZAXI2DCstPoint_var> points{start};
+    for (const ZAXMathPoint2D at : {ZAXMathPoint2D{20, 10}, ZAXMathPoint2D{40, -5}, ZAXMathPoint2D{60, 8}}) {
+      points.push_back(sketch.CreateControlPoint(at));
+      ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, points.back());
+    }
+    const ZAXI2DCurve_var curve = sketch.CreateSpline(points);
+    for (int i = 0; i < offsets; ++i) sketch.CreateOffsetCurve(curve, 0.1);
+    const auto anchor = sketch.CreatePoint({-10, 0});
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, anchor);
+    _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, start));
+    sketch.Solve();
+  }
+};
+
 // A wave of free control points with a point held on it a third of the way along, whose first point follows a length.
 // Each solve takes the derivatives of that point's place by every coordinate of the spline.
 class SplineWave : public LengthDriven {
@@ -404,6 +424,11 @@ void MoveSplinePoint(benchmark::State& state) {
 void MoveOffsetRun(benchmark::State& state) {
   OffsetRun run(state.range());
   for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
+}
+
+void MoveOffsetPile(benchmark::State& state) {
+  OffsetPile pile(state.range());
+  for (auto _ : state) Check(state, pile.ChangeLength(), "not solved");
 }
 
 // One circle cut into arcs, each made one with the arc before it, as a circle trimmed again and again leaves its
@@ -465,6 +490,7 @@ COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(AutoConstrainPiledCopies, (Scale{"copies", 100, 1'000, 60}));
 COMPARE(PutPointOnCrowdedLine, InProportion("points", 100));
+COMPARE(MoveOffsetPile, InProportion("offsets", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));

@@ -44,6 +44,32 @@ void RotateCopies(benchmark::State& state) {
   }
 }
 
+// Circles, each round a centre of its own, from the press of OK to the copies, which stand each alone with its centre
+// as careless rotations pile them up.
+void RotateCircleCopies(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  std::string selection = "select";
+  for (int i = 0; i < kLines; ++i) {
+    const std::string name = "K" + std::to_string(i);
+    Play(state, script, {name + " = circle " + std::to_string(10 * i) + " 10 3"});
+    selection += " " + name;
+  }
+  const std::string copies = std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {selection, "start 2DRotate", "set TransfoPanel/DuplicatePanel/DupCheck on",
+            "set TransfoPanel/DuplicatePanel/NumDup " + copies, "click 30 -20", "click 60 -20",
+            "set TransfoPanel/AnglePanel/A 1"});
+    });
+    Play(state, script, {"press TransfoPanel/OK"});
+    Prepare(state, [&] {
+      Play(state, script, {"expect count circle " + std::to_string((state.range() + 1) * kLines), "undo"});
+    });
+  }
+}
+
 // Splines, each with points of its own, from the click that ends the translation to the first pick among the copies.
 void TranslateSplineCopies(benchmark::State& state) {
   std::ostringstream out;
@@ -91,6 +117,7 @@ void TranslateTangentCopies(benchmark::State& state) {
 }
 
 COMPARE(RotateCopies, InProportion("copies", 36));
+COMPARE(RotateCircleCopies, InProportion("copies", 36));
 COMPARE(TranslateTangentCopies, InProportion("copies", 36));
 // The large case makes some seventy thousand records, and loses the caches on the way.
 COMPARE(TranslateSplineCopies, (Scale{"copies", 36, 360, 20}));
