@@ -1,5 +1,6 @@
 // Copies made by a transformation, each from the one before: ten times the copies should take at most fifteen times
 // as long, or twenty where the copies are many records each.
+#include <functional>
 #include <sstream>
 
 #include "bench/Playing.h"
@@ -21,6 +22,19 @@ std::vector<std::string> Fan() {
   }
   lines.push_back(selection);
   return lines;
+}
+
+// Elements side by side, ten apart, each made by the line that `element` gives for its abscissa; the line that selects
+// them all.
+std::string Scene(benchmark::State& state, script::Script& script,
+                  const std::function<std::string(const std::string&)>& element) {
+  std::string selection = "select";
+  for (int i = 0; i < kLines; ++i) {
+    const std::string name = "E" + std::to_string(i);
+    Play(state, script, {name + " = " + element(std::to_string(10 * i))});
+    selection += " " + name;
+  }
+  return selection;
 }
 
 // From the press of OK to the copies, with the constraints that tie them to the rest of the sketch.
@@ -49,12 +63,7 @@ void RotateCopies(benchmark::State& state) {
 void RotateCircleCopies(benchmark::State& state) {
   std::ostringstream out;
   script::Script script(out);
-  std::string selection = "select";
-  for (int i = 0; i < kLines; ++i) {
-    const std::string name = "K" + std::to_string(i);
-    Play(state, script, {name + " = circle " + std::to_string(10 * i) + " 10 3"});
-    selection += " " + name;
-  }
+  const std::string selection = Scene(state, script, [](const std::string& x) { return "circle " + x + " 10 3"; });
   const std::string copies = std::to_string(state.range());
   for (auto _ : state) {
     Prepare(state, [&] {
@@ -74,12 +83,9 @@ void RotateCircleCopies(benchmark::State& state) {
 void TranslateSplineCopies(benchmark::State& state) {
   std::ostringstream out;
   script::Script script(out);
-  std::string selection = "select";
-  for (int i = 0; i < kLines; ++i) {
-    const std::string x = std::to_string(10 * i), name = "S" + std::to_string(i);
-    Play(state, script, {name + " = spline " + x + " 0 " + x + ".5 6 " + x + " 12 " + x + ".5 18"});
-    selection += " " + name;
-  }
+  const std::string selection = Scene(state, script, [](const std::string& x) {
+    return "spline " + x + " 0 " + x + ".5 6 " + x + " 12 " + x + ".5 18";
+  });
   const std::string copies = std::to_string(state.range());
   for (auto _ : state) {
     Prepare(state, [&] {
