@@ -196,6 +196,37 @@ void SwitchTypeOfSelection(benchmark::State& state) {
   }
 }
 
+// The horizontal command over free points, which it puts on a new line one by one with a solve after each, while the
+// sketch publishes many profiles elsewhere. Each solve moves every point put on the line before, and a profile follows
+// its chain again only if the chain met what moved: the profiles that hear of a point are only those whose chains
+// touch it. Each profile is asked for its chain before each run, as the display asks for it.
+void AlignPointsAmongProfiles(benchmark::State& state) {
+  constexpr int kPoints = 300;
+  Sketcher field;
+  std::vector<ZAXI2DProfileDefinition_var> profiles;
+  for (int i = 0; i < state.range(); ++i) {
+    const ZAXI2DLine_var line = field.sketch.CreateLine({30.0 * i, -100}, {30.0 * i + 20, -100});
+    profiles.push_back(ZAXSkmOutputs::CreateOutputProfile(&field.sketch, {line}));
+  }
+  std::vector<ZAXI2DPoint_var> points;
+  ZAXPathList selected;
+  for (int i = 0; i < kPoints; ++i) {
+    points.push_back(field.sketch.CreatePoint({i * 1.0, i % 7 * 0.5}));
+    selected.push_back(ZAXSktEditorToolbox::BuildPath(points.back()));
+  }
+  field.sketch.Solve();
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      for (const auto& profile : profiles) profile->GetOutputGeometry();
+      field.application.Select(selected);
+    });
+    Check(state, field.application.StartHeader("2DHorizontal"), "not started");
+    Check(state, std::abs(points.back()->GetPosition().y - points.front()->GetPosition().y) < 1e-9, "not aligned");
+    Prepare(state, [&] { Check(state, field.application.Undo(), "nothing done"); });
+  }
+}
+
 // From the press of the button to the undo of the result, the curve selected anew each time.
 void TimeBoolean(benchmark::State& state, Sketcher& sketcher, const ZAXI2DCurve_var& selected, const char* header) {
   sketcher.sketch.Solve();
@@ -264,6 +295,32 @@ void CancelCurvatureAnalysis(benchmark::State& state) {
   }
 }
 
+// The teeth stand at equal lengths along hyperbolas, whose length grows the fastest away from their parameter: each
+// tooth is to cost the same however close they stand.
+void DenserCombOnHyperbolas(benchmark::State& state) {
+  constexpr int kHyperbolas = 40;
+  constexpr double kPitch = 60;
+  constexpr ZAXMathVector2D kToEnd{40.27, 30.05};  // the places of the parameters -3 and 3, six spans apart
+  std::ostringstream out;
+  script::Script script(out);
+  auto& sketch = *script.App().GetSketch().As<model::Sketch>();
+  std::string selection = "select";
+  for (int i = 0; i < kHyperbolas; ++i) {
+    const ZAXMathPoint2D center{kPitch * i, 0};
+    const auto hyperbola =
+        sketch.CreateHyperbola({center, {1, 0}, 4, 3}, center + ZAXMathVector2D{kToEnd.x, -kToEnd.y}, center + kToEnd);
+    selection += " " + ZAXSkmRestrictedServices::GetName(hyperbola);
+  }
+  sketch.Solve();
+  Engine::Get().ClearHistory();
+  Play(state, script, {selection, "start 2DCurvatureAnalysis"});
+  const std::string density = "set CurvatureAnalysis/Density " + std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] { Play(state, script, {"set CurvatureAnalysis/Density 1"}); });
+    Play(state, script, {density});
+  }
+}
+
 COMPARE(MoveWithSnapping, kAmongLines);
 COMPARE(PreviewStep, kAmongLines);
 COMPARE(UndoAndRedo, kAmongLines);
@@ -284,5 +341,7 @@ COMPARE(IntersectLongSplines, WithoutLimit(InProportion("points", 16)));
 // Its cost for each line still grows a little with the selection: 0.7 us at 300 lines, 1.5 us at 10 000.
 COMPARE(SwitchTypeOfSelection, (Scale{"lines", 1'000, 10'000, 30}));
 COMPARE(CancelCurvatureAnalysis, (Scale{"teeth for each span", 20, 200, 3}));
+COMPARE(AlignPointsAmongProfiles, (Scale{"profiles", 10, 1'000, 3}));
+COMPARE(DenserCombOnHyperbolas, (Scale{"teeth for each span", 4, 40, 10}));
 
 }  // namespace

@@ -34,6 +34,9 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
   // Works out `_lockMask` and builds the panel with it.
   virtual void InitPanel() = 0;
   virtual void ApplyPanelValues() = 0;
+  // Back from under another command, which may have reshaped the element. What was typed for the old shape would undo
+  // that change at OK, so the panel is then to show the element as it is.
+  virtual void FollowElement() {}
 
   // A handle of the edition's manipulator was moved, or grabbed. An override ends by calling these.
   virtual void UpdatePanel() { _updateAgent->InitializeAcquisition(); }

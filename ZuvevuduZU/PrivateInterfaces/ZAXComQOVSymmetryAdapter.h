@@ -28,6 +28,8 @@ class ZAXComQOVSymmetryAdapter : public ZAXStateCommand {
   bool NotSameElemFilter() const;
 
   ZAXI2DLine_var GetValidSymmetryAxis() const;
+  // Brings the picked line into the sketch, if it is no line of it.
+  bool FindAxis();
   void CreateSymmetry();
   void Transform();
   void TransformAboutHeldAxis(const ZAXI2DLine_var& axis);
@@ -38,4 +40,5 @@ class ZAXComQOVSymmetryAdapter : public ZAXStateCommand {
   ZAXISketch_var _sketch;
   Owned<ZAXPathElementAgent> _elementSetAgent;
   Owned<ZAXPathElementAgent> _axisAgent;
+  ZAXI2DLine_var _axis;  // found for the pick that is being taken
 };

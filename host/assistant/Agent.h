@@ -59,6 +59,7 @@ class ZAXSketchingAssistant : public ZAXAcquisitionAgent {
 
  protected:
   bool TakePointer(const ZAXPointerEvent& event) override;
+  std::function<void()> KeepTyped() const override;
   void Disengage(ZAXCancelKind kind) override;
   void Dispose() override;
 

@@ -91,6 +91,9 @@ class ZAXDialogAgent : public ZAXCommand {
   virtual void Disengage(ZAXCancelKind /*kind*/) {}
   // Undo or redo has brought back a state that holds the agent.
   virtual void Rewind() { InitializeAcquisition(); }
+  // What has been typed into it, typed again; empty when nothing has. Typing is no step of its own: an undo takes it
+  // back with the step before it, and keeps this for the redo of that step.
+  virtual std::function<void()> KeepTyped() const { return {}; }
   // True when the agent takes the event, which no other agent then sees. It has called Accept or Prevaluate then.
   virtual bool TakePointer(const ZAXPointerEvent& /*event*/) { return false; }
   // Takes what it can use of the selection that the command started with, and removes that from the list.

@@ -9,11 +9,40 @@
 namespace {
 
 using geometry::CombStyle;
+using geometry::CurveComb;
+
+// The combs of single curves at the last density that each was drawn with. A new amplitude, a comb drawn again for the
+// same curves, or one curve of many that changes, compute none of the others again.
+class CurveCombs {
+ public:
+  const std::optional<CurveComb>& Of(std::uint64_t id, const geometry::Curve& shape, int density) {
+    auto found = _kept.find(id);
+    if (found == _kept.end() || found->second.density != density || !found->second.shape.IsSame(shape)) {
+      found = _kept.insert_or_assign(id, Kept{shape, density, geometry::CurveCombOf(shape, density)}).first;
+    }
+    return found->second.comb;
+  }
+
+  // Those of other curves go.
+  void KeepOnly(const std::set<std::uint64_t>& ids) {
+    std::erase_if(_kept, [&](const auto& entry) { return !ids.contains(entry.first); });
+  }
+
+ private:
+  struct Kept {
+    geometry::Curve shape;
+    int density;
+    std::optional<CurveComb> comb;
+  };
+
+  std::map<std::uint64_t, Kept> _kept;
+};
 
 // The comb of some curves of one sketch, computed again at the first use after one of them has changed.
 class CombRep : public ZAXRep, private ZAXEventSubscriber {
  public:
-  CombRep(const ZAXBody_var& body, const CombStyle& style) : _style(style) {
+  CombRep(const ZAXBody_var& body, const CombStyle& style, const std::shared_ptr<CurveCombs>& combs)
+      : _style(style), _combs(combs) {
     if (!body) return;
     for (const ZAXWire& wire : body->GetWires()) {
       for (const auto& curve : wire.curves.OfType<model::Curve>()) _curves.emplace(curve->Id(), curve);
@@ -27,8 +56,16 @@ class CombRep : public ZAXRep, private ZAXEventSubscriber {
   }
 
   const geometry::Comb& GetComb() const {
-    if (!_comb) _comb.emplace(geometry::CombOf(GetShapes(), _style));
-    return *_comb;
+    if (_comb) return *_comb;
+    std::vector<const CurveComb*> bent;
+    std::set<std::uint64_t> ids;
+    for (const auto& [id, curve] : _curves) {
+      if (curve.IsNull()) continue;
+      ids.insert(id);
+      if (const auto& comb = _combs->Of(id, curve->Shape(), _style.density)) bent.push_back(&*comb);
+    }
+    _combs->KeepOnly(ids);
+    return _comb.emplace(geometry::CombOf(bent, _style.amplitude));
   }
 
   // Keeps the curves as they are now for GetKeptLargestCurvature.
@@ -58,6 +95,7 @@ class CombRep : public ZAXRep, private ZAXEventSubscriber {
   }
 
   const CombStyle _style;
+  const std::shared_ptr<CurveCombs> _combs;
   std::map<std::uint64_t, Handle<model::Curve>> _curves;
   mutable std::optional<geometry::Comb> _comb;
   std::vector<geometry::Curve> _kept;
@@ -137,7 +175,7 @@ class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
   void Refresh() override {
     Withdraw();
     if (!_visible || !_displayed || !_container) return;
-    const auto comb = Make<CombRep>(_body, GetShownStyle());
+    const auto comb = Make<CombRep>(_body, GetShownStyle(), _combs);
     if (_dialog) MeasureLater(_body ? comb : nullptr);
     if (!_body) return;
     _container->SetRep(Place(comb));
@@ -184,6 +222,7 @@ class CurvatureEngine : public ZAXCommand, public ZAXIStCurvatureAnalysis {
   ZAXBody_var _body;
   std::optional<View> _view;
   CombStyle _style;
+  const std::shared_ptr<CurveCombs> _combs = std::make_shared<CurveCombs>();
   Owned<CombDialog> _dialog;
   Handle<CombRep> _measured;
   bool _visible = false;

@@ -55,6 +55,17 @@ void ZAXSketchingAssistant::InitializeAcquisition() {
   if (_model) _model = ZAXSktModel{_model->position};
 }
 
+std::function<void()> ZAXSketchingAssistant::KeepTyped() const {
+  std::vector<std::pair<ZAXISktParameter_var, double>> typed;
+  for (const auto& parameter : GetParams()) {
+    if (parameter->IsTyped()) typed.emplace_back(parameter, *parameter->GetValue());
+  }
+  if (typed.empty()) return {};
+  return [typed = std::move(typed)] {
+    for (const auto& [parameter, value] : typed) parameter->SetValue(value, ZAXSktParamState::Typed);
+  };
+}
+
 ZAXSktValuation ZAXSketchingAssistant::GetValuation() const {
   if (GetEventValuation() == ZAXValuationState::None) return ZAXSktValuation::None;
   return GetEventValuation() == ZAXValuationState::Valued ? ZAXSktValuation::Indicated : ZAXSktValuation::Moving;

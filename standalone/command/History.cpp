@@ -134,6 +134,14 @@ bool RunHistory::Undo() {
   step.changes = Journal::Get().Take(step.mark);
   RestoreModel(step, false);
   _sinceUndo = SetMark();
+  // Typing is no step of its own, so what was typed after the step goes back with it and comes again with its redo.
+  step.typed.clear();
+  std::vector<const StateMachine*> machines;
+  for (const Entry& entry : step.entries) {
+    if (std::ranges::find(machines, entry.machine) != machines.end()) continue;
+    machines.push_back(entry.machine);
+    if (auto typed = entry.machine->KeepTyped()) step.typed.push_back(std::move(typed));
+  }
   for (const Entry& entry : step.entries | std::views::reverse) {
     if (entry.use != Entry::Use::Redo) entry.machine->Replay(entry.from, entry.from != entry.to, entry.undo);
   }
@@ -152,6 +160,7 @@ bool RunHistory::Redo() {
   for (const Entry& entry : step.entries) {
     if (entry.use != Entry::Use::Undo) entry.machine->Replay(entry.to, entry.from != entry.to, entry.redo);
   }
+  for (const auto& typed : std::exchange(step.typed, {})) typed();
   return true;
 }
 

@@ -73,6 +73,8 @@ class RunHistory {
     std::vector<Entry> entries;
     ZAXPathList highlighted;   // Before the step; of an undone step, after it.
     Journal::Changes changes;  // Of an undone step.
+    // Of an undone step: what had been typed in the states it left, which its redo types again.
+    std::vector<std::function<void()>> typed;
     bool isKept = false;
   };
 

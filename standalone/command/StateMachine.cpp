@@ -287,6 +287,19 @@ void StateMachine::RecordChange(const ZAXDialogAgent& agent, std::function<void(
   Record({this, nullptr, nullptr, std::move(undo), std::move(redo)});
 }
 
+std::function<void()> StateMachine::KeepTyped() const {
+  if (!IsListening() || !_state) return {};
+  std::vector<std::function<void()>> typed;
+  for (const auto& agent : _state->_agents) {
+    if (auto kept = Of(agent) ? nullptr : agent->KeepTyped()) typed.push_back(std::move(kept));
+  }
+  if (typed.empty()) return {};
+  return [this, typed = std::move(typed)] {
+    if (!IsListening()) return;
+    for (const auto& retype : typed) retype();
+  };
+}
+
 void StateMachine::Replay(ZAXDialogState* state, bool changesState, const std::function<void()>& method) {
   if (!IsListening()) return;
   {

@@ -33,6 +33,8 @@ class StateMachine {
   void Finish();
   // Queues the input, and works the queue off unless that is going on already.
   void Post(Input input);
+  // What has been typed into the agents of the state in hand, typed again; empty when nothing has.
+  std::function<void()> KeepTyped() const;
   // Undo or redo of one entry.
   void Replay(ZAXDialogState* state, bool changesState, const std::function<void()>& method);
 

@@ -191,13 +191,22 @@ void MainWindow::RefreshDialogs() {
   }
 }
 
-// Where the user left it, or else at the right edge of the view, below the dialogs that are open or,
-// without room there, in the lower left corner, where it hides least of the sketch.
+// Where the user left it; or else beside the window, below the dialogs that are open there, where the screen has room
+// for it, so that it hides nothing of the sketch; or else at the right edge of the view, below the dialogs that are
+// open or, without room there, in the lower left corner, where it hides least of the sketch.
 void MainWindow::Place(DialogWindow& dialog) const {
   if (const auto left = _dialogPlaces.find(dialog.GetDialog()->GetName()); left != _dialogPlaces.end()) {
     return dialog.move(left->second);
   }
   constexpr int kGap = 12;
+  QPoint beside(frameGeometry().right() + kGap, _view->mapToGlobal(QPoint()).y() + kTitleBar);
+  for (const DialogWindow* other : _dialogs) {
+    if (other->x() >= beside.x()) beside.setY(std::max(beside.y(), other->geometry().bottom() + kGap + kTitleBar));
+  }
+  const QRect room = screen()->availableGeometry();
+  if (room.contains(QRect(beside - QPoint(0, kTitleBar), dialog.size() + QSize(0, kTitleBar)))) {
+    return dialog.move(beside);
+  }
   QPoint corner = _view->mapToGlobal(_view->rect().topRight()) + QPoint(-dialog.width() - kGap, kGap + kTitleBar);
   for (const DialogWindow* other : _dialogs)
     corner.setY(std::max(corner.y(), other->geometry().bottom() + kGap + kTitleBar));

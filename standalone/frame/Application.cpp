@@ -30,6 +30,7 @@ Application::Application()
   _sketch = ZAXSktEditorToolbox::GetActiveSketch();
   _viewer->Set2DModePlane(_sketch->GetPlane());
   _handles = std::make_unique<HandleDriver>(_editor.GetISO(), *_viewer);
+  _handles->SetPointFinder([this](ZAXMathPoint2D position) { return PointAt(position); });
   _workshop = std::make_unique<ActiveWorkshop>(_editor.GetCSO());
   _viewer->MakeCurrent();
   ZAXFrmLayout::GetCurrentLayout()->SetCurrentWindow(&_window);

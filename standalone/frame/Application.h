@@ -13,6 +13,7 @@
 ZAX_HANDLE(ZAXISketch)
 ZAX_HANDLE(ZAX3DViewer)
 class ActiveWorkshop;
+class HandleDriver;
 
 struct Modifiers {
   bool shift = false;
@@ -70,6 +71,9 @@ class Application {
   void OpenMenu(Menu menu) { _menu = std::move(menu); }
   void Choose(MenuEntry entry);
 
+  // Which handle the pointer would take at a position.
+  const HandleDriver& GetHandles() const { return *_handles; }
+
   // The texts of the errors that have cancelled a command since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
@@ -85,6 +89,8 @@ class Application {
 
   // The event of the pointer at that position, which the viewer and the window learn too.
   ZAXPointerEvent Locate(ZAXMathPoint2D position, Modifiers keys);
+  // Of the points that a click there would pick, the nearest.
+  std::optional<ZAXMathPoint2D> PointAt(ZAXMathPoint2D position) const;
   void Hover(const ZAXPointerEvent& event);
   void DragTo(const ZAXPointerEvent& event);
   void FrameArea(ZAXMathPoint2D corner);
@@ -99,7 +105,7 @@ class Application {
   ZAX3DViewer_var _viewer;
   ZAXFrmWindow _window;
   Picker _picker;
-  std::unique_ptr<class HandleDriver> _handles;
+  std::unique_ptr<HandleDriver> _handles;
   std::unique_ptr<ActiveWorkshop> _workshop;
 
   std::optional<ButtonDown> _button;

@@ -110,6 +110,16 @@ ZAXPointerEvent Application::Locate(ZAXMathPoint2D position, Modifiers keys) {
           .ctrl = keys.ctrl};
 }
 
+std::optional<ZAXMathPoint2D> Application::PointAt(ZAXMathPoint2D position) const {
+  std::optional<ZAXMathPoint2D> nearest;
+  for (const auto& path : _picker.Pick(position, kReachPixels / _viewer->GetMainViewpoint().GetZoom())) {
+    const auto point = path->GetLeaf<IDMPoint2D>();
+    if (point && (!nearest || Distance(point->GetPosition(), position) < Distance(*nearest, position)))
+      nearest = point->GetPosition();
+  }
+  return nearest;
+}
+
 void Application::Move(ZAXMathPoint2D position, Modifiers keys) {
   Engine::Get().Dispatch([&] {
     const auto event = Locate(position, keys);

@@ -18,7 +18,24 @@ struct Comb {
   double largestCurvature = 0;
 };
 
-// All curves share one scale, so a step between two envelopes is a step in curvature. Straight curves have no comb.
+// The comb of one bent curve before it shares a scale with others: what costs the most, and does not depend on them.
+struct CurveComb {
+  struct Station {
+    Point foot;
+    Vector outward;  // away from the centre of curvature, as long as the curvature
+    bool hasTooth;   // else only the envelope passes there
+  };
+
+  std::vector<Station> stations;  // in the order of the curve
+  double largestCurvature = 0;
+  ZAXMathBox2D box;
+};
+
+// None for a curve that has no comb: straight, endless or nowhere bent.
+std::optional<CurveComb> CurveCombOf(const Curve& curve, int density);
+
+// All curves share one scale, so a step between two envelopes is a step in curvature.
+Comb CombOf(std::span<const CurveComb* const> curves, double amplitude);
 Comb CombOf(std::span<const Curve> curves, const CombStyle& style);
 
 }  // namespace geometry

@@ -32,6 +32,31 @@ double RootBetween(const Function& f, double a, double fa, double b, double fb) 
   return b;
 }
 
+// The same root, found by Newton's steps along the slope that `slope` gives wherever they stay within the bracket,
+// which each value narrows; a root that they do not reach in a few steps, as at a jump, is left to `RootBetween`.
+template <class Function, class Slope>
+double NewtonBetween(const Function& f, const Slope& slope, double a, double fa, double b, double fb) {
+  constexpr int kMaxSteps = 12;
+  double t = std::abs(fa) < std::abs(fb) ? a : b;
+  double ft = t == a ? fa : fb;
+  for (int step = 0; step < kMaxSteps; ++step) {
+    const double next = t - ft / slope(t);
+    if (!(std::min(a, b) <= next && next <= std::max(a, b))) break;
+    if (std::abs(next - t) <= 1e-15 * (1 + std::abs(next))) return next;
+    t = next;
+    ft = f(t);
+    if (ft == 0) return t;
+    if ((ft < 0) == (fa < 0)) {
+      a = t;
+      fa = ft;
+    } else {
+      b = t;
+      fb = ft;
+    }
+  }
+  return RootBetween(f, a, fa, b, fb);
+}
+
 // A place between `a` and `b` where `f` has the other sign than at `middle`, which is nearer to zero than they are.
 template <class Function>
 std::optional<double> Dip(const Function& f, double a, double middle, double value, double b) {

@@ -199,7 +199,8 @@ double Curve::ParameterAtLength(double from, double length) const {
   for (int i = 0; i < kMaxDoublings && length != 0; ++i, stride *= 2) {
     const auto excess = [&](double t) { return Length(from, t) - length; };
     const double beyond = excess(from + stride);
-    if (beyond * length > 0) return RootBetween(excess, from, -length, from + stride, beyond);
+    const auto speed = [&](double t) { return Evaluate(t).d1.Norm(); };
+    if (beyond * length > 0) return NewtonBetween(excess, speed, from, -length, from + stride, beyond);
     from += stride;
     length = -beyond;
   }

@@ -64,7 +64,7 @@ const Expectation kHandles("handles", [](Script& script, Arguments& arguments) {
 });
 
 const Expectation kHandle("handle", [](Script& script, Arguments& arguments) -> Finding {
-  const auto handle = HandleDriver(InteractiveSet(script), script.App().GetViewer()).Pick(arguments.Point());
+  const auto handle = script.App().GetHandles().Pick(arguments.Point());
   return {handle != nullptr, handle ? "there is " + handle->GetName() : "no handle is within reach"};
 });
 

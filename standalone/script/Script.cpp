@@ -70,7 +70,19 @@ Application& Script::App() {
 }
 
 LineResult Script::PlayLine(std::string_view line) {
-  LineResult result;
+  // Telling of a failure, or of the errors, may need more memory than is left: that fails the line as any lack does.
+  try {
+    LineResult result = Carry(line);
+    if (const auto errors = _application ? _application->TakeErrors() : std::vector<std::string>(); !errors.empty()) {
+      result = {Outcome::Refused, "an error cancelled the action: " + Join(errors, errors.size()), true};
+    }
+    return result;
+  } catch (const std::bad_alloc& error) {
+    return {Outcome::Refused, error.what(), true};
+  }
+}
+
+LineResult Script::Carry(std::string_view line) {
   try {
     Arguments arguments(line);
     if (!arguments.AtEnd()) Dispatch(arguments);
@@ -79,16 +91,13 @@ LineResult Script::PlayLine(std::string_view line) {
       if (!missing.empty()) throw Unmet{"the resources have no text for " + Join(missing, missing.size())};
     }
   } catch (const Unmet& unmet) {
-    result = {Outcome::ExpectFailed, unmet.message};
+    return {Outcome::ExpectFailed, unmet.message};
   } catch (const Refusal& refusal) {
-    result = {Outcome::Refused, refusal.what()};
+    return {Outcome::Refused, refusal.what()};
   } catch (const std::exception& error) {
-    result = {Outcome::Refused, error.what(), true};
+    return {Outcome::Refused, error.what(), true};
   }
-  if (const auto errors = _application ? _application->TakeErrors() : std::vector<std::string>(); !errors.empty()) {
-    result = {Outcome::Refused, "an error cancelled the action: " + Join(errors, errors.size()), true};
-  }
-  return result;
+  return {};
 }
 
 Outcome Script::Play(std::istream& lines, const std::string& name, std::ostream& errors, bool keepGoing) {

@@ -61,6 +61,8 @@ class Script {
   void HoldKeys(Modifiers keys) { _heldKeys = keys; }
 
  private:
+  // Plays the line and answers how it went, or throws what telling of that could not allocate.
+  LineResult Carry(std::string_view line);
   void Dispatch(Arguments& arguments);
   ZAXBaseUnknown_var FindObject(const std::string& name);
   void MakeObject(const std::optional<std::string>& name, const std::function<ZAXBaseUnknown_var()>& making);

@@ -83,11 +83,16 @@ class EndCells {
 // What following a chain looked at. A change to none of these curves, after which no curve ends at an end of the
 // chain that did not before, leaves the chain as it was.
 struct Walk {
-  void See(const Feature* feature) { seen.Insert(feature); }
+  void See(const Feature* feature) {
+    seen.Insert(feature);
+    if (watched) watched->Insert(feature);
+  }
 
   // The curves reached, and those met at their ends.
   PointerSet seen;
   EndCells ends;
+  // Where all that the walks of a sketch's profiles have seen is gathered, if anywhere.
+  PointerSet* watched = nullptr;
 };
 
 // The one other curve that ends at this end of `curve`; null at a free end and at a branch.
@@ -132,6 +137,10 @@ struct Profiles {
 
   const Sketch& sketch;
   std::map<std::uint64_t, Profile*> alive;
+  // The profiles, and all that their chains have seen since they were last all told to follow them again: a change to
+  // anything else that is not a curve leaves every chain as it was. A solve moves thousands of points, each heard by
+  // every profile otherwise.
+  PointerSet watched;
   // The sketch's revision when the latest change was heard.
   std::uint64_t heard = 0;
   // Every profile has been told to follow its chain again since the undo or redo that goes on began.
@@ -228,7 +237,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     const std::uint64_t now = Owner().Revision();
     if (_result.revision == now) return _result;
     if (_result.stale || _profiles.heard != now || HasMovedToEnds()) {
-      Walk walk;
+      Walk walk{.watched = &_profiles.watched};
       for (const Handle<Feature>& input : Inputs()) walk.See(input.Get());
       Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds(), walk) : Seeds();
       _result = {now, false, geometry, {geometry.begin(), geometry.end()}, std::move(walk)};
@@ -309,6 +318,7 @@ void Profiles::Hear(Feature& feature, Change change) {
   if (change == Change::Added && !feature.AsElement()) {
     if (auto* profile = dynamic_cast<Profile*>(&feature)) {
       alive.emplace(feature.Id(), profile);
+      watched.Insert(&feature);
       if (isRestoring) profile->MarkStale();
     }
   }
@@ -316,11 +326,15 @@ void Profiles::Hear(Feature& feature, Change change) {
   // again, as they are next asked for them.
   if (isRestoring) {
     if (!std::exchange(allStale, true)) {
-      for (Profile* profile : std::views::values(alive)) profile->MarkStale();
+      watched = {};
+      for (Profile* profile : std::views::values(alive)) {
+        profile->MarkStale();
+        watched.Insert(static_cast<const Feature*>(profile));
+      }
     }
-  } else {
+  } else if (const Element* const element = feature.AsElement();
+             (element && element->IsCurve()) || watched.Contains(&feature)) {
     // A curve that is gone leaves a chain as it was unless the chain met it.
-    const Element* const element = feature.AsElement();
     const bool isCurve = element && element->IsCurve() && !feature.IsNull();
     for (Profile* profile : std::views::values(alive)) {
       if (change == Change::Removed) profile->Forget(feature);

@@ -1,7 +1,9 @@
 // Numbers that remember how they were computed, so that any formula written with them has exact derivatives.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace solver {
@@ -16,7 +18,47 @@ struct TapeEntry {
   double byFirst;
   double bySecond;
 };
-using Tape = std::vector<TapeEntry>;
+
+struct SineAndCosine {
+  double sine;
+  double cosine;
+};
+
+// The entries of one formula at a time. Cleared, it keeps its room for the next: a solve tapes thousands of formulas,
+// and an entry costs a store.
+class Tape {
+ public:
+  int size() const { return _size; }
+  const TapeEntry& operator[](int entry) const { return _entries[entry]; }
+  void push_back(const TapeEntry& entry) {
+    if (_size == static_cast<int>(_entries.size())) [[unlikely]]
+      Grow();
+    _entries[_size++] = entry;
+  }
+  void clear() { _size = 0; }
+
+  // Of the angle last asked for, or else taken anew. The formulas taped one after the other ask again and again for
+  // the same angle, as each point on a line does for the line's direction.
+  SineAndCosine SineAndCosineOf(double angle) {
+    // By its bits, since the sines of 0 and -0 differ.
+    const auto bits = std::bit_cast<std::uint64_t>(angle);
+    if (!_isAngleKnown || bits != _angle) {
+      _known = {std::sin(angle), std::cos(angle)};
+      _angle = bits;
+      _isAngleKnown = true;
+    }
+    return _known;
+  }
+
+ private:
+  void Grow();
+
+  std::vector<TapeEntry> _entries;
+  int _size = 0;
+  bool _isAngleKnown = false;
+  std::uint64_t _angle = 0;
+  SineAndCosine _known{};
+};
 
 struct Real {
   Real(double constant = 0) : value(constant) {}
@@ -40,8 +82,17 @@ inline Real operator+(const Real& a, const Real& b) { return Chain(a.value + b.v
 inline Real operator-(const Real& a, const Real& b) { return Chain(a.value - b.value, a, 1, b, -1); }
 inline Real operator-(const Real& a) { return Chain(-a.value, a, -1); }
 inline Real operator*(const Real& a, const Real& b) { return Chain(a.value * b.value, a, b.value, b, a.value); }
-inline Real Sin(const Real& a) { return Chain(std::sin(a.value), a, std::cos(a.value)); }
-inline Real Cos(const Real& a) { return Chain(std::cos(a.value), a, -std::sin(a.value)); }
+inline SineAndCosine SineAndCosineOf(const Real& a) {
+  return a.tape ? a.tape->SineAndCosineOf(a.value) : SineAndCosine{std::sin(a.value), std::cos(a.value)};
+}
+inline Real Sin(const Real& a) {
+  const auto [sine, cosine] = SineAndCosineOf(a);
+  return Chain(sine, a, cosine);
+}
+inline Real Cos(const Real& a) {
+  const auto [sine, cosine] = SineAndCosineOf(a);
+  return Chain(cosine, a, -sine);
+}
 inline Real Sinh(const Real& a) { return Chain(std::sinh(a.value), a, std::cosh(a.value)); }
 inline Real Cosh(const Real& a) { return Chain(std::cosh(a.value), a, std::sinh(a.value)); }
 // What is left of `a` beside the nearest multiple of `period`.

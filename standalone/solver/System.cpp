@@ -31,6 +31,8 @@ void MergeSlopes(std::vector<Slope>& gradient) {
 
 }  // namespace
 
+void Tape::Grow() { _entries.resize(std::max<std::size_t>(64, 2 * _entries.size())); }
+
 void TakeGradient(const Real& result, Tape& tape, std::vector<Slope>& gradient) {
   struct Influence {
     double slope = 0;

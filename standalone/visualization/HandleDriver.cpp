@@ -104,12 +104,23 @@ ZAXVisuHandle_var HandleDriver::Pick(ZAXMathPoint2D position) const {
   const ZAXMathPoint2D pixel = _viewer.PixelOf(position);
   ZAXVisuHandle_var best;
   std::pair<bool, double> bestRank;
+  // Asked only once a handle that cannot be dragged is within reach.
+  std::optional<double> pointPixels;
+  const auto yieldsToPoint = [&](double pixels) {
+    if (!_findPoint) return false;
+    if (!pointPixels) {
+      const auto point = _findPoint(position);
+      pointPixels = point ? Distance(_viewer.PixelOf(*point), pixel) : ZAXMathInfinite;
+    }
+    return *pointPixels <= pixels;
+  };
   for (const Placed* placed : GetNear(pixel)) {
     const ZAXVisuHandle_var& handle = placed->handle;
     if (!IsLive(handle)) continue;
     const double pixels = PixelsTo(*handle, pixel, _viewer);
     const std::pair rank(!handle->IsDraggable(), pixels);
     if (pixels > kReach || (best && bestRank <= rank)) continue;
+    if (!handle->IsDraggable() && yieldsToPoint(pixels)) continue;
     best = handle;
     bestRank = rank;
   }

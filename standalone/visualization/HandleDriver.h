@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,11 @@ class HandleDriver {
   // The handle within reach, or null. One that can be dragged wins over one that cannot, then the nearest.
   ZAXVisuHandle_var Pick(ZAXMathPoint2D position) const;
 
+  // The point that a click at the position would pick, if any. A handle that cannot be dragged leaves the pointer to a
+  // point that is no farther from it, so that an arrow drawn from a point takes its clicks along its length alone.
+  using PointFinder = std::function<std::optional<ZAXMathPoint2D>(ZAXMathPoint2D position)>;
+  void SetPointFinder(PointFinder finder) { _findPoint = std::move(finder); }
+
  private:
   struct Placed {
     ZAXVisuHandle_var handle;
@@ -49,6 +55,7 @@ class HandleDriver {
   const ZAXISO& _set;
   const ZAXViewer& _viewer;
   ZAXSubscription _setChanged;
+  PointFinder _findPoint;
   // The framing and the pixels to a screen millimetre they were placed for; none once the set has changed.
   mutable std::optional<std::pair<Framing, double>> _placedFor;
   mutable std::vector<Placed> _placed;

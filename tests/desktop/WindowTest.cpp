@@ -127,6 +127,28 @@ TEST_F(WindowTest, ADimensionIsPickedOnItsValue) {
   EXPECT_TRUE(App().GetEditor().GetCSO().Contains(Find("L")));
 }
 
+// Where the screen has room beside the window, a new dialog opens there and hides nothing of the view; where it has
+// none, the dialog stands at the right edge of the view.
+TEST_F(WindowTest, ANewDialogOpensBesideTheWindowWhereThereIsRoom) {
+  Play("A = line 0 0 20 5");
+  Open();
+  const QRect screen = _window->screen()->availableGeometry();
+  for (const auto& [hasRoom, header] : {std::pair(true, "2DPointCoord"), std::pair(false, "2DCircleCoord")}) {
+    _window->setGeometry(screen.left() + 10, screen.top() + 40, hasRoom ? screen.width() / 3 : screen.width() - 20,
+                         screen.height() - 80);
+    Wait();
+    Play(std::string("start ") + header);
+    Wait();
+    auto* dialog = _window->findChild<QDialog*>();
+    ASSERT_TRUE(dialog);
+    const QRect view(View()->mapToGlobal(QPoint()), View()->size());
+    EXPECT_EQ(dialog->geometry().intersects(view), !hasRoom) << header;
+    EXPECT_TRUE(screen.contains(dialog->geometry()));
+    Key(Qt::Key_Escape);
+    Play("expect idle");
+  }
+}
+
 TEST_F(WindowTest, TheWheelZoomsAtThePointer) {
   Open();
   const QPointF pointer = View()->PixelOf({40, 25});
@@ -201,8 +223,9 @@ TEST_F(WindowTest, ColorsFollowAStatusThatChangesFromAfar) {
   }
 }
 
-// Typed values go into the palette's fields from the left, so the status line names them in that order.
-TEST_F(WindowTest, TheChamferAsksForItsValuesInTheOrderOfItsFields) {
+// The length makes the chamfer as soon as it is typed, so the status line asks for the angle before it, wherever the
+// palette shows the two fields.
+TEST_F(WindowTest, TheChamferAsksForItsAngleBeforeTheLengthThatEndsIt) {
   Play("line 0 0 40 0\n line 0 0 0 30");
   Open();
   for (const char* key : {"AngleHyp", "L1Angle"}) {
@@ -214,7 +237,7 @@ TEST_F(WindowTest, TheChamferAsksForItsValuesInTheOrderOfItsFields) {
       ASSERT_EQ(fields.size(), 2);
       EXPECT_EQ(fields.front()->objectName().endsWith("Length"), lengthFirst) << key;
       const QString prompt = _window->statusBar()->findChild<QLabel*>()->text();
-      EXPECT_EQ(prompt.indexOf("length") < prompt.indexOf("angle"), lengthFirst) << prompt.toStdString();
+      EXPECT_LT(prompt.indexOf("angle"), prompt.indexOf("length")) << prompt.toStdString();
       Key(Qt::Key_Escape);
     }
   }

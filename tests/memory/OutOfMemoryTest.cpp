@@ -142,4 +142,22 @@ TEST_F(OutOfMemoryTest, CopyThatRunsOutAnywhereIsTakenBack) {
   Play("expect count line 200\n undo\n expect constraints length 0\n redo\n expect constraints length 1");
 }
 
+// A line that runs out of memory while it tells of many messages or errors fails alone, and the script goes on.
+TEST_F(OutOfMemoryTest, TellingOfManyMessagesThatRunsOutFailsTheLine) {
+  for (int i = 0; i < 100000; ++i) MessageBoxes::Get().Show({.text = ZAXUnicodeString("Box " + std::to_string(i))});
+  for (const char* line : {"print", "expect message nothing-of-the-kind", "expect count line 200"}) {
+    // As though that many commands had failed, each telling why.
+    for (int i = 0; i < 100000; ++i) Engine::Get().failed("cancelled for the " + std::to_string(i) + "th time");
+    script::LineResult result;
+    {
+      const Budget budget(1 << 20);
+      result = Try(line);
+    }
+    EXPECT_EQ(result.outcome, script::Outcome::Refused) << line;
+    EXPECT_TRUE(result.isFault) << line;
+    Play("expect count line 200");
+  }
+  MessageBoxes::Get().ClearLog();
+}
+
 }  // namespace

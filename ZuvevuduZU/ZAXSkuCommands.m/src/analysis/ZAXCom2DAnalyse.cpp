@@ -139,6 +139,7 @@ void ZAXCom2DAnalyse::Activate(ZAXActivation activation) {
 void ZAXCom2DAnalyse::Cancel(ZAXCancelKind /*kind*/) {
   if (!_panel) return;
   HidePageMarks();
+  _arrows.clear();
   HideSelection();
   _sketchOrientations = nullptr;
   if (_savedConstraintDisplay && ReadConstraintDisplay() != _savedConstraintDisplay) {
@@ -156,6 +157,7 @@ void ZAXCom2DAnalyse::Finish() {
 void ZAXCom2DAnalyse::Refresh() {
   HideSelection();
   HidePageMarks();
+  _arrows.clear();
   if (_context != Context::Sketcher) _sketch->Update();
   _topology = ZAXSkmTopologicalAnalysis::Share(_sketch);
   _sketchOrientations = nullptr;
@@ -175,6 +177,7 @@ void ZAXCom2DAnalyse::Refresh() {
   FillDiagnosisList();
 
   ShowConstructionGeometry(_constructionShown);
+  if (_context == Context::Sketcher) MakeArrows();
   ShowPageMarks();
   QOV_EmptySO();
 }

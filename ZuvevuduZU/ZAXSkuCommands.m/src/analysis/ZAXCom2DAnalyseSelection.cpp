@@ -181,7 +181,7 @@ void ZAXCom2DAnalyse::ShowDiagnosisSelection() {
   _phantoms.Display();
 }
 
-// Every domain shows which way it runs, by an arrow that inverts it when clicked.
+// Every domain shows which way it runs, whatever the page, by an arrow that inverts it when clicked.
 void ZAXCom2DAnalyse::MakeArrows() {
   for (const GeometryRow& row : _geometryRows) {
     if (!row.orientation) continue;
@@ -249,12 +249,10 @@ void ZAXCom2DAnalyse::TabChanged() {
   GetSelectedGeometryRows().empty() ? HideOrientations() : ListSelected();
 }
 
-// The free ends and the orientation arrows for the geometry page, the scale check for the diagnosis page. On the other
-// pages the arrows would take the picks meant for the points where domains start.
+// The free ends for the geometry page, the scale check for the diagnosis page.
 void ZAXCom2DAnalyse::ShowPageMarks() {
   HidePageMarks();
   if (_panel->GetPage() == Page::Geometry) {
-    if (_context == Context::Sketcher) MakeArrows();
     for (const GeometryRow& row : _geometryRows) {
       if (!row.freeEnds) continue;
       for (const ZAXMathPoint2D end : *row.freeEnds) {
@@ -271,7 +269,6 @@ void ZAXCom2DAnalyse::ShowPageMarks() {
 }
 
 void ZAXCom2DAnalyse::HidePageMarks() {
-  _arrows.clear();
   _endPointIndications.clear();
   if (auto* set = CurrentInteractiveSet()) set->RemoveElement(std::exchange(_scaleCheck, nullptr));
 }

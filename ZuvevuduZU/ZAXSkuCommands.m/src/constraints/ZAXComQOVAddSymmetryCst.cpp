@@ -1,5 +1,6 @@
 #include "host/command.h"
 #include "host/constraint.h"
+#include "host/frame.h"
 #include "host/sketch.h"
 
 namespace {
@@ -35,6 +36,15 @@ int FindAxisAmongLines(const Elements& lines) {
     if (start * end >= 0 && otherStart * otherEnd >= 0 && start * otherStart <= 0) return k;
   }
   return 0;
+}
+
+// Whether the two are held symmetric about that axis already.
+bool IsSymmetric(const Element& a, const Element& b, const Element& axis) {
+  const auto analysis = ZAXSktEditorToolbox::GetActiveSketchForm<ZAXI2DConstraintAnalysis>();
+  if (!analysis) return false;
+  return std::ranges::any_of(analysis->GetConstraints({a, b, axis}), [&](const ZAXI2DConstraint_var& constraint) {
+    return constraint->GetCreationCode() == Cst::Symmetry && constraint->GetElement(3) == axis;
+  });
 }
 
 int FindAxis(const Elements& elements) {
@@ -124,6 +134,7 @@ void ZAXComQOVAddSymmetryCst::CreateSymmetryConstraint() {
   const int axis = FindAxis(elements);
   const auto& a = elements[axis == 0 ? 1 : 0];
   const auto& b = elements[axis == 2 ? 1 : 2];
+  if (IsSymmetric(a, b, elements[axis])) return;
   if (ZAXSketchFactoryToolbox::CreateConstraint(Cst::Symmetry, a, b, elements[axis])) _sketch->Update();
 }
 

@@ -38,17 +38,29 @@ void ZAXComQOVAxisDirection::ConstrainCurve(const ZAXI2DCurve_var& curve) {
   // The sketch's own axes and linked geometry cannot turn: a direction would only make the sketch inconsistent.
   if (!block || !curve->IsModifiable()) return;
   const auto axes = _sketch->GetAxisSystem();
-  const auto otherAxis = _direction == Direction::Horizontal ? axes->GetVDirection() : axes->GetHDirection();
+  const bool isHorizontal = _direction == Direction::Horizontal;
+  const auto ownAxis = isHorizontal ? axes->GetHDirection() : axes->GetVDirection();
+  const auto otherAxis = isHorizontal ? axes->GetVDirection() : axes->GetHDirection();
   // The axis may have been picked first or second when the relation was made.
-  const auto isToOtherAxis = [&](const auto& relation) {
-    return relation->GetElement(1) == otherAxis || relation->GetElement(2) == otherAxis;
+  const auto isTo = [](const auto& relation, const auto& axis) {
+    return relation->GetElement(1) == axis || relation->GetElement(2) == axis;
   };
+  // What holds it along the other direction: parallel to the other axis, or perpendicular to its own.
+  const auto holdsAcross = [&](const ZAXI2DConstraint_var& relation) {
+    return (relation->GetCstType() == ZAXCstType::Parallel && isTo(relation, otherAxis)) ||
+           (relation->GetCstType() == ZAXCstType::Perpendicular && isTo(relation, ownAxis));
+  };
+  const Cst wanted = Services::ConstraintOf(_direction);
+  bool hasDirection = false;
   for (const auto& constraint : block->ListConstraints()) {
-    if (constraint->GetCstType() == ZAXCstType::Parallel && isToOtherAxis(constraint)) {
+    if (constraint->GetCreationCode() == wanted) {
+      hasDirection = true;
+    } else if (holdsAcross(constraint)) {
       ZAXSkmRestrictedServices::Delete(constraint);
     }
   }
-  ZAXSketchFactoryToolbox::CreateConstraint(Services::ConstraintOf(_direction), curve);
+  // A second one would only hold it twice.
+  if (!hasDirection) ZAXSketchFactoryToolbox::CreateConstraint(wanted, curve);
 }
 
 void ZAXComQOVAxisDirection::AlignPoints(Services::Points points) {

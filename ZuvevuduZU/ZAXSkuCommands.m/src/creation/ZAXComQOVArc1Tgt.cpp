@@ -214,7 +214,7 @@ void ZAXComQOVArc1Tgt::CreateFirstArc() {
 void ZAXComQOVArc1Tgt::TrimFirstCurve(const ZAXI2DCircle_var& arc) {
   const ZAXI2DCurve_var& curve = _run.arcs[kFirst].GetCurve();
   if (!LeavesSomethingOf(curve, arc)) return;
-  if (!CheckLengthToDist(curve, Curve::Only, false) || !CheckMiddlePoint(curve)) return;
+  if (!MayRelimit(curve)) return;
   ZAXSkmRelimitation::RelimitCorner(arc, {curve}, {}, AreRelationsEnabled());
 }
 

@@ -22,6 +22,12 @@ void ConicEdition::FollowUndo() {
   AddToUndoStep(follow, follow);
 }
 
+void ConicEdition::FollowElement() {
+  if (ShowsConic()) return;
+  ShowValues();
+  if (_manipulator) PlaceManipulator();
+}
+
 void ConicEdition::PanelParameterChanged() {
   _valueEntered = true;
   if (!_manipulator || IsLocked(_geometryLocks)) return;

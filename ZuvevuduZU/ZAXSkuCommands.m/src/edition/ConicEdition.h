@@ -29,6 +29,8 @@ class ConicEdition : public ZAXComGenericEditPanel {
  private:
   // From the conic as it is.
   virtual void ShowValues() = 0;
+  // Whether the panel was last given the conic as it is.
+  virtual bool ShowsConic() const = 0;
   virtual Owned<ZAXSkuManipulatorBase> CreateManipulator() = 0;
   // Into the conic, leaving out values that make none.
   virtual void FollowPanel() = 0;
@@ -37,6 +39,7 @@ class ConicEdition : public ZAXComGenericEditPanel {
   virtual void ApplyShape() = 0;
 
   void ApplyPanelValues() final;
+  void FollowElement() final;
   void UpdatePanel() final;
   void BeginManipulateAction() final;
   void PanelParameterChanged();

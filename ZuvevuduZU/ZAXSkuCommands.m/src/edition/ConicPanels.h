@@ -30,6 +30,7 @@ class ZAXPanelEdit2DEllipse : public ConicPanel {
     double majorRadius = 0;
     double minorRadius = 0;
     double angle = 0;  // radians, from H to the major axis
+    bool operator==(const Values&) const = default;
   };
 
   explicit ZAXPanelEdit2DEllipse(ZAXCommand* command);
@@ -50,6 +51,7 @@ struct FocalValues {
   ZAXMathPoint2D focus;
   ZAXMathPoint2D origin;  // the centre of a hyperbola, the apex of a parabola
   double eccentricity = 1;
+  bool operator==(const FocalValues&) const = default;
 };
 
 class FocalConicPanel : public ConicPanel {

@@ -82,6 +82,12 @@ void DefinitionEdition::Activate(ZAXActivation /*activation*/) {
   RefreshPanel();
 }
 
+// Every change is in the curve already: Escape, like Cancel, takes them all back.
+void DefinitionEdition::Cancel(ZAXCancelKind kind) {
+  if (QOV_IsAStateCancelNotif(kind)) ExecuteUndoAtEnd();
+  ZAXSktEditorToolbox::EmptySO();
+}
+
 void DefinitionEdition::ChooseInput(int input) {
   _panel->SelectOnly(input);
   if (input != _currentInput) _selectionAgents.at(input)->Accept();

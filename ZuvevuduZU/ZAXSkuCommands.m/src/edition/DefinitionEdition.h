@@ -40,7 +40,7 @@ class DefinitionEdition : public ZAXComBase {
 
   void Activate(ZAXActivation activation) override;
   void Desactivate() override { _panel->SetSensitivity(false); }
-  void Cancel(ZAXCancelKind /*kind*/) override { ZAXSktEditorToolbox::EmptySO(); }
+  void Cancel(ZAXCancelKind kind) override;
 
  protected:
   struct InputNames {

@@ -37,7 +37,8 @@ class FocalConicEdition : public ConicEdition {
     Connect(*_focalPanel);
   }
 
-  void ShowValues() override { _focalPanel->SetValues(Read()); }
+  void ShowValues() override { _focalPanel->SetValues(_shown = Read()); }
+  bool ShowsConic() const override { return Read() == _shown; }
 
   Owned<ZAXSkuManipulatorBase> CreateManipulator() override {
     const FocalValues values = Read();
@@ -63,6 +64,7 @@ class FocalConicEdition : public ConicEdition {
 
   const ZAXI2DCurve_var _conic;
   FocalConicPanel* _focalPanel = nullptr;
+  FocalValues _shown;
 };
 
 class ZAXComEdit2DHyperbola : public FocalConicEdition {

@@ -15,8 +15,12 @@ class ZAXComEdit2DCircle : public ZAXComGenericEditPanel {
   static constexpr unsigned kLockGeometry = Panel::kLockCentre | Panel::kLockRadius;
   static constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
 
-  Owned<ZAXSkuElementPanel> CreatePanel() override {
-    return MakePanel<Panel>(_circlePanel, Panel::Values{_circle->GetCenter(), _circle->GetRadius()});
+  Panel::Values Read() const { return {_circle->GetCenter(), _circle->GetRadius()}; }
+
+  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_circlePanel, _shown = Read()); }
+
+  void FollowElement() override {
+    if (Read() != _shown) _circlePanel->SetValues(_shown = Read());
   }
 
   void InitPanel() override {
@@ -50,6 +54,7 @@ class ZAXComEdit2DCircle : public ZAXComGenericEditPanel {
 
   const ZAXI2DCircle_var _circle;
   Panel* _circlePanel = nullptr;
+  Panel::Values _shown;
 };
 
 ZAX_COMMAND(ZAXComEdit2DCircle)

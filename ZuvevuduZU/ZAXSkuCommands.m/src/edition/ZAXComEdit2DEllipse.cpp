@@ -28,10 +28,13 @@ class ZAXComEdit2DEllipse : public ConicEdition {
            (free.minorRadius ? 0 : Panel::kLockMinorRadius) | (free.angle ? 0 : Panel::kLockAngle);
   }
 
-  void ShowValues() override {
+  Panel::Values Read() const {
     const auto [centre, axis, ratio] = _ellipse->GetEllipseData();
-    _ellipsePanel->SetValues({centre, axis.Norm(), axis.Norm() * ratio, axis.Angle()});
+    return {centre, axis.Norm(), axis.Norm() * ratio, axis.Angle()};
   }
+
+  void ShowValues() override { _ellipsePanel->SetValues(_shown = Read()); }
+  bool ShowsConic() const override { return Read() == _shown; }
 
   Owned<ZAXSkuManipulatorBase> CreateManipulator() override {
     auto manipulator = MakeManipulator<ZAXSkuEllipseManip>(this);
@@ -86,6 +89,7 @@ class ZAXComEdit2DEllipse : public ConicEdition {
 
   const ZAXI2DEllipse_var _ellipse;
   Panel* _ellipsePanel = nullptr;
+  Panel::Values _shown;
 };
 
 ZAX_COMMAND(ZAXComEdit2DEllipse)

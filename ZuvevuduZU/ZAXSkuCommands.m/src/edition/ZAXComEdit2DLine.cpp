@@ -16,8 +16,12 @@ class ZAXComEdit2DLine : public ZAXComGenericEditPanel {
   static constexpr unsigned kLockGeometry = kLockEnds | Panel::kLockDirection;
   static constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
 
-  Owned<ZAXSkuElementPanel> CreatePanel() override {
-    return MakePanel<Panel>(_linePanel, Panel::Values{_line->GetStartPosition(), _line->GetEndPosition()});
+  Panel::Values Read() const { return {_line->GetStartPosition(), _line->GetEndPosition()}; }
+
+  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_linePanel, _shown = Read()); }
+
+  void FollowElement() override {
+    if (Read() != _shown) _linePanel->SetValues(_shown = Read());
   }
 
   void InitPanel() override {
@@ -56,6 +60,7 @@ class ZAXComEdit2DLine : public ZAXComGenericEditPanel {
 
   const ZAXI2DLine_var _line;
   Panel* _linePanel = nullptr;
+  Panel::Values _shown;
 };
 
 ZAX_COMMAND(ZAXComEdit2DLine)

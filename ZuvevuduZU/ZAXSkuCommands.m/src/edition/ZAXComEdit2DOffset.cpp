@@ -112,9 +112,9 @@ void ZAXComEdit2DOffset::Activate(ZAXActivation activation) {
 
 void ZAXComEdit2DOffset::Desactivate() { _panel->SetVisibility(false); }
 
+// Picks are written into the offset at once: Escape, like Cancel, takes them back.
 void ZAXComEdit2DOffset::Cancel(ZAXCancelKind kind) {
-  // Escape keeps what was written, and the rest of the sketch has to agree with that.
-  if (kind == ZAXCancelKind::Interrupt && _panel && GetSketch()) GetSketch()->Update();
+  if (QOV_IsAStateCancelNotif(kind)) ExecuteUndoAtEnd();
 }
 
 void ZAXComEdit2DOffset::InitPanelAndVisu() {

@@ -13,7 +13,14 @@ class ZAXComEdit2DPoint : public ZAXComGenericEditPanel {
  private:
   using Panel = ZAXPanel2DPoint;
 
-  Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_pointPanel, _point->GetPosition()); }
+  Owned<ZAXSkuElementPanel> CreatePanel() override {
+    _shown = _point->GetPosition();
+    return MakePanel<Panel>(_pointPanel, _shown);
+  }
+
+  void FollowElement() override {
+    if (_point->GetPosition() != _shown) _pointPanel->SetPoint(_shown = _point->GetPosition());
+  }
 
   void InitPanel() override {
     const auto fixed = GetFixedLockMask(Panel::kLockPosition, Panel::kLockType);
@@ -30,6 +37,7 @@ class ZAXComEdit2DPoint : public ZAXComGenericEditPanel {
 
   const ZAXI2DPoint_var _point;
   Panel* _pointPanel = nullptr;
+  ZAXMathPoint2D _shown;
 };
 
 ZAX_COMMAND(ZAXComEdit2DPoint)

@@ -16,6 +16,10 @@ ZAXComGenericEditPanel::~ZAXComGenericEditPanel() = default;
 void ZAXComGenericEditPanel::BuildGraph() {
   // Started from its header with no such element selected, it would wait behind no panel.
   if (_element.IsNull()) return RequestDelayedDestruction();
+  // Bringing the sketch up to date can delete the element, as an imported set given a new reference and not yet
+  // updated replaces its results and what was made of them.
+  if (const auto sketch = GetSketch()) sketch->Update();
+  if (_element.IsNull()) return RequestDelayedDestruction();
   Initialize();
   auto* state =
       GetInitialState("PanelState", {_okAgent, _cancelAgent, _closeAgent, _updateAgent, _beginManipulateAgent});
@@ -58,7 +62,9 @@ void ZAXComGenericEditPanel::GeneratesOutputLists() {
 void ZAXComGenericEditPanel::EditOutputOn() { Make<ZAXComEdit2DOutputSelector>(_outputProfiles, _otherOutputs); }
 
 void ZAXComGenericEditPanel::Activate(ZAXActivation activation) {
-  if (activation == ZAXActivation::Resume) ShowPanel(true);
+  if (activation != ZAXActivation::Resume) return;
+  if (!_element.IsNull()) FollowElement();
+  ShowPanel(true);
 }
 
 void ZAXComGenericEditPanel::Desactivate() { ShowPanel(false); }
@@ -76,7 +82,9 @@ std::optional<unsigned> ZAXComGenericEditPanel::GetFixedLockMask(unsigned geomet
 }
 
 ZAXFreedoms ZAXComGenericEditPanel::Diagnose(const ZAXI2DWFGeometry_var& geometry) const {
-  GetSketch()->Update();
+  const auto sketch = GetSketch();
+  if (!sketch) return {};
+  sketch->Update();
   const auto diagnostic = geometry.As<ZAXI2DCstDiagnostic>();
   if (!diagnostic || diagnostic->GetDiagnostic() == ZAXElementStatus::OverDefined) return {};
   return diagnostic->GetFreedoms();

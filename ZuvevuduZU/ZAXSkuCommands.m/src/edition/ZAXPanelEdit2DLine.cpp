@@ -23,6 +23,12 @@ void ZAXPanelEdit2DLine::Build(unsigned lockMask) {
   PlaceElementTypeFrame({2, 0, 2}, lockMask & kLockType);
 }
 
+void ZAXPanelEdit2DLine::SetValues(const Values& values) {
+  _startFrame->SetPoint(values.start);
+  _endFrame->SetPoint(values.end);
+  UpdateDirectionFromPoints();
+}
+
 void ZAXPanelEdit2DLine::UpdateDirectionFromPoints() {
   const auto along = _endFrame->GetPoint() - _startFrame->GetPoint();
   _directionFrame->SetLength(along.Norm());

@@ -15,12 +15,14 @@ class ZAXPanelEdit2DLine : public ZAXSkuElementPanel {
   struct Values {
     ZAXMathPoint2D start;
     ZAXMathPoint2D end;
+    bool operator==(const Values&) const = default;
   };
 
   ZAXPanelEdit2DLine(ZAXCommand* command, const Values& values);
   void Build(unsigned lockMask);
 
   Values GetValues() const { return {_startFrame->GetPoint(), _endFrame->GetPoint()}; }
+  void SetValues(const Values& values);
 
  private:
   void UpdateDirectionFromPoints();

@@ -51,11 +51,22 @@ bool ZAXComQOVRelimitationBase::CheckLengthToDist(const ZAXBaseUnknown_var& curv
                                                   bool warnInDraftingView) {
   if (!curve) return false;
   if (!FindConstraint(curve, Cst::Length)) return true;
+  return MayConvertLength(which, warnInDraftingView) && ConvertLengthToDist(curve);
+}
+
+bool ZAXComQOVRelimitationBase::MayConvertLength(Curve which, bool warnInDraftingView) const {
   if (ZAXSkuCom2DServices::IsDraftingView(_sketch)) {
     if (warnInDraftingView) ShowWarning("LengthToDistDrafting4VK");
     return false;
   }
-  return AskAbout(which, "LengthToDist") && ConvertLengthToDist(curve);
+  return AskAbout(which, "LengthToDist");
+}
+
+bool ZAXComQOVRelimitationBase::MayRelimit(const ZAXBaseUnknown_var& curve, Curve which, bool warnInDraftingView) {
+  if (!curve) return false;
+  const bool hasLength = bool(FindConstraint(curve, Cst::Length));
+  if (hasLength && !MayConvertLength(which, warnInDraftingView)) return false;
+  return CheckMiddlePoint(curve, which) && (!hasLength || ConvertLengthToDist(curve));
 }
 
 bool ZAXComQOVRelimitationBase::CheckMiddlePoint(const ZAXBaseUnknown_var& curve, Curve which) const {

@@ -34,10 +34,9 @@ class ZAXComQOVRelimitationBase : public ZAXStateCommand {
   // Both answer whether the curve may be relimited. Ask the first, then the second; a yes to the first converts.
   bool CheckLengthToDist(const ZAXBaseUnknown_var& curve, Curve which = Curve::Only, bool warnInDraftingView = true);
   bool CheckMiddlePoint(const ZAXBaseUnknown_var& curve, Curve which = Curve::Only) const;
-  // The two in turn, without a word in a drafting view.
-  bool MayRelimit(const ZAXBaseUnknown_var& curve, Curve which = Curve::Only) {
-    return CheckLengthToDist(curve, which, false) && CheckMiddlePoint(curve, which);
-  }
+  // Both questions in turn; the length is converted only once both have let the relimitation go on, so that a no
+  // changes nothing.
+  bool MayRelimit(const ZAXBaseUnknown_var& curve, Curve which = Curve::Only, bool warnInDraftingView = false);
   // Replaces the curve's length by the distance between its ends. False, with nothing changed, when that fails.
   static bool ConvertLengthToDist(const ZAXBaseUnknown_var& curve);
 
@@ -54,4 +53,5 @@ class ZAXComQOVRelimitationBase : public ZAXStateCommand {
 
  private:
   bool AskAbout(Curve which, const ZAXString& subject) const;
+  bool MayConvertLength(Curve which, bool warnInDraftingView) const;
 };

@@ -11,6 +11,12 @@ ZAXPanel2DCircle::ZAXPanel2DCircle(ZAXCommand* command, const Values& values)
   SetGridColumnsResizable({0, 1});
 }
 
+void ZAXPanel2DCircle::SetValues(const Values& values) {
+  _centreFrame->SetPoint(values.centre);
+  _radiusParm->SetStoredValue(values.radius);
+  _changed = false;
+}
+
 void ZAXPanel2DCircle::Build(unsigned lockMask) {
   _centreFrame->SetLocked(lockMask & kLockCentre);
   _radiusEditor->SetSensitivity(!(lockMask & kLockRadius));

@@ -13,6 +13,7 @@ class ZAXPanel2DCircle : public ZAXSkuElementPanel {
   struct Values {
     ZAXMathPoint2D centre;
     double radius = 0;
+    bool operator==(const Values&) const = default;
   };
 
   ZAXPanel2DCircle(ZAXCommand* command, const Values& values);
@@ -20,6 +21,8 @@ class ZAXPanel2DCircle : public ZAXSkuElementPanel {
 
   // The radius may be any number.
   Values GetValues() const { return {_centreFrame->GetPoint(), _radiusParm->GetStoredValue()}; }
+  // As the panel was built with them: the radius counts as not entered.
+  void SetValues(const Values& values);
   ZAXEditor2DPoint::Page GetCenterEditorPage() const { return _centreFrame->GetCurrentPage(); }
   // Whether a radius was ever entered, even if it is the first one again.
   bool GetChangeFlag() const { return _changed; }

@@ -13,6 +13,7 @@ class ZAXPanel2DPoint : public ZAXSkuElementPanel {
   void Build(unsigned lockMask = 0);
 
   ZAXMathPoint2D GetPoint() const { return _pointFrame->GetPoint(); }
+  void SetPoint(ZAXMathPoint2D point) { _pointFrame->SetPoint(point); }
   ZAXEditor2DPoint::Page GetPointEditorPage() const { return _pointFrame->GetCurrentPage(); }
 
  private:

@@ -116,7 +116,7 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
 
   bool IsCurveRefused() {
     const auto curve = _firstAgent->GetElementValue();
-    return _firstAgent->IsOutputSet() && !(CheckLengthToDist(curve) && CheckMiddlePoint(curve));
+    return _firstAgent->IsOutputSet() && !MayRelimit(curve, Curve::Only, true);
   }
 
   void TakeCurve() {

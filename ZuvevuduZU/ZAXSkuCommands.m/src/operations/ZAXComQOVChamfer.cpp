@@ -1,6 +1,5 @@
 #include "foundation/Joining.h"
 #include "foundation/LoadOptions.h"
-#include "host/command/Prompts.h"
 #include "host/frame/Remembered.h"
 #include "host/geometry/Chamfer.h"
 #include "host/settings.h"
@@ -121,11 +120,6 @@ class ZAXComQOVChamfer : public ZAXComQOVContextual {
   Mode AddMode(Type type, const ZAXString& rubber, const ZAXString& selection, const Agents& fields,
                ZAXStateCondition isTyped) {
     const States states = AddStates(rubber, selection, fields, WhenKeyIs(type), std::move(isTyped));
-    // The prompt asks for the fields in the order in which the palette shows them.
-    if (type != Type::TwoLengths && ZAXSkuFLAGS::QOV_INVERT_ANGLE_LENGTH_CHAMFER) {
-      QOV_SetStatePrompt(*this, *states.rubber, rubber + "LengthFirst");
-      QOV_SetStatePrompt(*this, *states.selection, selection + "LengthFirst");
-    }
     for (auto* state : {states.rubber, states.selection}) {
       AddTransition(state, state, Condition(&Self::IsFieldModified), [this] {
         TouchField();

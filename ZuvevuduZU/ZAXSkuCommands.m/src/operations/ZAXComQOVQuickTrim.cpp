@@ -116,7 +116,8 @@ class ZAXComQOVQuickTrim : public ZAXComQOVRelimitationBase {
     _stroke->Reset();
     _preview.clear();
     _marks.clear();
-    if (kind == ZAXCancelKind::End) DeleteMarkedPieces();
+    // What a stroke has marked must not outlive the command, however it ends; an undo takes all of it back anyway.
+    if (kind != ZAXCancelKind::Undo) DeleteMarkedPieces();
   }
 
   ZAXTrimMode GetMode() const { return kModes.at(_switchAgent->GetCurrentItem() - 1); }

@@ -11,17 +11,21 @@ namespace {
 
 bool IsEmpty(const ZAXCommandArgument& argument) { return !argument.Get<int>() && !argument.Get<ZAXBaseUnknown_var>(); }
 
-// The construction line that stands for an edge or a plane of the part; null when it gives none.
+// The construction line that stands for an edge or a plane of the part: the one line that it projects to or, failing
+// that, that it meets the sketch plane in. Null when it gives no single line, as a face that lies flat or an edge that
+// stands upright does; what it gave then is taken back.
 ZAXI2DLine_var ImportAxis(const ZAXISketch_var& sketch, const ZAXBaseUnknown_var& element) {
-  ZAXUseEdgeResult imported = ZAXSkmUseEdges::Project(sketch, element);
-  if (!imported.feature) imported = ZAXSkmUseEdges::Intersect(sketch, element);
-  const auto line = imported.geometry.empty() ? nullptr : imported.geometry.front().As<ZAXI2DLine>();
-  if (line) {
-    line->SetEltType(EltType::Construction);
-  } else {
+  for (const auto import : {&ZAXSkmUseEdges::Project, &ZAXSkmUseEdges::Intersect}) {
+    const ZAXUseEdgeResult imported = import(sketch, element);
+    const auto line = imported.geometry.size() == 1 ? imported.geometry.front().As<ZAXI2DLine>() : nullptr;
+    if (line) {
+      line->SetEltType(EltType::Construction);
+      return line;
+    }
     ZAXSkmRestrictedServices::Delete(imported.feature);
+    ZAXSkmRestrictedServices::DeleteAll(imported.geometry);
   }
-  return line;
+  return nullptr;
 }
 
 }  // namespace
@@ -47,7 +51,10 @@ void ZAXComQOVSymmetryAdapter::BuildGraph() {
   QOV_SetStatePrompt(*this, *elements, _copyMode ? "ElementMirror" : "ElementSymmetry");
   auto* axis = AddDialogState("Symmetry", {_axisAgent});
   AddTransition(elements, axis, IsOutputSetCondition(_elementSetAgent));
-  AddTransition(axis, kEnd, IsOutputSetCondition(_axisAgent), Action(&Self::CreateSymmetry));
+  // A pick that gives no line to mirror about leaves the command waiting for another.
+  AddTransition(axis, kEnd, AndCondition(IsOutputSetCondition(_axisAgent), Condition(&Self::FindAxis)),
+                Action(&Self::CreateSymmetry));
+  AddTransition(axis, axis, IsOutputSetCondition(_axisAgent), [this] { _axisAgent->InitializeAcquisition(); });
 
   CleanCSOForElementSet();
 }
@@ -90,10 +97,14 @@ ZAXI2DLine_var ZAXComQOVSymmetryAdapter::GetValidSymmetryAxis() const {
   return _sketch->Contains(picked) ? picked.As<ZAXI2DLine>() : ImportAxis(_sketch, picked);
 }
 
-void ZAXComQOVSymmetryAdapter::CreateSymmetry() {
+bool ZAXComQOVSymmetryAdapter::FindAxis() {
   ZAXApplicationFrame::GetFrame()->SetBusyCursor();
-  const ZAXI2DLine_var axis = _sketch ? GetValidSymmetryAxis() : nullptr;
-  if (!axis) return;
+  _axis = _sketch ? GetValidSymmetryAxis() : nullptr;
+  return _axis != nullptr;
+}
+
+void ZAXComQOVSymmetryAdapter::CreateSymmetry() {
+  const ZAXI2DLine_var axis = std::exchange(_axis, nullptr);
 
   // Copies that are tied to their sources follow the constraints of those, and need none of their own.
   const bool ties = _copyMode && AreRelationsEnabled();

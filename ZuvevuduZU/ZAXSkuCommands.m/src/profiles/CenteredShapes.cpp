@@ -40,11 +40,12 @@ class CenteredShape : public ShapeCommand {
     return _cornerCopilot->GetProjectedPos().value_or(center) - center;
   }
 
-  // A corner on an axis would make it flat.
+  // A corner on an axis would make it flat, unless a typed size holds the sides apart across that axis.
   virtual bool AcceptCorner() const {
     const Axes axes = GetAxes();
     const ZAXMathVector2D offset = GetPointerOffset();
-    return std::min(std::abs(Cross(axes.flat, offset)), std::abs(Cross(axes.steep, offset))) >= kResolution;
+    return (_height.IsTyped() || std::abs(Cross(axes.flat, offset)) >= kResolution) &&
+           (_width.IsTyped() || std::abs(Cross(axes.steep, offset)) >= kResolution);
   }
 
   bool IsSizeTyped() { return (_height.TakeTyped() || _width.TakeTyped()) && KeepSizesShown(); }
@@ -163,7 +164,8 @@ class ZAXComQOVCenteredParallelogram : public CenteredShape {
   bool AcceptCorner() const override {
     const Axes axes = GetAxes();
     const ZAXMathVector2D offset = GetPointerOffset();
-    return Super::AcceptCorner() && !AreAligned(axes.flat, offset) && !AreAligned(axes.steep, offset);
+    return Super::AcceptCorner() && (_height.IsTyped() || !AreAligned(axes.flat, offset)) &&
+           (_width.IsTyped() || !AreAligned(axes.steep, offset));
   }
 
   // A height that is typed after the width waits for a click.

@@ -24,10 +24,11 @@ class ZAXComQOVRect : public ShapeCommand {
     AddTransition(second, kEnd, Condition(&Self::AreBothValuesTyped), Action(&Self::FinishOnTypedValues));
   }
 
-  // A flat rectangle has no second corner.
+  // A flat rectangle has no second corner. A typed size holds its sides apart wherever the pointer is.
   bool AcceptEndCorner() const {
     const ZAXMathVector2D size = *_endCopilot->GetProjectedPos() - _cornerA->GetPosition();
-    return std::min(std::abs(size.x), std::abs(size.y)) >= kResolution;
+    return (_width.IsTyped() || std::abs(size.x) >= kResolution) &&
+           (_height.IsTyped() || std::abs(size.y) >= kResolution);
   }
 
   bool IsSizeTyped() { return (_width.TakeTyped() || _height.TakeTyped()) && KeepSizesShown(); }
