@@ -357,24 +357,42 @@ class FreeCutOffsets : public HyperbolaOffsets {
   }
 };
 
-// A run of offsets of a spline whose first point follows a dimension. Each of them is built straight from the spline,
-// so it has the spline's variables alone, however deep it lies.
-class OffsetRun : public LengthDriven {
- public:
-  explicit OffsetRun(std::int64_t depth) {
+// Offsets that `offset` makes on a spline whose first point follows a dimension.
+class SplineOffsets : public LengthDriven {
+ protected:
+  explicit SplineOffsets(const std::function<void(ZAXI2DCurve_var)>& offset) {
     const auto start = sketch.CreateControlPoint({0, 0});
     ZAXList<ZAXI2DCstPoint_var> points{start};
     for (const ZAXMathPoint2D at : {ZAXMathPoint2D{20, 10}, ZAXMathPoint2D{40, -5}, ZAXMathPoint2D{60, 8}}) {
       points.push_back(sketch.CreateControlPoint(at));
       ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, points.back());
     }
-    ZAXI2DCurve_var curve = sketch.CreateSpline(points);
-    for (int i = 0; i < depth; ++i) curve = sketch.CreateOffsetCurve(curve, 0.1);
+    offset(sketch.CreateSpline(points));
     const auto anchor = sketch.CreatePoint({-10, 0});
     ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, anchor);
     _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, start));
     sketch.Solve();
   }
+};
+
+// A run of offsets, each of the one before. Each of them is built straight from the spline, so it has the spline's
+// variables alone, however deep it lies.
+class OffsetRun : public SplineOffsets {
+ public:
+  explicit OffsetRun(std::int64_t depth)
+      : SplineOffsets([&](ZAXI2DCurve_var curve) {
+          for (int i = 0; i < depth; ++i) curve = sketch.CreateOffsetCurve(curve, 0.1);
+        }) {}
+};
+
+// Offsets of the spline at one distance, as careless copies pile them. They share their support, so each costs little
+// to rebuild, but each is a curve of its own among the variables of them all.
+class OffsetPile : public SplineOffsets {
+ public:
+  explicit OffsetPile(std::int64_t offsets)
+      : SplineOffsets([&](const ZAXI2DCurve_var& spline) {
+          for (int i = 0; i < offsets; ++i) sketch.CreateOffsetCurve(spline, 0.1);
+        }) {}
 };
 
 // A wave of free control points with a point held on it a third of the way along, whose first point follows a length.
@@ -404,6 +422,11 @@ void MoveSplinePoint(benchmark::State& state) {
 void MoveOffsetRun(benchmark::State& state) {
   OffsetRun run(state.range());
   for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
+}
+
+void MoveOffsetPile(benchmark::State& state) {
+  OffsetPile pile(state.range());
+  for (auto _ : state) Check(state, pile.ChangeLength(), "not solved");
 }
 
 // One circle cut into arcs, each made one with the arc before it, as a circle trimmed again and again leaves its
@@ -465,6 +488,7 @@ COMPARE(ConstrainRectangles, InProportion("rectangles", 1'000));
 COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(AutoConstrainPiledCopies, (Scale{"copies", 100, 1'000, 60}));
 COMPARE(PutPointOnCrowdedLine, InProportion("points", 100));
+COMPARE(MoveOffsetPile, InProportion("offsets", 100));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));

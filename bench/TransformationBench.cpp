@@ -1,5 +1,6 @@
 // Copies made by a transformation, each from the one before: ten times the copies should take at most fifteen times
 // as long, or twenty where the copies are many records each.
+#include <functional>
 #include <sstream>
 
 #include "bench/Playing.h"
@@ -23,6 +24,19 @@ std::vector<std::string> Fan() {
   return lines;
 }
 
+// Elements side by side, ten apart, each made by the line that `element` gives for its abscissa; the line that selects
+// them all.
+std::string Scene(benchmark::State& state, script::Script& script,
+                  const std::function<std::string(const std::string&)>& element) {
+  std::string selection = "select";
+  for (int i = 0; i < kLines; ++i) {
+    const std::string name = "E" + std::to_string(i);
+    Play(state, script, {name + " = " + element(std::to_string(10 * i))});
+    selection += " " + name;
+  }
+  return selection;
+}
+
 // From the press of OK to the copies, with the constraints that tie them to the rest of the sketch.
 void RotateCopies(benchmark::State& state) {
   std::ostringstream out;
@@ -44,16 +58,34 @@ void RotateCopies(benchmark::State& state) {
   }
 }
 
+// Circles, each round a centre of its own, from the press of OK to the copies, which stand each alone with its centre
+// as careless rotations pile them up.
+void RotateCircleCopies(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  const std::string selection = Scene(state, script, [](const std::string& x) { return "circle " + x + " 10 3"; });
+  const std::string copies = std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {selection, "start 2DRotate", "set TransfoPanel/DuplicatePanel/DupCheck on",
+            "set TransfoPanel/DuplicatePanel/NumDup " + copies, "click 30 -20", "click 60 -20",
+            "set TransfoPanel/AnglePanel/A 1"});
+    });
+    Play(state, script, {"press TransfoPanel/OK"});
+    Prepare(state, [&] {
+      Play(state, script, {"expect count circle " + std::to_string((state.range() + 1) * kLines), "undo"});
+    });
+  }
+}
+
 // Splines, each with points of its own, from the click that ends the translation to the first pick among the copies.
 void TranslateSplineCopies(benchmark::State& state) {
   std::ostringstream out;
   script::Script script(out);
-  std::string selection = "select";
-  for (int i = 0; i < kLines; ++i) {
-    const std::string x = std::to_string(10 * i), name = "S" + std::to_string(i);
-    Play(state, script, {name + " = spline " + x + " 0 " + x + ".5 6 " + x + " 12 " + x + ".5 18"});
-    selection += " " + name;
-  }
+  const std::string selection = Scene(state, script, [](const std::string& x) {
+    return "spline " + x + " 0 " + x + ".5 6 " + x + " 12 " + x + ".5 18";
+  });
   const std::string copies = std::to_string(state.range());
   for (auto _ : state) {
     Prepare(state, [&] {
@@ -91,6 +123,7 @@ void TranslateTangentCopies(benchmark::State& state) {
 }
 
 COMPARE(RotateCopies, InProportion("copies", 36));
+COMPARE(RotateCircleCopies, InProportion("copies", 36));
 COMPARE(TranslateTangentCopies, InProportion("copies", 36));
 // The large case makes some seventy thousand records, and loses the caches on the way.
 COMPARE(TranslateSplineCopies, (Scale{"copies", 36, 360, 20}));

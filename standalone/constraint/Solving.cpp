@@ -21,21 +21,21 @@ bool IsLonePoint(Feature& feature) {
          std::ranges::none_of(feature.Inputs(), isMobile);
 }
 
-// A line that nothing is built on, between points that are its alone and stand on nothing, is a component whose
-// elements imply nothing and that nothing restrains. Copies leave millions of them, and each would be gathered only
-// to find that.
-class LoneLine {
+// A line between points, or a whole circle or ellipse round its centre, that nothing is built on and whose points are
+// its alone and stand on nothing, is a component whose elements imply nothing and that nothing restrains. Copies leave
+// millions of them, and each would be gathered only to find that.
+class LoneCurve {
  public:
-  // Of the seed, if it is such a line or one of its points; else empty.
-  explicit LoneLine(Feature& seed) {
+  // Of the seed, if it is such a curve or one of its points; else empty.
+  explicit LoneCurve(Feature& seed) {
     model::Element* element = seed.AsElement();
     if (element && element->GetKind() == model::Kind::Point && seed.UseCount() > 0) {
       Feature* user = nullptr;
       seed.ForEachUser([&](Feature& one) { user = &one; });
       element = user->AsElement();
     }
-    if (!element || element->GetKind() != model::Kind::Line || element->UseCount() > 0 ||
-        !Component::TakesPart(*element) || element->Inputs().size() >= _members.size() ||
+    if (!element || !ImpliesNothing(*element) || element->UseCount() > 0 || !Component::TakesPart(*element) ||
+        element->Inputs().size() >= _members.size() ||
         !std::ranges::all_of(element->Inputs(), [&](const auto& input) { return IsPointOf(input, *element); })) {
       return;
     }
@@ -51,16 +51,25 @@ class LoneLine {
   std::span<Feature*> Members() { return {_members.data(), _count}; }
 
  private:
-  static bool IsPointOf(const Handle<Feature>& input, const Feature& line) {
+  // The ends of an arc lie on its support, which is an equation.
+  static bool ImpliesNothing(const model::Element& element) {
+    const model::Kind kind = element.GetKind();
+    if (kind == model::Kind::Line) return true;
+    const auto& curve = static_cast<const model::Curve&>(element);
+    return (kind == model::Kind::Circle || kind == model::Kind::Ellipse) && !curve.Limit(model::Side::Start) &&
+           !curve.Limit(model::Side::End);
+  }
+
+  static bool IsPointOf(const Handle<Feature>& input, const Feature& curve) {
     const model::Element* const point = input ? input->AsElement() : nullptr;
     if (!point) return !input;
     const auto isNull = [](const Handle<Feature>& one) { return !one; };
     bool isAlone = point->GetKind() == model::Kind::Point && std::ranges::all_of(point->Inputs(), isNull);
-    point->ForEachUser([&](const Feature& user) { isAlone = isAlone && &user == &line; });
+    point->ForEachUser([&](const Feature& user) { isAlone = isAlone && &user == &curve; });
     return isAlone;
   }
 
-  std::array<Feature*, 4> _members{};  // the line, and what stands in its few slots
+  std::array<Feature*, 5> _members{};  // the curve, and what stands in its few slots
   std::size_t _count = 0;
 };
 
@@ -113,9 +122,9 @@ bool Solving::Solve() {
     if (!Component::TakesPart(*seed) || IsLonePoint(*seed)) continue;
     // While a drag goes on, every component is looked up among the failures that it steps.
     if (!_isDragging) {
-      LoneLine line(*seed);
-      for (Feature* member : line.Members()) _unsolved.Erase(*member);
-      if (!line.Members().empty()) continue;
+      LoneCurve curve(*seed);
+      for (Feature* member : curve.Members()) _unsolved.Erase(*member);
+      if (!curve.Members().empty()) continue;
     }
     solved &= SolveAround(*seed);
   }

@@ -592,12 +592,13 @@ std::function<solver::FreeForm::Slopes(Numbers)> Translation::ShareSupports(Body
   }
   if (body.element->GetKind() != model::Kind::Offset) return nullptr;
   const auto& offset = static_cast<const model::OffsetCurve&>(*body.element);
-  const auto [base, distance] = offset.SourceOf();
+  const auto source = offset.SourceOf();
+  const auto [base, distance] = source;
   if (!base ||
       !share(_offsetSupports[{base, std::bit_cast<std::uint64_t>(distance), static_cast<int>(offset.GetCornerType())}]))
     return nullptr;
-  body.computeSupport = [this, &offset](Numbers numbers, Numbers near) {
-    return offset.ComputeSupport(TrialValues(*this, numbers, near));
+  body.computeSupport = [this, &offset, source](Numbers numbers, Numbers near) {
+    return offset.ComputeFrom(source, TrialValues(*this, numbers, near));
   };
   body.buildSupport = [this, &offset](Numbers numbers, Numbers near) {
     return offset.KeptSupport(TrialValues(*this, numbers, near));

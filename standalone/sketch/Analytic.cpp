@@ -126,10 +126,8 @@ bool Line::SetLineData(ZAXMathPoint2D origin, ZAXMathVector2D direction) {
   return true;
 }
 
-Handle<Element> Line::Copy(Features inputs) const { return Owner().Add<Line>(GetNumbers(), std::move(inputs)); }
-
-Handle<Element> Line::CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const {
-  return Owner().Add<Line>(Moved(GetNumbers(), similarity), std::move(inputs));
+Handle<Element> Line::CopyWith(const Numbers& numbers, Features inputs) const {
+  return Owner().Add<Line>(numbers, std::move(inputs));
 }
 
 Numbers CenteredCurve::WithPoints(Numbers numbers, const Values& values) const {
@@ -162,12 +160,16 @@ bool CenteredCurve::Complement() {
 Circle::Circle(Sketch& sketch, const Numbers& numbers, Features inputs)
     : CenteredCurve(sketch, Kind::Circle, kCircleType, "Circle", numbers, std::move(inputs)) {}
 
-Handle<Element> Circle::Copy(Features inputs) const { return Owner().Add<Circle>(GetNumbers(), std::move(inputs)); }
+Handle<Element> Circle::CopyWith(const Numbers& numbers, Features inputs) const {
+  return Owner().Add<Circle>(numbers, std::move(inputs));
+}
 
 Ellipse::Ellipse(Sketch& sketch, const Numbers& numbers, Features inputs)
     : CenteredCurve(sketch, Kind::Ellipse, kEllipseType, "Ellipse", numbers, std::move(inputs)) {}
 
-Handle<Element> Ellipse::Copy(Features inputs) const { return Owner().Add<Ellipse>(GetNumbers(), std::move(inputs)); }
+Handle<Element> Ellipse::CopyWith(const Numbers& numbers, Features inputs) const {
+  return Owner().Add<Ellipse>(numbers, std::move(inputs));
+}
 
 Parabola::Parabola(Sketch& sketch, const Numbers& numbers, Features inputs)
     : AnalyticCurve(sketch, Kind::Parabola, kParabolaType, "Parabola", numbers, std::move(inputs)) {}
@@ -177,7 +179,9 @@ ZAXParabolaData Parabola::GetParabolaData() const {
   return {numbers.origin, numbers.axis, numbers.major};
 }
 
-Handle<Element> Parabola::Copy(Features inputs) const { return Owner().Add<Parabola>(GetNumbers(), std::move(inputs)); }
+Handle<Element> Parabola::CopyWith(const Numbers& numbers, Features inputs) const {
+  return Owner().Add<Parabola>(numbers, std::move(inputs));
+}
 
 Hyperbola::Hyperbola(Sketch& sketch, const Numbers& numbers, Features inputs)
     : AnalyticCurve(sketch, Kind::Hyperbola, kHyperbolaType, "Hyperbola", numbers, std::move(inputs)) {}
@@ -187,8 +191,8 @@ ZAXHyperbolaData Hyperbola::GetHyperbolaData() const {
   return {numbers.origin, numbers.axis, numbers.major, numbers.minor};
 }
 
-Handle<Element> Hyperbola::Copy(Features inputs) const {
-  return Owner().Add<Hyperbola>(GetNumbers(), std::move(inputs));
+Handle<Element> Hyperbola::CopyWith(const Numbers& numbers, Features inputs) const {
+  return Owner().Add<Hyperbola>(numbers, std::move(inputs));
 }
 
 }  // namespace model

@@ -42,6 +42,13 @@ class AnalyticCurve : public Curve {
   virtual Numbers WithPoints(Numbers numbers, const Values& /*values*/) const { return numbers; }
   // Where the similarity takes them.
   Numbers Moved(const Numbers& numbers, const ZAXMathTransformation2D& similarity) const;
+  // A new curve of this kind with these numbers, on `inputs`.
+  virtual Handle<Element> CopyWith(const Numbers& numbers, Features inputs) const = 0;
+  Handle<Element> Copy(Features inputs) const final { return CopyWith(GetNumbers(), std::move(inputs)); }
+  // Made where it goes.
+  Handle<Element> CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const final {
+    return CopyWith(Moved(GetNumbers(), similarity), std::move(inputs));
+  }
   // Takes the numbers, but for their sense, and moves the centre point.
   bool Redefine(std::optional<Numbers> numbers);
   bool RedefineCarryingLimits(const std::optional<Numbers>& numbers);
@@ -65,8 +72,7 @@ class Line : public AnalyticCurve, public virtual ZAXI2DLine {
       : AnalyticCurve(sketch, Kind::Line, type, stem, numbers, {}) {}
 
   Numbers WithPoints(Numbers numbers, const Values& values) const override;
-  Handle<Element> Copy(Features inputs) const override;
-  Handle<Element> CopyMoved(Features inputs, const ZAXMathTransformation2D& similarity) const override;
+  Handle<Element> CopyWith(const Numbers& numbers, Features inputs) const override;
 };
 
 class CenteredCurve : public AnalyticCurve, public virtual ZAXI2DCenteredCurve {
@@ -100,7 +106,7 @@ class Circle : public CenteredCurve, public virtual ZAXI2DCircle {
   }
 
  protected:
-  Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyWith(const Numbers& numbers, Features inputs) const override;
 };
 
 class Ellipse : public CenteredCurve, public virtual ZAXI2DEllipse {
@@ -110,7 +116,7 @@ class Ellipse : public CenteredCurve, public virtual ZAXI2DEllipse {
   bool SetEllipseData(const ZAXEllipseData& data) override { return RedefineCarryingLimits(NumbersOf(data)); }
 
  protected:
-  Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyWith(const Numbers& numbers, Features inputs) const override;
 };
 
 class Parabola : public AnalyticCurve, public virtual ZAXI2DParabola {
@@ -121,7 +127,7 @@ class Parabola : public AnalyticCurve, public virtual ZAXI2DParabola {
   bool SetParabolaData(const ZAXParabolaData& data) override { return RedefineCarryingLimits(NumbersOf(data)); }
 
  protected:
-  Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyWith(const Numbers& numbers, Features inputs) const override;
 };
 
 class Hyperbola : public AnalyticCurve, public virtual ZAXI2DHyperbola {
@@ -132,7 +138,7 @@ class Hyperbola : public AnalyticCurve, public virtual ZAXI2DHyperbola {
   bool SetHyperbolaData(const ZAXHyperbolaData& data) override { return RedefineCarryingLimits(NumbersOf(data)); }
 
  protected:
-  Handle<Element> Copy(Features inputs) const override;
+  Handle<Element> CopyWith(const Numbers& numbers, Features inputs) const override;
 };
 
 }  // namespace model

@@ -107,7 +107,11 @@ OffsetCurve::Source OffsetCurve::SourceOf() const {
 }
 
 std::optional<geometry::Curve> OffsetCurve::Compute(const Values& values) const {
-  const auto [base, offset] = SourceOf();
+  return ComputeFrom(SourceOf(), values);
+}
+
+std::optional<geometry::Curve> OffsetCurve::ComputeFrom(const Source& source, const Values& values) const {
+  const auto [base, offset] = source;
   if (!base) return std::nullopt;
   const geometry::Curve shape = values.ShapeOf(*base);
   if (const Values* near = values.Near()) {

@@ -32,9 +32,7 @@ class DerivedCurve : public Curve {
   static constexpr std::size_t kFirstSourceSlot = kFirstOwnSlot + 2;
 
   geometry::Curve BuildSupport(const Values& values) const final;
-  // The two ways of BuildSupport: the support as the inputs give it, none where they give none, and the kept shape that
-  // it then falls back on.
-  std::optional<geometry::Curve> ComputeSupport(const Values& values) const { return Compute(values); }
+  // The kept shape that BuildSupport falls back on where the inputs give no support.
   geometry::Curve KeptSupport(const Values& values) const;
   void TransformOwn(const ZAXMathTransformation2D& similarity) override;
   // Replaces the shape that it falls back on.
@@ -108,6 +106,9 @@ class OffsetCurve : public DerivedCurve, public virtual ZAXI2DOffsetCurve, publi
   };
   // Each of a run of copies comes straight from the first base: that is cheaper, and piles up no rounding.
   Source SourceOf() const;
+  // The support computed from a source that SourceOf gave, for a caller that asks many times while the run of offsets
+  // stays as it is, as a solve does: finding the source goes down the whole run.
+  std::optional<geometry::Curve> ComputeFrom(const Source& source, const Values& values) const;
 
  protected:
   std::optional<geometry::Curve> Compute(const Values& values) const override;

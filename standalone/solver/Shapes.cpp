@@ -131,7 +131,11 @@ Real Line::Offset(const Values& values, const Vec& position) const {
 }
 
 FreeForm::FreeForm(System& system, const std::vector<Variable>& shape, double size, Shaper shaper)
-    : _shaper(std::move(shaper)) {
+    : _shaper(std::move(shaper)), _neighbour(system.SharedNeighbour()) {
+  if (!shape.empty()) {
+    const auto [lowest, highest] = std::ranges::minmax(shape);
+    _read = {lowest, highest + 1};
+  }
   // Where the error of the formula and that of rounding are both least, for a curve that bends on the scale of its
   // size. A curve may reach far, as one built on an endless support does, and still bend near the variables that shape
   // it: a step in proportion to its reach would move those bends too far to give derivatives, and too far for the
@@ -190,8 +194,18 @@ void FreeForm::Reshape(const Values& values) const {
   }
   if (!values.tape) return;
 
-  // Kept from one call to the next, since a large system's numbers take long to allocate.
-  std::vector<double>& numbers = _neighbour;
+  // Those of the system, kept from one call to the next, since a large system's numbers take long to allocate; a
+  // shaper that builds the neighbours of another free form meanwhile takes numbers of its own.
+  std::vector<double> own;
+  const bool isShared = !std::exchange(_neighbour->isInUse, true);
+  const struct Release {
+    System::Neighbour& neighbour;
+    bool isShared;
+    ~Release() {
+      if (isShared) neighbour.isInUse = false;
+    }
+  } release{*_neighbour, isShared};
+  std::vector<double>& numbers = isShared ? _neighbour->numbers : own;
   bool isCopied = false;
   std::optional<FreeForm::Kept> kept;
   for (Handle& handle : _handles) {
@@ -200,7 +214,7 @@ void FreeForm::Reshape(const Values& values) const {
     if (!kept) kept = _shape.KeptBy(values.numbers);
     const auto keeps = [&](double value) { return *kept && (*kept)(handle.variable, value); };
     if ((handle.isInert = keeps(handle.value - handle.step) && keeps(handle.value + handle.step))) continue;
-    if (!isCopied) numbers.assign(values.numbers.begin(), values.numbers.end());
+    if (!isCopied) TakeReads(values.numbers, numbers);
     isCopied = true;
     numbers[handle.variable] = handle.value - handle.step;
     handle.before = Shape(_shaper(numbers, values.numbers));
@@ -209,6 +223,17 @@ void FreeForm::Reshape(const Values& values) const {
     numbers[handle.variable] = handle.value;
     handle.isInert = handle.before.IsSame(_shape) && handle.after.IsSame(_shape);
   }
+}
+
+// A large system holds many free forms, each with a few variables: copying all the numbers for each would cost the
+// square of the system's size.
+void FreeForm::TakeReads(std::span<const double> numbers, std::vector<double>& neighbour) const {
+  if (neighbour.size() != numbers.size()) {
+    neighbour.assign(numbers.begin(), numbers.end());
+    return;
+  }
+  const auto [first, end] = _read;
+  std::copy(numbers.begin() + first, numbers.begin() + end, neighbour.begin() + first);
 }
 
 Place FreeForm::At(const Values& values, const Real& parameter) const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "standalone/solver/System.h"
@@ -169,6 +170,8 @@ class FreeForm {
   };
 
   void Reshape(const Values& values) const;
+  // Brings the numbers of a neighbour to those given, where the shaper reads them.
+  void TakeReads(std::span<const double> numbers, std::vector<double>& neighbour) const;
   // Whose derivatives a length along the curve takes from `slope`.
   bool IsTold(const Handle& handle, const Values& values) const;
   // The derivatives of the lengths of the whole stretches by every told handle that lacks them, in one pass that
@@ -184,8 +187,10 @@ class FreeForm {
   mutable std::vector<Handle> _handles;
   // Along the shape, by parameter: points along a curve often end one length and start the next.
   mutable std::unordered_map<double, Reach> _reaches;
-  // The numbers of a neighbour.
-  mutable std::vector<double> _neighbour;
+  // The shaper reads the variables of the shape, and the keys of its supports compare the numbers from the first of
+  // them to the last: only those of a neighbour need follow the values given.
+  std::pair<Variable, Variable> _read{0, 0};
+  const std::shared_ptr<System::Neighbour> _neighbour;
 };
 
 using Curve = std::variant<Line, Circle, Conic, std::shared_ptr<const FreeForm>>;

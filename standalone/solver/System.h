@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "standalone/solver/Real.h"
@@ -103,6 +104,14 @@ class System {
   // for the same neighbours of what they share, and one can reuse what another has built.
   double DifferenceStep(Variable variable, double proposed);
 
+  // Room for numbers near the system's, which its free forms share to build the neighbours of their shapes: each brings
+  // only the numbers that it reads to the values that it is given.
+  struct Neighbour {
+    std::vector<double> numbers;
+    bool isInUse = false;
+  };
+  const std::shared_ptr<Neighbour>& SharedNeighbour() const { return _neighbour; }
+
   struct Held {
     Variable variable;
     Source source;
@@ -128,6 +137,7 @@ class System {
   double LeverOf(const Measure& angle) const;
 
   std::vector<double> _steps;
+  std::shared_ptr<Neighbour> _neighbour = std::make_shared<Neighbour>();
   // By variable: the last preference that it keep its value, if any.
   std::vector<std::size_t> _keeping;
   Source _source = kImplied;
