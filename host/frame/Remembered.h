@@ -23,6 +23,9 @@ class ZAXRemembered {
   // For a value that depends on what is set when the editor opens, such as the host's switches.
   template <std::invocable Initial>
   explicit ZAXRemembered(Initial initial) : _initial(std::move(initial)) {}
+  // Kept in one place: a moved-from one would have no initial value left for the next editor.
+  ZAXRemembered(const ZAXRemembered&) = delete;
+  ZAXRemembered& operator=(const ZAXRemembered&) = delete;
 
   T& operator*() {
     const std::uint64_t serial = ZAXCurrentEditorSerial();

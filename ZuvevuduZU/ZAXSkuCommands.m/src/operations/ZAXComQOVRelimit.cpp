@@ -198,7 +198,8 @@ class ZAXComQOVRelimit : public ZAXComQOVRelimitationBase {
     const auto points = elements.OfType<ZAXI2DPoint>();
     if (curves.size() > 1) {
       _selectedCurves = curves;
-      _savedItem = std::exchange(_lastItem, kTrimFirst);
+      _savedItem = _switchAgent->GetCurrentItem();
+      _lastItem = kTrimFirst;
       _switchAgent->SetCurrentItem(kTrimFirst);
       _switchAgent->SetItemSensitivity(kTrimAll, false);
     } else if (curves.empty() && points.empty()) {
