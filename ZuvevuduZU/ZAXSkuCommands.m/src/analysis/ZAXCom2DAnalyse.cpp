@@ -89,8 +89,9 @@ void ZAXCom2DAnalyse::AddButtonTransitions(ZAXDialogState* select) {
     AddTransition(select, select, IsLastModifiedAgentCondition(hide), Action(&Self::ToggleConstraints));
   }
 
+  // A click on an arrow is a step of its own, as a press of the button is: undo takes back that inversion alone.
   const auto orientation =
-      Listen(select, "_ManipOrientDomainAgent", nullptr, ZAXSkuActivateNotification::MetaObject(), Agent::Option);
+      Listen(select, "_ManipOrientDomainAgent", nullptr, ZAXSkuActivateNotification::MetaObject(), Agent::Repeats);
   if (_panel->invert) orientation->AcceptOnNotify(_panel->invert, ZAXDlgPushButton::GetPushBActivateNotification());
   AddTransition(select, select, IsLastModifiedAgentCondition(orientation), repair(&Self::InvertOrientation));
 }
