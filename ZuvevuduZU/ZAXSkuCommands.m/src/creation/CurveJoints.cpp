@@ -4,10 +4,15 @@
 
 ZAXI2DCurve_var CurveThroughPoint(const ZAXI2DPoint_var& point) {
   if (point.IsNull()) return nullptr;
-  const auto curves = point->GetSketch()->GetCurvesAt(point, ZAXIncidence::Connected);
-  if (curves.empty()) return nullptr;
-  const auto centered = curves.front().As<ZAXI2DCenteredCurve>();
-  return centered && centered->GetCenterPoint() == point ? nullptr : curves.front();
+  // A centre is no point of its curve, but a line may still end there.
+  const auto isCentreOf = [&](const ZAXI2DCurve_var& curve) {
+    const auto centered = curve.As<ZAXI2DCenteredCurve>();
+    return centered && centered->GetCenterPoint() == point;
+  };
+  for (const auto& curve : point->GetSketch()->GetCurvesAt(point, ZAXIncidence::Connected)) {
+    if (!isCentreOf(curve)) return curve;
+  }
+  return nullptr;
 }
 
 bool CanJoin(const ZAXI2DCurve_var& curve) {

@@ -3,7 +3,7 @@
 
 #include "host/sketch.h"
 
-// The oldest curve that is connected at the point. Null without one, and when the point is only its centre.
+// The oldest curve that is connected at the point, other than those that it is the centre of. Null without one.
 ZAXI2DCurve_var CurveThroughPoint(const ZAXI2DPoint_var& point);
 
 // False for a curve that runs on for ever.
