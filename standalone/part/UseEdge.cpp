@@ -1,5 +1,6 @@
 #include "standalone/part/UseEdge.h"
 
+#include "host/geometry/UseEdgeArcs.h"
 #include "standalone/geometry/Chains.h"
 #include "standalone/part/Solid.h"
 #include "standalone/sketch/Analytic.h"
@@ -233,9 +234,11 @@ ZAXList<ZAXI2DWFGeometry_var> UseEdge::IsolateResults() {
   return results;
 }
 
+// A result that a cut copy stands for is construction because of that copy, whatever the type of the others.
 EltType UseEdge::GetEltType() const {
   const auto results = GetResults();
-  return results.empty() ? Element::GetEltType() : results.front()->GetEltType();
+  const auto own = std::ranges::find_if(results, [](const auto& result) { return !ZAXSkmUseEdgeArcs::HasArc(result); });
+  return own == results.end() ? Element::GetEltType() : (*own)->GetEltType();
 }
 
 bool UseEdge::SetEltType(EltType type) {
