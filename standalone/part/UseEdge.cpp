@@ -69,7 +69,16 @@ class Realization {
       point.MoveTo(position);
       Adopt(point);
     }
-    for (const auto& element : _former) element->Delete();
+    // The curves first: a former point that other curves still stand on, as the copies that cut a former result do,
+    // stays for them, free of the operator.
+    std::ranges::stable_partition(_former, [](const auto& element) { return element->GetKind() != Kind::Point; });
+    for (const auto& element : _former) {
+      if (element->GetKind() == Kind::Point && static_cast<Point&>(*element).HasCurves()) {
+        element->LinkTo(nullptr);
+      } else {
+        element->Delete();
+      }
+    }
   }
 
  private:
