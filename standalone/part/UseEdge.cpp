@@ -73,6 +73,7 @@ class Realization {
     // stays for them, free of the operator.
     std::ranges::stable_partition(_former, [](const auto& element) { return element->GetKind() != Kind::Point; });
     for (const auto& element : _former) {
+      if (element->IsNull()) continue;  // a point that went with its curve
       if (element->GetKind() == Kind::Point && static_cast<Point&>(*element).HasCurves()) {
         element->LinkTo(nullptr);
       } else {
