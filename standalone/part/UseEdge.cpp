@@ -244,7 +244,7 @@ ZAXList<ZAXI2DWFGeometry_var> UseEdge::IsolateResults() {
   return results;
 }
 
-// A result that a cut copy stands for is construction because of that copy, whatever the type of the others.
+// A result that a cut copy stands for is construction because of that copy.
 EltType UseEdge::GetEltType() const {
   const auto results = GetResults();
   const auto own = std::ranges::find_if(results, [](const auto& result) { return !ZAXSkmUseEdgeArcs::HasArc(result); });
