@@ -1,5 +1,6 @@
 #include "standalone/part/UseEdge.h"
 
+#include "host/geometry/UseEdgeArcs.h"
 #include "standalone/geometry/Chains.h"
 #include "standalone/part/Solid.h"
 #include "standalone/sketch/Analytic.h"
@@ -68,7 +69,17 @@ class Realization {
       point.MoveTo(position);
       Adopt(point);
     }
-    for (const auto& element : _former) element->Delete();
+    // The curves first: a former point that other curves still stand on, as the copies that cut a former result do,
+    // stays for them, free of the operator.
+    std::ranges::stable_partition(_former, [](const auto& element) { return element->GetKind() != Kind::Point; });
+    for (const auto& element : _former) {
+      if (element->IsNull()) continue;  // a point that went with its curve
+      if (element->GetKind() == Kind::Point && static_cast<Point&>(*element).HasCurves()) {
+        element->LinkTo(nullptr);
+      } else {
+        element->Delete();
+      }
+    }
   }
 
  private:
@@ -233,9 +244,11 @@ ZAXList<ZAXI2DWFGeometry_var> UseEdge::IsolateResults() {
   return results;
 }
 
+// A result that a cut copy stands for is construction because of that copy.
 EltType UseEdge::GetEltType() const {
   const auto results = GetResults();
-  return results.empty() ? Element::GetEltType() : results.front()->GetEltType();
+  const auto own = std::ranges::find_if(results, [](const auto& result) { return !ZAXSkmUseEdgeArcs::HasArc(result); });
+  return own == results.end() ? Element::GetEltType() : (*own)->GetEltType();
 }
 
 bool UseEdge::SetEltType(EltType type) {

@@ -31,7 +31,7 @@ class UseEdge : public Element,
   ZAXList<ZAXI2DWFGeometry_var> GetResults() const override;
   ZAXList<ZAXI2DWFGeometry_var> IsolateResults() override;
   ZAXList<ZAXISpecObject_var> GetAllChildren() const override;
-  // That of its results.
+  // That of its results, leaving out those that a cut copy stands for.
   EltType GetEltType() const override;
   bool SetEltType(EltType type) override;
   bool IsModifiable() const override { return false; }
