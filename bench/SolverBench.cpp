@@ -199,6 +199,20 @@ void DragOnStuckStrip(benchmark::State& state) {
   solving.EndDrag();
 }
 
+// A length changed so that the strip solves again, and the change taken back, as a cancelled edition takes back what
+// it did: the strip is as it was, and fails as it did without a solve.
+void UndoOnStuckStrip(benchmark::State& state) {
+  Stuck strip(state.range());
+  Engine::Get().ClearHistory();
+  for (auto _ : state) {
+    bool isSolved = false;
+    Prepare(state, [&] { Engine::Get().Dispatch([&] { isSolved = strip.ChangeLength(); }); });
+    strip.application.Undo();
+    const bool fails = !strip.sketch.Solve() && strip.sketch.GetStatus() == ZAXSolvingStatus::Inconsistent;
+    Check(state, isSolved && fails, "the change not solved, or the strip solved once it was taken back");
+  }
+}
+
 // Points round a movable circle at equal distances along it, as the equidistant points command makes them, before it
 // ties the distances by one value: each is measured on its own, so that every distance that joins gives up a value of
 // its own.
@@ -493,6 +507,7 @@ COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));
 COMPARE(DragOnStuckStrip, InProportion("triangles", 100));
+COMPARE(UndoOnStuckStrip, InProportion("triangles", 100));
 COMPARE(SolveEquidistant, InProportion("points", 100));
 COMPARE(DiagnoseEquidistant, InProportion("points", 100));
 // Its large case has fourteen thousand variables and ratios near fifteen under load.

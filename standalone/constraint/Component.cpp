@@ -105,10 +105,13 @@ template <class Value>
 Value* Outcomes::Memory<Value>::Find(const Component& component, const solver::System& system) {
   if (_entries.empty()) return nullptr;
   const auto members = component.Listed();
-  const auto found = std::ranges::find(_entries, members, &Entry::members);
-  const bool holds = found != _entries.end() && found->footprint == Footprint(system, system.numbers, kByPreferences) &&
-                     found->Holds();
-  return holds ? &found->value : nullptr;
+  std::optional<std::vector<double>> footprint;
+  for (Entry& entry : _entries) {
+    if (entry.members != members) continue;
+    if (!footprint) footprint = Footprint(system, system.numbers, kByPreferences);
+    if (entry.footprint == *footprint && entry.Holds()) return &entry.value;
+  }
+  return nullptr;
 }
 
 template <class Value>
@@ -116,8 +119,13 @@ Value& Outcomes::Memory<Value>::Add(const Component& component, const solver::Sy
                                     Value value) {
   constexpr std::size_t kKept = 4;
   auto members = component.Listed();
-  std::erase_if(_entries, [&](const Entry& entry) { return entry.members == members; });
-  if (_entries.size() >= kKept) _entries.erase(_entries.begin());
+  // An outcome of the same members in a state that an edit has left is kept while there is room: undo brings that
+  // state back, as a cancelled edition does, and the outcome with it. One that holds is what this one replaces.
+  std::erase_if(_entries, [&](const Entry& entry) { return entry.members == members && entry.Holds(); });
+  if (_entries.size() >= kKept) {
+    const auto left = std::ranges::find_if(_entries, [](const Entry& entry) { return !entry.Holds(); });
+    _entries.erase(left != _entries.end() ? left : _entries.begin());
+  }
   PointerSet lookup;
   for (const Feature* member : members) lookup.Insert(member);
   const std::size_t elements = component.Elements();
@@ -164,7 +172,6 @@ std::optional<std::vector<solver::Source>> Outcomes::ConflictWithin(const Compon
 bool Outcomes::IsUnsolvable(const Feature& feature) const { return _failures.Involve(feature); }
 
 void Outcomes::Forget(const Feature& feature) {
-  ++_forgotten;
   _failures.Forget(feature);
   _solutions.Forget(feature);
   _stalls.Forget(feature);
@@ -301,11 +308,11 @@ std::optional<Report> Component::Solve(Outcomes& outcomes, const solver::Likely*
     outcomes.AddStall(*this, translation.system, outcome);
     return outcomes.AddFailure(*this, translation.system, Describe(translation, outcome));
   }
-  const std::size_t forgotten = outcomes.Forgotten();
+  const std::size_t changes = outcomes.Changes();
   Commit(translation, before);
   // A solve may move only values that the solver alone knows, such as where a point's foot lies on a curve, which the
   // next translation finds anew. If the commit changed nothing, the component translates to this very system again.
-  if (!known && translation.system.numbers != before && outcomes.Forgotten() == forgotten) {
+  if (!known && translation.system.numbers != before && outcomes.Changes() == changes) {
     outcomes.AddSolution(*this, translation.system, before);
   }
   return std::nullopt;

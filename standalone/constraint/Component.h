@@ -127,10 +127,13 @@ class Outcomes {
   }
   // Whether a failure that is known has the feature among its members. Its component may have gained members since.
   bool IsUnsolvable(const model::Feature& feature) const;
-  // The feature has changed. What undo and redo change need not be forgotten.
-  void Forget(const model::Feature& feature);
+  // A member has changed. The outcomes that it takes part in no longer hold, but are kept, since undo and redo may
+  // bring back the state that they were found in.
+  void NoteChange() { ++_changes; }
   // How many changes have been heard of.
-  std::size_t Forgotten() const { return _forgotten; }
+  std::size_t Changes() const { return _changes; }
+  // No outcome that the feature takes part in is to answer again.
+  void Forget(const model::Feature& feature);
 
   using States = constraint::States;
   // Whether each is in that state still.
@@ -172,7 +175,7 @@ class Outcomes {
   Memory<Report> _failures;
   Memory<Solution> _solutions;
   Memory<solver::Outcome> _stalls;
-  std::size_t _forgotten = 0;
+  std::size_t _changes = 0;
 };
 
 }  // namespace constraint

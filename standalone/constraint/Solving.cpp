@@ -85,7 +85,7 @@ void Solving::OnChanged(Feature& feature, model::Change change) {
   // themselves whether undo and redo have left them standing.
   const bool isRestoring = Journal::Get().IsRestoring();
   if (change != model::Change::Users || isRestoring) _failures.erase(&feature);
-  if (change != model::Change::Users && !isRestoring) _outcomes.Forget(feature);
+  if (change != model::Change::Users && !isRestoring) _outcomes.NoteChange();
   if (feature.IsNull()) {
     const auto involves = [&](const DraggedFailure& failure) {
       return std::ranges::find(failure.members, &feature) != failure.members.end();

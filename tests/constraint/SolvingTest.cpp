@@ -507,6 +507,25 @@ TEST_F(Solving, KnowsAFailureAgainWhereverUndoBringsBackWhatFailed) {
   EXPECT_NEAR(At("P").y, 19, 1e-9);
 }
 
+// A change that is taken back, as a cancelled edition takes back what it did, brings back a failure that was known
+// before the change, and the failure with it, though a solve that succeeded came in between.
+TEST_F(Solving, KnowsAFailureAgainOnceAChangeIsTakenBack) {
+  Play(R"(A = line 0 0 40 0
+          C = circle 20 20 5
+          constrain fix A
+          constrain fix C
+          P = point 20 15
+          constrain coincident P C
+          D = constrain distance P A 18
+          dimension D 30
+          expect status inconsistent)");
+  const auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
+  const auto& point = *Find<model::Feature>("P");
+  Play("dimension D 24\n expect status well-defined\n undo");
+  EXPECT_TRUE(solving.IsUnsolved(point));
+  Play("expect status inconsistent\n expect point 24.582576 18");
+}
+
 TEST_F(Solving, DeletesTheHelpersOfAComplexConstraint) {
   Play("A = line 0 0 9 1\n B = line 20 0 20 5\n C = line 30 0 31 5\n K = constrain perpendicular A B");
   Services::SetComplexCstProperty({Find("B"), Find("C")});
