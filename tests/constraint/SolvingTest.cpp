@@ -483,15 +483,18 @@ TEST_F(Solving, FailsAroundAPartThatFailedUntilThePartChanges) {
   EXPECT_EQ(StatusOf("X"), Status::Inconsistent);
 }
 
+// A point held on a fixed circle at a distance from a fixed line, which the circle cannot always give it.
+constexpr const char* kPointOnCircleAtDistance = R"(A = line 0 0 40 0
+                                                   C = circle 20 20 5
+                                                   constrain fix A
+                                                   constrain fix C
+                                                   P = point 20 15
+                                                   constrain coincident P C
+                                                   D = constrain distance P A 18)";
+
 // Undo and redo may bring back a component as it failed, or one with the same members and values and other formulas.
 TEST_F(Solving, KnowsAFailureAgainWhereverUndoBringsBackWhatFailed) {
-  Play(R"(A = line 0 0 40 0
-          C = circle 20 20 5
-          constrain fix A
-          constrain fix C
-          P = point 20 15
-          constrain coincident P C
-          D = constrain distance P A 18)");
+  Play(kPointOnCircleAtDistance);
   const auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
   const auto& point = *Find<model::Feature>("P");
 
@@ -510,15 +513,8 @@ TEST_F(Solving, KnowsAFailureAgainWhereverUndoBringsBackWhatFailed) {
 // A change that is taken back, as a cancelled edition takes back what it did, brings back a failure that was known
 // before the change, and the failure with it, though a solve that succeeded came in between.
 TEST_F(Solving, KnowsAFailureAgainOnceAChangeIsTakenBack) {
-  Play(R"(A = line 0 0 40 0
-          C = circle 20 20 5
-          constrain fix A
-          constrain fix C
-          P = point 20 15
-          constrain coincident P C
-          D = constrain distance P A 18
-          dimension D 30
-          expect status inconsistent)");
+  Play(kPointOnCircleAtDistance);
+  Play("dimension D 30\n expect status inconsistent");
   const auto& solving = constraint::Solving::Of(*Sketch().As<model::Sketch>());
   const auto& point = *Find<model::Feature>("P");
   Play("dimension D 24\n expect status well-defined\n undo");
