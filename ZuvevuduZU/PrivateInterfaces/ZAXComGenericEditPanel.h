@@ -35,8 +35,8 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
   virtual void InitPanel() = 0;
   virtual void ApplyPanelValues() = 0;
   // Back from under another command, which may have reshaped the element. What was typed for the old shape would undo
-  // that change at OK, so the panel is then to show the element as it is.
-  virtual void FollowElement() {}
+  // that change at OK, so the panel is then to show the element as it is. Answers whether it had to.
+  virtual bool FollowElement() { return false; }
 
   // A handle of the edition's manipulator was moved, or grabbed. An override ends by calling these.
   virtual void UpdatePanel() { _updateAgent->InitializeAcquisition(); }

@@ -22,10 +22,11 @@ void ConicEdition::FollowUndo() {
   AddToUndoStep(follow, follow);
 }
 
-void ConicEdition::FollowElement() {
-  if (ShowsConic()) return;
+bool ConicEdition::FollowElement() {
+  if (ShowsConic()) return false;
   ShowValues();
   if (_manipulator) PlaceManipulator();
+  return true;
 }
 
 void ConicEdition::PanelParameterChanged() {

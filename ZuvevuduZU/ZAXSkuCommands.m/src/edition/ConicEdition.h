@@ -39,7 +39,7 @@ class ConicEdition : public ZAXComGenericEditPanel {
   virtual void ApplyShape() = 0;
 
   void ApplyPanelValues() final;
-  void FollowElement() final;
+  bool FollowElement() final;
   void UpdatePanel() final;
   void BeginManipulateAction() final;
   void PanelParameterChanged();

@@ -19,8 +19,10 @@ class ZAXComEdit2DCircle : public ZAXComGenericEditPanel {
 
   Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_circlePanel, _shown = Read()); }
 
-  void FollowElement() override {
-    if (Read() != _shown) _circlePanel->SetValues(_shown = Read());
+  bool FollowElement() override {
+    if (Read() == _shown) return false;
+    _circlePanel->SetValues(_shown = Read());
+    return true;
   }
 
   void InitPanel() override {

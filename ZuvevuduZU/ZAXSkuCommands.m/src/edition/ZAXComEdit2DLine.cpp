@@ -20,8 +20,10 @@ class ZAXComEdit2DLine : public ZAXComGenericEditPanel {
 
   Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_linePanel, _shown = Read()); }
 
-  void FollowElement() override {
-    if (Read() != _shown) _linePanel->SetValues(_shown = Read());
+  bool FollowElement() override {
+    if (Read() == _shown) return false;
+    _linePanel->SetValues(_shown = Read());
+    return true;
   }
 
   void InitPanel() override {

@@ -18,8 +18,10 @@ class ZAXComEdit2DPoint : public ZAXComGenericEditPanel {
     return MakePanel<Panel>(_pointPanel, _shown);
   }
 
-  void FollowElement() override {
-    if (_point->GetPosition() != _shown) _pointPanel->SetPoint(_shown = _point->GetPosition());
+  bool FollowElement() override {
+    if (_point->GetPosition() == _shown) return false;
+    _pointPanel->SetPoint(_shown = _point->GetPosition());
+    return true;
   }
 
   void InitPanel() override {

@@ -63,7 +63,13 @@ void ZAXComGenericEditPanel::EditOutputOn() { Make<ZAXComEdit2DOutputSelector>(_
 
 void ZAXComGenericEditPanel::Activate(ZAXActivation activation) {
   if (activation != ZAXActivation::Resume) return;
-  if (!_element.IsNull()) FollowElement();
+  // An undo or a redo of what the other command did reshapes the element again, and the panel follows it there too.
+  if (!_element.IsNull() && FollowElement()) {
+    const auto follow = [this] {
+      if (!_element.IsNull()) FollowElement();
+    };
+    AddToUndoStep(follow, follow);
+  }
   ShowPanel(true);
 }
 
