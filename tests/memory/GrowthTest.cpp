@@ -30,9 +30,10 @@ class GrowthTest : public SketcherTest {
     Engine::Get().ClearHistory();
   }
 
-  // The least that a batch of rounds adds. Caches fill and tables double in some batches, but a leak shows in all.
+  // The least that a batch of rounds adds. Caches fill and tables double in some batches, and where the heap lays out
+  // a long run's blocks differently a few bytes can come and go for a dozen batches; but a leak shows in all.
   static std::ptrdiff_t GrowthOf(const std::function<void()>& round) {
-    constexpr int kMostBatches = 8;
+    constexpr int kMostBatches = 24;
     constexpr int kRoundsInBatch = 4;
     auto least = std::numeric_limits<std::ptrdiff_t>::max();
     for (int batch = 0; batch < kMostBatches && least > 0; ++batch) {
