@@ -1,7 +1,9 @@
 #include "standalone/sketch/Outputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/geometry/TopologicalAnalysis.h"
@@ -80,19 +82,43 @@ class EndCells {
   bool _anywhere = false;
 };
 
+// The profiles of a sketch, and all that their chains have seen, with the profiles that saw each: more than they see
+// now, since a chain followed again does not take back what it saw before.
+struct Watched {
+  void Insert(const Feature* profile) { all.Insert(profile); }
+  void Insert(const Feature* feature, std::uint64_t profile) {
+    all.Insert(feature);
+    std::vector<std::uint64_t>& profiles = seenBy[feature];
+    if (std::ranges::find(profiles, profile) == profiles.end()) profiles.push_back(profile);
+  }
+  bool Contains(const Feature* feature) const { return all.Contains(feature); }
+
+  PointerSet all;
+  std::unordered_map<const Feature*, std::vector<std::uint64_t>> seenBy;
+  // The curves met at the ends of chains, and not heard of hidden since: a chain that did not meet one of them, though
+  // it ends there, was followed after it had moved there, which every chain hears.
+  PointerSet shown;
+};
+
 // What following a chain looked at. A change to none of these curves, after which no curve ends at an end of the
 // chain that did not before, leaves the chain as it was.
 struct Walk {
   void See(const Feature* feature) {
     seen.Insert(feature);
-    if (watched) watched->Insert(feature);
+    if (watched) watched->Insert(feature, profile);
+  }
+  // Only curves that are shown are met at ends.
+  void Meet(const Feature* curve) {
+    See(curve);
+    if (watched) watched->shown.Insert(curve);
   }
 
   // The curves reached, and those met at their ends.
   PointerSet seen;
   EndCells ends;
-  // Where all that the walks of a sketch's profiles have seen is gathered, if anywhere.
-  PointerSet* watched = nullptr;
+  // Where all that the walks of a sketch's profiles have seen is gathered, if anywhere, and by which profile.
+  Watched* watched = nullptr;
+  std::uint64_t profile = 0;
 };
 
 // The one other curve that ends at this end of `curve`; null at a free end and at a branch.
@@ -102,7 +128,7 @@ ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMa
   bool isBranch = false;
   walk.ends.Add(end);
   sketch.VisitCurvesEndingAt(end, [&](Curve& other) {
-    walk.See(&other);
+    walk.Meet(&other);
     if (&other == own || &other == sequel || other.IsClosed() || !other.IsPickable() ||
         other.GetEltType() != EltType::Standard || IsDormant(other) || IsPublishedAsPlane(other)) {
       return true;
@@ -140,7 +166,7 @@ struct Profiles {
   // The profiles, and all that their chains have seen since they were last all told to follow them again: a change to
   // anything else that is not a curve leaves every chain as it was. A solve moves thousands of points, each heard by
   // every profile otherwise.
-  PointerSet watched;
+  Watched watched;
   // The sketch's revision when the latest change was heard.
   std::uint64_t heard = 0;
   // Every profile has been told to follow its chain again since the undo or redo that goes on began.
@@ -237,7 +263,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     const std::uint64_t now = Owner().Revision();
     if (_result.revision == now) return _result;
     if (_result.stale || _profiles.heard != now || HasMovedToEnds()) {
-      Walk walk{.watched = &_profiles.watched};
+      Walk walk{.watched = &_profiles.watched, .profile = Id()};
       for (const Handle<Feature>& input : Inputs()) walk.See(input.Get());
       Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds(), walk) : Seeds();
       _result = {now, false, geometry, {geometry.begin(), geometry.end()}, std::move(walk)};
@@ -314,6 +340,9 @@ Profiles::Profiles(Sketch& sketch)
 
 void Profiles::Hear(Feature& feature, Change change) {
   if (change == Change::Removed) alive.erase(feature.Id());
+  const Element* const element = feature.AsElement();
+  const bool isHiddenCurve = element && element->IsCurve() && !element->IsShown();
+  if (isHiddenCurve) watched.shown.Erase(&feature);
   const bool isRestoring = Journal::Get().IsRestoring();
   if (change == Change::Added && !feature.AsElement()) {
     if (auto* profile = dynamic_cast<Profile*>(&feature)) {
@@ -332,10 +361,27 @@ void Profiles::Hear(Feature& feature, Change change) {
         watched.Insert(static_cast<const Feature*>(profile));
       }
     }
-  } else if (const Element* const element = feature.AsElement();
-             (element && element->IsCurve()) || watched.Contains(&feature)) {
+  } else if (!element) {
+    // No chain sees a profile: its changes are its own.
+    if (const auto found = alive.find(feature.Id());
+        watched.Contains(&feature) && found != alive.end() && static_cast<Feature*>(found->second) == &feature) {
+      found->second->Notice(feature, false);
+    }
+  } else if (const auto found = watched.seenBy.find(&feature);
+             change == Change::Users ||
+             (change == Change::Appearance &&
+              (!element->IsCurve() || isHiddenCurve || watched.shown.Contains(&feature) ||
+               (found != watched.seenBy.end() && static_cast<const Curve*>(element)->IsClosed())))) {
+    // It stays where it was and was not just shown, or it is closed and joins no chain, so only the chains that saw it
+    // may change. Publishing and colouring the curves of many profiles one by one hears each curve only there.
+    if (found != watched.seenBy.end()) {
+      for (const std::uint64_t id : found->second) {
+        if (const auto profile = alive.find(id); profile != alive.end()) profile->second->Notice(feature, false);
+      }
+    }
+  } else if (element->IsCurve() || watched.Contains(&feature)) {
     // A curve that is gone leaves a chain as it was unless the chain met it.
-    const bool isCurve = element && element->IsCurve() && !feature.IsNull();
+    const bool isCurve = element->IsCurve() && !feature.IsNull();
     for (Profile* profile : std::views::values(alive)) {
       if (change == Change::Removed) profile->Forget(feature);
       profile->Notice(feature, isCurve);
