@@ -86,17 +86,28 @@ class EndCells {
 // now, since a chain followed again does not take back what it saw before.
 struct Watched {
   void Insert(const Feature* profile) { all.Insert(profile); }
+  // Where many chains meet, many profiles see one curve, and each sees it again whenever it follows its chain: the
+  // profiles of a curve are made unique each time that they have doubled since.
   void Insert(const Feature* feature, std::uint64_t profile) {
     all.Insert(feature);
-    std::vector<std::uint64_t>& profiles = seenBy[feature];
-    if (std::ranges::find(profiles, profile) == profiles.end()) profiles.push_back(profile);
+    Seers& seers = seenBy[feature];
+    if (!seers.profiles.empty() && seers.profiles.back() == profile) return;
+    seers.profiles.push_back(profile);
+    if (seers.profiles.size() < seers.uniqueAt) return;
+    std::ranges::sort(seers.profiles);
+    seers.profiles.erase(std::ranges::unique(seers.profiles).begin(), seers.profiles.end());
+    seers.uniqueAt = 2 * std::max<std::size_t>(seers.profiles.size(), 8);
   }
   bool Contains(const Feature* feature) const { return all.Contains(feature); }
 
+  struct Seers {
+    std::vector<std::uint64_t> profiles;
+    std::size_t uniqueAt = 16;
+  };
   PointerSet all;
-  std::unordered_map<const Feature*, std::vector<std::uint64_t>> seenBy;
-  // The curves met at the ends of chains, and not heard of hidden since: a chain that did not meet one of them, though
-  // it ends there, was followed after it had moved there, which every chain hears.
+  std::unordered_map<const Feature*, Seers> seenBy;
+  // What was seen shown and has not been heard of hidden since: a change of its look does not show it, which every
+  // chain that ends where it ends must hear.
   PointerSet shown;
 };
 
@@ -104,13 +115,9 @@ struct Watched {
 // chain that did not before, leaves the chain as it was.
 struct Walk {
   void See(const Feature* feature) {
-    seen.Insert(feature);
-    if (watched) watched->Insert(feature, profile);
-  }
-  // Only curves that are shown are met at ends.
-  void Meet(const Feature* curve) {
-    See(curve);
-    if (watched) watched->shown.Insert(curve);
+    if (!seen.Insert(feature) || !watched) return;
+    watched->Insert(feature, profile);
+    if (feature->IsShown()) watched->shown.Insert(feature);
   }
 
   // The curves reached, and those met at their ends.
@@ -128,7 +135,7 @@ ZAXI2DCurve_var Sequel(const Sketch& sketch, const ZAXI2DCurve_var& curve, ZAXMa
   bool isBranch = false;
   walk.ends.Add(end);
   sketch.VisitCurvesEndingAt(end, [&](Curve& other) {
-    walk.Meet(&other);
+    walk.See(&other);
     if (&other == own || &other == sequel || other.IsClosed() || !other.IsPickable() ||
         other.GetEltType() != EltType::Standard || IsDormant(other) || IsPublishedAsPlane(other)) {
       return true;
@@ -368,14 +375,12 @@ void Profiles::Hear(Feature& feature, Change change) {
       found->second->Notice(feature, false);
     }
   } else if (const auto found = watched.seenBy.find(&feature);
-             change == Change::Users ||
-             (change == Change::Appearance &&
-              (!element->IsCurve() || isHiddenCurve || watched.shown.Contains(&feature) ||
-               (found != watched.seenBy.end() && static_cast<const Curve*>(element)->IsClosed())))) {
-    // It stays where it was and was not just shown, or it is closed and joins no chain, so only the chains that saw it
-    // may change. Publishing and colouring the curves of many profiles one by one hears each curve only there.
+             change == Change::Users || (change == Change::Appearance &&
+                                         (!element->IsCurve() || isHiddenCurve || watched.shown.Contains(&feature)))) {
+    // It stays where it was and was not just shown, so only the chains that saw it may change. Publishing and colouring
+    // the curves of many profiles one by one hears each curve only there.
     if (found != watched.seenBy.end()) {
-      for (const std::uint64_t id : found->second) {
+      for (const std::uint64_t id : found->second.profiles) {
         if (const auto profile = alive.find(id); profile != alive.end()) profile->second->Notice(feature, false);
       }
     }
