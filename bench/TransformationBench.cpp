@@ -1,5 +1,5 @@
-// Copies made by a transformation, each from the one before: ten times the copies should take at most fifteen times
-// as long, or twenty where the copies are many records each.
+// Copies made by a transformation, each from the one before, and what is done with them: ten times the copies should
+// take at most fifteen times as long, or twenty where the copies are many records each.
 #include <functional>
 #include <sstream>
 
@@ -122,9 +122,33 @@ void TranslateTangentCopies(benchmark::State& state) {
   }
 }
 
+// A contour, a circle, a point and a line, copied many times, all published at once: from the press of OK to the
+// profiles, one for each of them.
+void PublishEveryCopy(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  Play(state, script,
+       {"L1 = line 0 0 10 0", "L2 = line 10 0 5 8", "L3 = line 5 8 0 0", "K = circle 20 5 3", "P = point 30 5",
+        "M = line 40 0 45 5"});
+  const std::string copies = std::to_string(state.range());
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {"select L1 L2 L3 K P M", "start 2DTranslate", "set TransfoPanel/DuplicatePanel/DupCheck on",
+            "set TransfoPanel/DuplicatePanel/NumDup " + copies, "click 0 0", "click 0 20", "expect idle",
+            "start 2DMultiOutputProfile", "set ZAXPanelMultiOutputProfile/SelectAllCheckBtn on"});
+    });
+    Play(state, script, {"press ZAXPanelMultiOutputProfile/OK"});
+    Prepare(state, [&] {
+      Play(state, script, {"expect outputs profile " + std::to_string((state.range() + 1) * 4), "undo", "undo"});
+    });
+  }
+}
+
 COMPARE(RotateCopies, InProportion("copies", 36));
 COMPARE(RotateCircleCopies, InProportion("copies", 36));
 COMPARE(TranslateTangentCopies, InProportion("copies", 36));
+COMPARE(PublishEveryCopy, InProportion("copies", 50));
 // The large case makes some seventy thousand records, and loses the caches on the way.
 COMPARE(TranslateSplineCopies, (Scale{"copies", 36, 360, 20}));
 

@@ -1,7 +1,9 @@
 #include "standalone/sketch/Outputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/geometry/TopologicalAnalysis.h"
@@ -80,19 +82,50 @@ class EndCells {
   bool _anywhere = false;
 };
 
+// The profiles of a sketch, and all that their chains have seen, with the profiles that saw each: more than they see
+// now, since a chain followed again does not take back what it saw before.
+struct Watched {
+  void Insert(const Feature* profile) { all.Insert(profile); }
+  // Where many chains meet, many profiles see one curve, and each sees it again whenever it follows its chain: the
+  // profiles of a curve are made unique each time that they have doubled since.
+  void Insert(const Feature* feature, std::uint64_t profile) {
+    all.Insert(feature);
+    Seers& seers = seenBy[feature];
+    if (!seers.profiles.empty() && seers.profiles.back() == profile) return;
+    seers.profiles.push_back(profile);
+    if (seers.profiles.size() < seers.uniqueAt) return;
+    std::ranges::sort(seers.profiles);
+    seers.profiles.erase(std::ranges::unique(seers.profiles).begin(), seers.profiles.end());
+    seers.uniqueAt = 2 * std::max<std::size_t>(seers.profiles.size(), 8);
+  }
+  bool Contains(const Feature* feature) const { return all.Contains(feature); }
+
+  struct Seers {
+    std::vector<std::uint64_t> profiles;
+    std::size_t uniqueAt = 16;
+  };
+  PointerSet all;
+  std::unordered_map<const Feature*, Seers> seenBy;
+  // What was seen shown and has not been heard of hidden since: a change of its look does not show it, which every
+  // chain that ends where it ends must hear.
+  PointerSet shown;
+};
+
 // What following a chain looked at. A change to none of these curves, after which no curve ends at an end of the
 // chain that did not before, leaves the chain as it was.
 struct Walk {
   void See(const Feature* feature) {
-    seen.Insert(feature);
-    if (watched) watched->Insert(feature);
+    if (!seen.Insert(feature) || !watched) return;
+    watched->Insert(feature, profile);
+    if (feature->IsShown()) watched->shown.Insert(feature);
   }
 
   // The curves reached, and those met at their ends.
   PointerSet seen;
   EndCells ends;
-  // Where all that the walks of a sketch's profiles have seen is gathered, if anywhere.
-  PointerSet* watched = nullptr;
+  // Where all that the walks of a sketch's profiles have seen is gathered, if anywhere, and by which profile.
+  Watched* watched = nullptr;
+  std::uint64_t profile = 0;
 };
 
 // The one other curve that ends at this end of `curve`; null at a free end and at a branch.
@@ -140,7 +173,7 @@ struct Profiles {
   // The profiles, and all that their chains have seen since they were last all told to follow them again: a change to
   // anything else that is not a curve leaves every chain as it was. A solve moves thousands of points, each heard by
   // every profile otherwise.
-  PointerSet watched;
+  Watched watched;
   // The sketch's revision when the latest change was heard.
   std::uint64_t heard = 0;
   // Every profile has been told to follow its chain again since the undo or redo that goes on began.
@@ -237,7 +270,7 @@ class Profile : public Feature, public virtual ZAXI2DProfileDefinition {
     const std::uint64_t now = Owner().Revision();
     if (_result.revision == now) return _result;
     if (_result.stale || _profiles.heard != now || HasMovedToEnds()) {
-      Walk walk{.watched = &_profiles.watched};
+      Walk walk{.watched = &_profiles.watched, .profile = Id()};
       for (const Handle<Feature>& input : Inputs()) walk.See(input.Get());
       Geometries geometry = GetMode() == ZAXProfileMode::Propagated ? Propagate(Owner(), Seeds(), walk) : Seeds();
       _result = {now, false, geometry, {geometry.begin(), geometry.end()}, std::move(walk)};
@@ -314,6 +347,9 @@ Profiles::Profiles(Sketch& sketch)
 
 void Profiles::Hear(Feature& feature, Change change) {
   if (change == Change::Removed) alive.erase(feature.Id());
+  const Element* const element = feature.AsElement();
+  const bool isHiddenCurve = element && element->IsCurve() && !element->IsShown();
+  if (isHiddenCurve) watched.shown.Erase(&feature);
   const bool isRestoring = Journal::Get().IsRestoring();
   if (change == Change::Added && !feature.AsElement()) {
     if (auto* profile = dynamic_cast<Profile*>(&feature)) {
@@ -332,10 +368,25 @@ void Profiles::Hear(Feature& feature, Change change) {
         watched.Insert(static_cast<const Feature*>(profile));
       }
     }
-  } else if (const Element* const element = feature.AsElement();
-             (element && element->IsCurve()) || watched.Contains(&feature)) {
+  } else if (!element) {
+    // No chain sees a profile: its changes are its own.
+    if (const auto found = alive.find(feature.Id());
+        watched.Contains(&feature) && found != alive.end() && static_cast<Feature*>(found->second) == &feature) {
+      found->second->Notice(feature, false);
+    }
+  } else if (const auto found = watched.seenBy.find(&feature);
+             change == Change::Users || (change == Change::Appearance &&
+                                         (!element->IsCurve() || isHiddenCurve || watched.shown.Contains(&feature)))) {
+    // It stays where it was and was not just shown, so only the chains that saw it may change. Publishing and colouring
+    // the curves of many profiles one by one hears each curve only there.
+    if (found != watched.seenBy.end()) {
+      for (const std::uint64_t id : found->second.profiles) {
+        if (const auto profile = alive.find(id); profile != alive.end()) profile->second->Notice(feature, false);
+      }
+    }
+  } else if (element->IsCurve() || watched.Contains(&feature)) {
     // A curve that is gone leaves a chain as it was unless the chain met it.
-    const bool isCurve = element && element->IsCurve() && !feature.IsNull();
+    const bool isCurve = element->IsCurve() && !feature.IsNull();
     for (Profile* profile : std::views::values(alive)) {
       if (change == Change::Removed) profile->Forget(feature);
       profile->Notice(feature, isCurve);

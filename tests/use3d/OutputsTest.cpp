@@ -85,3 +85,36 @@ TEST_F(Outputs, PrintListsOutputsLinksAndOrientations) {
     EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
 }
+
+// A profile that follows its chain hears of a curve's look only where that may change the chain: a curve shown at its
+// end, hidden before the chain was followed or since, joins it, whatever happened to its colour in between, and one
+// hidden in it leaves it.
+TEST_F(Outputs, AProfileFollowsCurvesShownAndHiddenAtItsEnds) {
+  Play(R"(A = line 0 0 40 0
+          G = line 40 0 40 -20
+          K = line 40 -20 80 -20
+          Q = point 0 40)");
+  const auto g = Find<ZAXI2DWFGeometry>("G");
+  const auto k = Find<ZAXI2DWFGeometry>("K");
+  k->SetShown(false);
+  Play(R"(select A
+          start 2DOutputProfile
+          set ProfileMode 2
+          press OK
+          select
+          Other = output profile Q
+          expect output Profile.1 A G)");
+  k->SetShown(true);
+  Play("expect output Profile.1 A G K");
+  k->SetShown(false);
+  Play("expect output Profile.1 A G");
+  k->SetColor(ZAXColor{10, 20, 30});
+  k->SetShown(true);
+  Play("expect output Profile.1 A G K");
+  g->SetShown(false);
+  Play("expect output Profile.1 A");
+  g->SetColor(ZAXColor{10, 20, 30});
+  Play("expect output Profile.1 A");
+  g->SetShown(true);
+  Play("expect output Profile.1 A G K");
+}
