@@ -37,6 +37,13 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
   // Back from under another command, which may have reshaped the element. What was typed for the old shape would undo
   // that change at OK, so the panel is then to show the element as it is. Answers whether it had to.
   virtual bool FollowElement() { return false; }
+  // For FollowElement: shows the values as they are now where they differ from those shown last; whether they did.
+  template <class Values, class Show>
+  static bool ShowAnew(Values& shown, const Values& now, Show show) {
+    if (now == shown) return false;
+    show(shown = now);
+    return true;
+  }
 
   // A handle of the edition's manipulator was moved, or grabbed. An override ends by calling these.
   virtual void UpdatePanel() { _updateAgent->InitializeAcquisition(); }

@@ -20,9 +20,7 @@ class ZAXComEdit2DCircle : public ZAXComGenericEditPanel {
   Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_circlePanel, _shown = Read()); }
 
   bool FollowElement() override {
-    if (Read() == _shown) return false;
-    _circlePanel->SetValues(_shown = Read());
-    return true;
+    return ShowAnew(_shown, Read(), [this](const Panel::Values& values) { _circlePanel->SetValues(values); });
   }
 
   void InitPanel() override {

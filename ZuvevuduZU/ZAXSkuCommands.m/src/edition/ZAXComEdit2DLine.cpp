@@ -21,9 +21,7 @@ class ZAXComEdit2DLine : public ZAXComGenericEditPanel {
   Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_linePanel, _shown = Read()); }
 
   bool FollowElement() override {
-    if (Read() == _shown) return false;
-    _linePanel->SetValues(_shown = Read());
-    return true;
+    return ShowAnew(_shown, Read(), [this](const Panel::Values& values) { _linePanel->SetValues(values); });
   }
 
   void InitPanel() override {

@@ -19,9 +19,7 @@ class ZAXComEdit2DPoint : public ZAXComGenericEditPanel {
   }
 
   bool FollowElement() override {
-    if (_point->GetPosition() == _shown) return false;
-    _pointPanel->SetPoint(_shown = _point->GetPosition());
-    return true;
+    return ShowAnew(_shown, _point->GetPosition(), [this](ZAXMathPoint2D at) { _pointPanel->SetPoint(at); });
   }
 
   void InitPanel() override {
