@@ -22,7 +22,8 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
   void Cancel(ZAXCancelKind kind) override;
 
  protected:
-  // These three are called only when there is an element. The base adds the element-type frame between the first two.
+  // These are called only when there is an element. The base adds the element-type frame after CreatePanel, then
+  // builds the panel with the lock mask, then calls InitPanel.
   virtual Owned<ZAXSkuElementPanel> CreatePanel() = 0;
   // For CreatePanel: makes a panel of this edition and keeps a pointer to it, as what it is, in `kept`.
   template <class Panel, class Kept, class... Arguments>
@@ -31,8 +32,11 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
     kept = panel.Get();
     return panel;
   }
-  // Works out `_lockMask` and builds the panel with it.
-  virtual void InitPanel() = 0;
+  // The bits of the panel's items that the element's sketch, its type and its constraints lock. Asked again when the
+  // edition comes back from under another command, which may have added or removed constraints.
+  virtual unsigned GetLockMask() const = 0;
+  // Wires what the panel needs once it is built.
+  virtual void InitPanel() {}
   virtual void ApplyPanelValues() = 0;
   // Back from under another command, which may have reshaped the element. What was typed for the old shape would undo
   // that change at OK, so the panel is then to show the element as it is. Answers whether it had to.
@@ -80,6 +84,8 @@ class ZAXComGenericEditPanel : public ZAXStateCommand {
   void GeneratesOutputLists();
   void EditOutputOn();
   void ShowPanel(bool shown);
+  // Locks the panel's items anew by what holds the element now. Answers whether that changed anything.
+  bool FollowLocks();
 
   const ZAXI2DWFGeometry_var _element;
   Owned<ZAXSkuElementPanel> _panel;

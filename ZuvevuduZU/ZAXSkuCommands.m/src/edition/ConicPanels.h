@@ -34,7 +34,7 @@ class ZAXPanelEdit2DEllipse : public ConicPanel {
   };
 
   explicit ZAXPanelEdit2DEllipse(ZAXCommand* command);
-  void Build(unsigned lockMask);
+  void Build(unsigned lockMask) override;
 
   Values GetValues() const;
   void SetValues(const Values& values);
@@ -60,7 +60,7 @@ class FocalConicPanel : public ConicPanel {
   static constexpr unsigned kLockOrigin = 2;
   static constexpr unsigned kLockGeometry = kLockFocus | kLockOrigin;
 
-  void Build(unsigned lockMask);
+  void Build(unsigned lockMask) override;
 
   FocalValues GetValues() const;
   void SetValues(const FocalValues& values);

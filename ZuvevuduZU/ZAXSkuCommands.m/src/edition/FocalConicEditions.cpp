@@ -26,16 +26,12 @@ class FocalConicEdition : public ConicEdition {
   }
 
   // The conic moves with either point, so a conic that its constraints hold has neither to offer.
-  unsigned GetLockMask() const {
+  unsigned GetLockMask() const override {
     const bool held = !_conic->IsModifiable() || _conic->IsPhantom() || !Diagnose(_conic).position;
     return held ? FocalConicPanel::kLockGeometry : 0;
   }
 
-  void InitPanel() override {
-    _lockMask = GetLockMask();
-    _focalPanel->Build(_lockMask);
-    Connect(*_focalPanel);
-  }
+  void InitPanel() override { Connect(*_focalPanel); }
 
   void ShowValues() override { _focalPanel->SetValues(_shown = Read()); }
   bool ShowsConic() const override { return Read() == _shown; }

@@ -23,10 +23,9 @@ class ZAXComEdit2DCircle : public ZAXComGenericEditPanel {
     return ShowAnew(_shown, Read(), [this](const Panel::Values& values) { _circlePanel->SetValues(values); });
   }
 
-  void InitPanel() override {
+  unsigned GetLockMask() const override {
     const auto fixed = GetFixedLockMask(kLockGeometry, Panel::kLockType);
-    _lockMask = fixed ? *fixed : GetConstraintLocks();
-    _circlePanel->Build(_lockMask);
+    return fixed ? *fixed : GetConstraintLocks();
   }
 
   unsigned GetConstraintLocks() const {

@@ -15,12 +15,12 @@ class ZAXComEdit2DEllipse : public ConicEdition {
 
   Owned<ZAXSkuElementPanel> CreatePanel() override { return MakePanel<Panel>(_ellipsePanel); }
 
-  void InitPanel() override {
+  unsigned GetLockMask() const override {
     const auto fixed = GetFixedLockMask(Panel::kLockGeometry, Panel::kLockType);
-    _lockMask = fixed ? *fixed : GetConstraintLocks();
-    _ellipsePanel->Build(_lockMask);
-    Connect(*_ellipsePanel);
+    return fixed ? *fixed : GetConstraintLocks();
   }
+
+  void InitPanel() override { Connect(*_ellipsePanel); }
 
   unsigned GetConstraintLocks() const {
     const ZAXFreedoms free = Diagnose(_ellipse);

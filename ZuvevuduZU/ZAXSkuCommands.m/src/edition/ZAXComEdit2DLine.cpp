@@ -24,10 +24,9 @@ class ZAXComEdit2DLine : public ZAXComGenericEditPanel {
     return ShowAnew(_shown, Read(), [this](const Panel::Values& values) { _linePanel->SetValues(values); });
   }
 
-  void InitPanel() override {
+  unsigned GetLockMask() const override {
     const auto fixed = GetFixedLockMask(kLockGeometry, Panel::kLockType);
-    _lockMask = fixed ? *fixed : GetConstraintLocks();
-    _linePanel->Build(_lockMask);
+    return fixed ? *fixed : GetConstraintLocks();
   }
 
   unsigned GetConstraintLocks() const {

@@ -22,10 +22,9 @@ class ZAXComEdit2DPoint : public ZAXComGenericEditPanel {
     return ShowAnew(_shown, _point->GetPosition(), [this](ZAXMathPoint2D at) { _pointPanel->SetPoint(at); });
   }
 
-  void InitPanel() override {
+  unsigned GetLockMask() const override {
     const auto fixed = GetFixedLockMask(Panel::kLockPosition, Panel::kLockType);
-    _lockMask = fixed ? *fixed : Diagnose(_point).position ? 0 : Panel::kLockPosition;
-    _pointPanel->Build(_lockMask);
+    return fixed ? *fixed : Diagnose(_point).position ? 0 : Panel::kLockPosition;
   }
 
   void ApplyPanelValues() override {

@@ -41,6 +41,7 @@ void ZAXComGenericEditPanel::BuildGraph() {
 void ZAXComGenericEditPanel::Initialize() {
   _panel = CreatePanel();
   if (_element->IsStandardOrConstruction()) _panel->CreateElementTypeFrame(_element->GetEltType());
+  _panel->Build(_lockMask = GetLockMask());
   InitPanel();
   _panel->SetEditOutputVisible(!_outputProfiles.empty() || !_otherOutputs.empty());
   if (auto* frame = _panel->GetElementTypeFrame()) frame->GetEditOutputButton()->OnInput([this] { EditOutputOn(); });
@@ -63,14 +64,22 @@ void ZAXComGenericEditPanel::EditOutputOn() { Make<ZAXComEdit2DOutputSelector>(_
 
 void ZAXComGenericEditPanel::Activate(ZAXActivation activation) {
   if (activation != ZAXActivation::Resume) return;
-  // An undo or a redo of what the other command did reshapes the element again, and the panel follows it there too.
-  if (!_element.IsNull() && FollowElement()) {
-    const auto follow = [this] {
-      if (!_element.IsNull()) FollowElement();
-    };
-    AddToUndoStep(follow, follow);
-  }
+  // An undo or a redo of what the other command did reshapes the element again, or gives it back its constraints, and
+  // the panel follows it there too.
+  const auto follow = [this] {
+    if (_element.IsNull()) return false;
+    const bool reshaped = FollowElement();
+    return FollowLocks() || reshaped;
+  };
+  if (follow()) AddToUndoStep(follow, follow);
   ShowPanel(true);
+}
+
+bool ZAXComGenericEditPanel::FollowLocks() {
+  const unsigned mask = GetLockMask();
+  if (mask == _lockMask) return false;
+  _panel->Build(_lockMask = mask);
+  return true;
 }
 
 void ZAXComGenericEditPanel::Desactivate() { ShowPanel(false); }

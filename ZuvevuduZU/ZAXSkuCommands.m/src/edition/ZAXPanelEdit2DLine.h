@@ -19,7 +19,7 @@ class ZAXPanelEdit2DLine : public ZAXSkuElementPanel {
   };
 
   ZAXPanelEdit2DLine(ZAXCommand* command, const Values& values);
-  void Build(unsigned lockMask);
+  void Build(unsigned lockMask) override;
 
   Values GetValues() const { return {_startFrame->GetPoint(), _endFrame->GetPoint()}; }
   void SetValues(const Values& values);

@@ -17,7 +17,7 @@ class ZAXPanel2DCircle : public ZAXSkuElementPanel {
   };
 
   ZAXPanel2DCircle(ZAXCommand* command, const Values& values);
-  void Build(unsigned lockMask = 0);
+  void Build(unsigned lockMask = 0) override;
 
   // The radius may be any number.
   Values GetValues() const { return {_centreFrame->GetPoint(), _radiusParm->GetStoredValue()}; }

@@ -10,7 +10,7 @@ class ZAXPanel2DPoint : public ZAXSkuElementPanel {
   static constexpr unsigned kLockType = 2;
 
   ZAXPanel2DPoint(ZAXCommand* command, ZAXMathPoint2D point);
-  void Build(unsigned lockMask = 0);
+  void Build(unsigned lockMask = 0) override;
 
   ZAXMathPoint2D GetPoint() const { return _pointFrame->GetPoint(); }
   void SetPoint(ZAXMathPoint2D point) { _pointFrame->SetPoint(point); }

@@ -7,6 +7,9 @@ class ZAXSkuElementPanel : public ZAXDlgDialog {
  public:
   using ZAXDlgDialog::ZAXDlgDialog;
 
+  // Makes insensitive the items whose bits `lockMask` sets, and sensitive the others; again whenever what holds the
+  // element changes. A panel that locks nothing has nothing to do.
+  virtual void Build(unsigned /*lockMask*/) {}
   // Comes before the panel is built.
   void CreateElementTypeFrame(EltType current) { _typeFrame = Add<ZAXEditor2DElementType>("EltType", current); }
   // Null without one.
