@@ -48,7 +48,7 @@ class ZAXComEdit2DOperator : public ZAXComBase {
 
   void BuildGraph() override;
   void Activate(ZAXActivation activation) override;
-  void Cancel(ZAXCancelKind /*kind*/) override { ZAXSkuCom2DServices::RemoveAllIndicators(_indicators); }
+  void Cancel(ZAXCancelKind kind) override;
 
  private:
   void Initialize();
@@ -69,6 +69,7 @@ class ZAXComEdit2DOperator : public ZAXComBase {
   PanelButtons _buttons;
   ZAXListPtrZAXGuiTextSymbol _indicators;
   bool _modified = false;
+  bool _replaced = false;  // a new reference was written into the operator
 };
 
 void ZAXComEdit2DOperator::BuildGraph() {
@@ -108,6 +109,12 @@ void ZAXComEdit2DOperator::Initialize() {
   _newNearAgent = MakeAgent<ZAXSku2DImportAgent>({"_NewNearElemAgent"});
 }
 
+// A new reference stays with the operator when the edition is left without OK, and its results are to follow it.
+void ZAXComEdit2DOperator::Cancel(ZAXCancelKind kind) {
+  ZAXSkuCom2DServices::RemoveAllIndicators(_indicators);
+  if (_replaced && kind == ZAXCancelKind::Interrupt) use_edges::InstantUpdate(_operator);
+}
+
 void ZAXComEdit2DOperator::Activate(ZAXActivation /*activation*/) {
   SetElementsInPanel();
   ZAXFrmEditor::GetCurrentEditor()->GetHSO().AddSO(CurrentSelection().GetElements());
@@ -142,7 +149,10 @@ bool ZAXComEdit2DOperator::IsValidElemFilter() const {
 }
 
 void ZAXComEdit2DOperator::ModifyRefElemSel() {
-  if (_operator->ReplaceInput(ZAXOperatorRole::ImportedGeometry, _newRefAgent->GetElementValue())) SetElementsInPanel();
+  if (_operator->ReplaceInput(ZAXOperatorRole::ImportedGeometry, _newRefAgent->GetElementValue())) {
+    _replaced = true;
+    SetElementsInPanel();
+  }
   SetModified();
   _newRefAgent->InitializeAcquisition();
 }
