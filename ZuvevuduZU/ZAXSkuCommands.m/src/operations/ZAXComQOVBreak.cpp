@@ -155,8 +155,13 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     const auto crossings = _sketch->Intersect(_curve, other == _curve ? nullptr : other, ZAXCurveExtent::Support);
     if (crossings.empty()) return NewPlace(*_secondAgent->Get2DCoord());
     const double picked = _curve->GetParameter(_firstPick);
-    const double nearest =
-        std::ranges::min(crossings, {}, [&](const auto& at) { return std::abs(at.onFirst - picked); }).onFirst;
+    // Round a whole closed curve, the way past its seam may be the shorter.
+    const double period = _curve->IsClosed() ? _curve->GetPeriod().value_or(0) : 0;
+    const auto gap = [&](const auto& at) {
+      const double along = std::abs(at.onFirst - picked);
+      return period > 0 ? std::min(std::fmod(along, period), period - std::fmod(along, period)) : along;
+    };
+    const double nearest = std::ranges::min(crossings, {}, gap).onFirst;
     const ZAXMathPoint2D position = _curve->EvalPoint(nearest);
     const auto end = EndAt(other, position);
     return end ? BreakPlace{end} : NewPlace(position, other);
