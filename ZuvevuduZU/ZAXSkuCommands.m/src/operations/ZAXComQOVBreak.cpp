@@ -145,7 +145,12 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     const ZAXMathPoint2D position = *_assistant->GetProjectedPos();
     const auto parents = _assistant->GetModel()->GetCstParents();  // The first is the curve itself.
     const auto other = parents.Size() > 1 ? parents.At(2).As<ZAXI2DCurve>() : nullptr;
-    return NewPlace(position, ZAXSktGeometricToolbox::IsPointOnCurve(other, position) ? other : nullptr);
+    // A curve that runs along the broken one, an axis under a line say, passes everywhere and crosses nowhere.
+    const auto meetings =
+        other ? _sketch->Intersect(_curve, other, ZAXCurveExtent::Support) : std::vector<ZAXCurveIntersection>();
+    const bool runsAlong = std::ranges::count(meetings, ZAXIntersectionKind::OverlapStart, &ZAXCurveIntersection::kind);
+    const bool crosses = !runsAlong && ZAXSktGeometricToolbox::IsPointOnCurve(other, position);
+    return NewPlace(position, crosses ? other : nullptr);
   }
 
   BreakPlace PlaceOfSecondPick() const {
