@@ -135,13 +135,15 @@ bool ZAXSkmRelimitation::UpdateCorner(const ZAXI2DCircle_var& corner, const ZAXI
                                       const ZAXI2DCurve_var& second, std::optional<ZAXMathPoint2D> point,
                                       std::optional<double> radius) {
   const auto present = model::ShapeOf(corner);
-  const auto arc = present ? CornerShape(first, second, point.value_or(present->Middle()), radius) : std::nullopt;
+  const auto* circle = present ? present->As<geometry::Circle>() : nullptr;
+  // Its centre keeps it in its wedge, and where the curves run side by side, in its place along them.
+  const auto arc = circle ? CornerShape(first, second, point.value_or(circle->center), radius) : std::nullopt;
   if (!arc) return false;
-  const geometry::Circle& circle = *arc->As<geometry::Circle>();
-  if (!corner->SetCircleData(circle.center, circle.radius)) return false;
+  const geometry::Circle& made = *arc->As<geometry::Circle>();
+  if (!corner->SetCircleData(made.center, made.radius)) return false;
   corner->PlaceStartPoint(arc->Start());
   corner->PlaceEndPoint(arc->End());
-  if (corner->IsDirect() != (circle.sense > 0)) corner->Complement();
+  if (corner->IsDirect() != (made.sense > 0)) corner->Complement();
   return true;
 }
 

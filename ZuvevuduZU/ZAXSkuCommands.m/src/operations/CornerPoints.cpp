@@ -54,11 +54,34 @@ std::optional<CurvePair> GetPairAtPoint(const ZAXI2DPoint_var& point) {
 CurvePair GetPickedPair(const ZAXI2DCurve_var& first, ZAXMathPoint2D onFirst, const ZAXI2DCurve_var& second,
                         ZAXMathPoint2D onSecond) {
   CurvePair pair{first, second};
-  if (!first.Is<ZAXI2DLine>() || !second.Is<ZAXI2DLine>()) return pair;
-  const auto crossing = first.As<ZAXI2DLine>()->GetLineData().Intersect(second.As<ZAXI2DLine>()->GetLineData());
   const ZAXMathPoint2D a = first->Project(onFirst, ZAXCurveExtent::Limits).point;
   const ZAXMathPoint2D b = second->Project(onSecond, ZAXCurveExtent::Limits).point;
-  if (crossing && std::min(Distance(a, *crossing), Distance(b, *crossing)) > kResolution) pair.inside = Midpoint(a, b);
+  if (first.Is<ZAXI2DLine>() && second.Is<ZAXI2DLine>()) {
+    const auto crossing = first.As<ZAXI2DLine>()->GetLineData().Intersect(second.As<ZAXI2DLine>()->GetLineData());
+    if (crossing && std::min(Distance(a, *crossing), Distance(b, *crossing)) > kResolution)
+      pair.inside = Midpoint(a, b);
+    return pair;
+  }
+  // Curves may meet more than once: the picks tell at which meeting, and on which side of it each one goes on.
+  const auto meetings = first->GetSketch()->Intersect(first, second, ZAXCurveExtent::Support);
+  if (meetings.empty() || meetings.front().kind == ZAXIntersectionKind::OverlapStart) return pair;
+  const ZAXMathPoint2D corner = std::ranges::min(meetings, {}, [&](const ZAXCurveIntersection& at) {
+                                  return Distance(at.point, a) + Distance(at.point, b);
+                                }).point;
+  const auto towardPick = [&](const ZAXI2DCurve_var& curve, ZAXMathPoint2D pick) -> std::optional<ZAXMathVector2D> {
+    const double from = curve->GetParameter(corner);
+    double ahead = curve->GetParameter(pick) - from;
+    if (const auto period = curve->IsClosed() ? curve->GetPeriod() : std::nullopt) {
+      ahead = std::remainder(ahead, *period);
+    }
+    if (Distance(pick, corner) <= kResolution || ahead == 0) return std::nullopt;
+    return curve->EvalTangent(from) * (ahead < 0 ? -1.0 : 1.0);
+  };
+  const auto toFirst = towardPick(first, a);
+  const auto toSecond = towardPick(second, b);
+  if (toFirst && toSecond && !toFirst->IsParallel(*toSecond, kResolution)) {
+    pair.inside = corner + Unit(*toFirst + *toSecond) * (10 * kResolution);
+  }
   return pair;
 }
 

@@ -145,7 +145,12 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     const ZAXMathPoint2D position = *_assistant->GetProjectedPos();
     const auto parents = _assistant->GetModel()->GetCstParents();  // The first is the curve itself.
     const auto other = parents.Size() > 1 ? parents.At(2).As<ZAXI2DCurve>() : nullptr;
-    return NewPlace(position, ZAXSktGeometricToolbox::IsPointOnCurve(other, position) ? other : nullptr);
+    // A curve that runs along the broken one, an axis under a line say, passes everywhere and crosses nowhere.
+    const auto meetings =
+        other ? _sketch->Intersect(_curve, other, ZAXCurveExtent::Support) : std::vector<ZAXCurveIntersection>();
+    const bool runsAlong = std::ranges::count(meetings, ZAXIntersectionKind::OverlapStart, &ZAXCurveIntersection::kind);
+    const bool crosses = !runsAlong && ZAXSktGeometricToolbox::IsPointOnCurve(other, position);
+    return NewPlace(position, crosses ? other : nullptr);
   }
 
   BreakPlace PlaceOfSecondPick() const {
@@ -155,8 +160,13 @@ class ZAXComQOVBreak : public ZAXComQOVRelimitationBase {
     const auto crossings = _sketch->Intersect(_curve, other == _curve ? nullptr : other, ZAXCurveExtent::Support);
     if (crossings.empty()) return NewPlace(*_secondAgent->Get2DCoord());
     const double picked = _curve->GetParameter(_firstPick);
-    const double nearest =
-        std::ranges::min(crossings, {}, [&](const auto& at) { return std::abs(at.onFirst - picked); }).onFirst;
+    // Round a whole closed curve, the way past its seam may be the shorter.
+    const double period = _curve->IsClosed() ? _curve->GetPeriod().value_or(0) : 0;
+    const auto gap = [&](const auto& at) {
+      const double along = std::abs(at.onFirst - picked);
+      return period > 0 ? std::min(std::fmod(along, period), period - std::fmod(along, period)) : along;
+    };
+    const double nearest = std::ranges::min(crossings, {}, gap).onFirst;
     const ZAXMathPoint2D position = _curve->EvalPoint(nearest);
     const auto end = EndAt(other, position);
     return end ? BreakPlace{end} : NewPlace(position, other);

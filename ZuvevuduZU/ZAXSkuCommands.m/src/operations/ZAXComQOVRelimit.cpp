@@ -129,8 +129,9 @@ void CarryOut(const Plan& plan, const ZAXISketch_var& sketch, bool constrain) {
     if (!curve.Is<ZAXI2DArc>()) formerEnds.emplace_back(former, curve);
   }
   if (!constrain) return;
+  // A curve that keeps its ends, asked to or not, holds the new end where it meets it.
   for (const Operand& operand : plan.operands) {
-    if (!operand.relimits) HoldOn(point, operand.GetCurve());
+    if (!IsCut(operand)) HoldOn(point, operand.GetCurve());
   }
   // What is still built on a former end must go on seeing the curve pass through it.
   for (const auto& [former, curve] : formerEnds) {
