@@ -4,15 +4,22 @@
 
 namespace {
 
-// Answers the lines, each with its start point, but for the one that closes the chain.
-ZAXListValZAXBaseUnknown_var CreateLinesAlong(ZAXISketch& sketch, const IDMPolyline2D& polyline) {
+// Answers the lines, each with its start point, but for the one that closes the chain. The chain keeps the end
+// points of an open polyline, so that what was joined to them, or held them, stays with the lines.
+ZAXListValZAXBaseUnknown_var CreateLinesAlong(ZAXISketch& sketch, const Handle<IDMPolyline2D>& polyline) {
+  const auto vertices = polyline->GetVertices();
+  const auto curve = polyline->IsClosed() ? nullptr : polyline.As<ZAXI2DCurve>();
+  const std::array ends{curve ? curve->GetStartPoint() : nullptr, curve ? curve->GetEndPoint() : nullptr};
   ZAXList<ZAXI2DPoint_var> points;
-  for (const ZAXMathPoint2D vertex : polyline.GetVertices()) points.push_back(sketch.CreatePoint(vertex));
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const auto& end = i == 0 ? ends[0] : i + 1 == vertices.size() ? ends[1] : nullptr;
+    points.push_back(end ? end : sketch.CreatePoint(vertices[i]));
+  }
   ZAXListValZAXBaseUnknown_var created;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     created.Append({sketch.CreateLineBetween(points[i], points[i + 1]), points[i]});
   }
-  if (polyline.IsClosed()) sketch.CreateLineBetween(points.back(), points.front());
+  if (polyline->IsClosed()) sketch.CreateLineBetween(points.back(), points.front());
   return created;
 }
 
@@ -30,7 +37,7 @@ class ZAXComQOVExplodePolyline : public ZAXStateCommand {
     if (!sketch) return;
     ZAXListValZAXBaseUnknown_var created;
     for (const auto& polyline : ZAXSkuCSOServices::Selected<IDMPolyline2D>()) {
-      created.Append(CreateLinesAlong(*sketch, *polyline));
+      created.Append(CreateLinesAlong(*sketch, polyline));
       ZAXSkmRestrictedServices::Delete(polyline);
     }
     ZAXSktEditorToolbox::EmptySO();
