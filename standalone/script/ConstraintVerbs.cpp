@@ -36,6 +36,15 @@ ZAXIVqeParm_var ParameterOf(const ZAXBaseUnknown_var& dimension) {
   return dimension.Is<ZAXIDimCst>() ? dimension.As<ZAXIDimCst>()->GetParameter() : nullptr;
 }
 
+// A new dimension takes its value without making its parameter, which would keep the name the dimension has before the
+// line names it.
+void GiveValue(const ZAXBaseUnknown_var& dimension, double value) {
+  const auto constraint = dimension.As<ZAXICst>();
+  const auto measure = dimension.As<ZAXIDimCst>();
+  if (!constraint || !measure) return ParameterOf(dimension)->SetStoredValue(value);
+  constraint->SetValue(measure->IsAngular() ? value * ZAXDegreeToRadian : value);
+}
+
 // Null when the type does not suit the elements.
 ZAXBaseUnknown_var CreateConstraint(const ZAXISketch_var& sketch, const std::string& type, Elements elements) {
   const auto factory = sketch.As<ZAXI2DConstraintFactory>();
@@ -71,7 +80,7 @@ const SceneVerb kConstrain("constrain", [](Script& script, Arguments& arguments)
     const auto& sketch = script.App().GetSketch();
     const auto constraint = CreateConstraint(sketch, type, elements);
     if (!constraint) throw Refusal(Quote(type) + " does not suit these elements");
-    if (value) ParameterOf(constraint)->SetStoredValue(*value);
+    if (value) GiveValue(constraint, *value);
     sketch->Solve();
     return constraint;
   };

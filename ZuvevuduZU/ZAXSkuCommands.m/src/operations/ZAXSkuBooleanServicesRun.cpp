@@ -45,11 +45,14 @@ Segments Joined(const Segments& pieces) {
   return joined;
 }
 
-// A driving length would stretch the trimmed curve out again.
+// A driving length would stretch the trimmed curve out again, and a point held in its middle would pull it to where
+// that point is: the length is only measured from now on, and the middle is let go, so that what is left stays where
+// the operation put it.
 void ConvertLengthToMeasure(const ZAXI2DCurve_var& curve) {
   if (curve.IsNull()) return;
   for (const auto& constraint : curve.As<ZAXIBloc>()->ListConstraints(ZAXCstMode::Constrained)) {
     if (constraint->GetCstType() == ZAXCstType::Length) constraint->SetMode(ZAXCstMode::Measured);
+    if (constraint->GetCstType() == ZAXCstType::Midpoint) ZAXSkmRestrictedServices::Delete(constraint);
   }
 }
 
