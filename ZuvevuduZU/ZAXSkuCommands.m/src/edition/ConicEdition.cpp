@@ -59,7 +59,9 @@ void ConicEdition::ApplyPanelValues() {
   if (typeChanged) GetSketch()->Solve();
 }
 
+// What the panel and the handles wrote into the conic at once: Escape, like Cancel, takes it all back.
 void ConicEdition::Cancel(ZAXCancelKind kind) {
+  if (QOV_IsAStateCancelNotif(kind)) ExecuteUndoAtEnd();
   _manipulator = nullptr;
   Super::Cancel(kind);
 }

@@ -114,7 +114,10 @@ void DefinitionEdition::Enter(std::optional<int> input) {
 }
 
 void DefinitionEdition::ActionOK() {
+  // Without a frame the type was not offered, and stays.
   const EltType type = _panel->GetElementType();
-  if (_curve->IsStandardOrConstruction() && _curve->GetEltType() != type) _curve->SetEltType(type);
+  if (_panel->GetElementTypeFrame() && _curve->IsStandardOrConstruction() && _curve->GetEltType() != type) {
+    _curve->SetEltType(type);
+  }
   GetSketch()->Solve();
 }

@@ -177,6 +177,8 @@ void ZAXComEdit2DConnect::ValidatePoint(int end) {
   const auto point = _pointAgent->GetElementValue<ZAXI2DPoint>();
   const auto support = CurveThroughPoint(point);
   if (!support || support == _connect) return ZAXSkuCom2DServices::Warn(this, "ErrorPoint");
+  // A connection from a point back to itself has no shape, and would keep the one it had.
+  if (point == GetEnd(1 - end).point) return ZAXSkuCom2DServices::Warn(this, "SamePoint");
   if (!Change(end, &ZAXConnectEnd::point, point)) return;
   Change(end, &ZAXConnectEnd::curve, support);
   UpdateSketch();

@@ -78,13 +78,18 @@ class ZAXComEdit2DEllipse : public ConicEdition {
     Reshape({manipulator.GetMajorDirection().Angle(), majorRadius, minorRadius});
   }
 
+  // Radii that make no ellipse are left out, and warned of as the circle's are, while the centre and the angle still
+  // go where they were typed.
   void ApplyShape() override {
     const auto [centre, majorRadius, minorRadius, angle] = _ellipsePanel->GetValues();
-    const Shape shape = LongerFirst({angle, majorRadius, minorRadius});
+    const bool makesEllipse = std::min(majorRadius, minorRadius) > kResolution;
+    const Shape shape = makesEllipse ? LongerFirst({angle, majorRadius, minorRadius})
+                                     : Shape{angle, Read().majorRadius, Read().minorRadius};
     const double turnAngle = shape.angle - _ellipse->GetEllipseData().majorAxis.Angle();
     const auto turn = ZAXMathTransformation2D::Rotation(centre, turnAngle);
     GetSketch()->Transform({{_ellipse, turn * TranslationTo(centre), shape.majorRadius, shape.minorRadius}});
     GetSketch()->Solve();
+    if (!makesEllipse) WarningRadiusValueNotVerified();
   }
 
   const ZAXI2DEllipse_var _ellipse;

@@ -135,8 +135,12 @@ bool ZAXComGenericEditCstPoint::ApplyTangentAndCurvature(const ZAXI2DCstPoint_va
 }
 
 void ZAXComGenericEditCstPoint::ApplyElementType() {
+  // Without a frame the type was not offered, and stays.
   const EltType type = _panel->GetElementType();
-  if (!_edited->IsModifiable() || !_edited->IsStandardOrConstruction() || _edited->GetEltType() == type) return;
+  if (!_panel->GetElementTypeFrame() || !_edited->IsModifiable() || !_edited->IsStandardOrConstruction() ||
+      _edited->GetEltType() == type) {
+    return;
+  }
   _modified |= _edited->SetEltType(type);
 }
 
