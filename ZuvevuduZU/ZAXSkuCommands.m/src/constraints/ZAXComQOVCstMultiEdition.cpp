@@ -90,15 +90,16 @@ void ZAXComQOVCstMultiEdition::ConfigureBehavior() {
   _addAgent->SetFilter(Filter(&Self::FilterAddedConstraint));
 }
 
-// Those of the selection, or else all that the sketch has, the newest first.
+// Those of the selection, or else all that the sketch has, the newest first. The selection reaches the constraint
+// agent of itself: valued here instead, it would be left over for the add agent, which would then select the last of
+// its dimensions in place of the first.
 void ZAXComQOVCstMultiEdition::PreselectConstraints() {
-  auto paths = KeepEditableDimensions(CurrentSelection().GetElements());
-  if (paths.empty()) {
-    for (const auto& child : _sketch->GetAllChildren()) {
-      if (EditedDimension::IsEditable(child, _sketch)) paths.push_back(ZAXSktEditorToolbox::BuildPath(child));
-    }
-    std::ranges::reverse(paths);
+  if (!KeepEditableDimensions(CurrentSelection().GetElements()).empty()) return;
+  ZAXPathList paths;
+  for (const auto& child : _sketch->GetAllChildren()) {
+    if (EditedDimension::IsEditable(child, _sketch)) paths.push_back(ZAXSktEditorToolbox::BuildPath(child));
   }
+  std::ranges::reverse(paths);
   if (paths.empty()) return;
   _constraintAgent->SetListOfValues(paths);
   _constraintAgent->SetValuation();

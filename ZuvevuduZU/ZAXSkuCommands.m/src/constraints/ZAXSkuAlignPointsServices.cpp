@@ -20,7 +20,16 @@ ZAXI2DLine_var Services::CreateLineThroughPoints(const ZAXISketch_var& sketch, Z
 }
 
 Services::Rejection Services::FilterAlignablePoints(Points& points) {
-  const auto rejected = std::erase_if(points, [](const auto& point) { return !point->GetDependants().empty(); });
+  // The line can go through one point that is held in place, such as the origin or a linked point, but a second one
+  // off it would make the sketch inconsistent, and then none of the points would move.
+  const auto isHeld = [](const ZAXI2DPoint_var& point) { return !point->IsModifiable(); };
+  bool hasHeld = false;
+  const auto rejected = std::erase_if(points, [&](const auto& point) {
+    if (!point->GetDependants().empty()) return true;
+    return isHeld(point) && std::exchange(hasHeld, true);
+  });
+  // The line starts there, so that it keeps the direction it is given.
+  std::ranges::stable_partition(points, isHeld);
   if (points.empty()) return Rejection::Complete;
   return rejected > 0 ? Rejection::Partial : Rejection::None;
 }

@@ -22,7 +22,8 @@ class ZAXSkuAlignPointsServices {
   static ZAXI2DLine_var CreateLineThroughPoints(const ZAXISketch_var& sketch, ZAXMathPoint2D first,
                                                 ZAXMathPoint2D second);
 
-  // Removes the points that a curve or a constraint depends on. An empty list counts as rejected completely.
+  // Removes the points that a curve or a constraint depends on, and those that cannot move but the first. An empty list
+  // counts as rejected completely.
   static Rejection FilterAlignablePoints(Points& points);
   static void DisplayEmptyAlignWarning(Rejection rejection, const ZAXCommand& command);
 
