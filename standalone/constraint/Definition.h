@@ -26,6 +26,9 @@ struct Placement {
   std::int8_t sector = 1;
   std::int8_t turn = 1;
   double solvedAngle = 0;
+  // The side that a distance between two circles, or a point and a circle, last had apart or nested: 1 clear, -1
+  // overlapping; 0 before the first solve. No transformation changes it, but a circle that jumps may briefly cross.
+  std::int8_t gapSide = 0;
 };
 
 struct Definition : Placement {

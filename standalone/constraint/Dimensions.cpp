@@ -20,18 +20,42 @@ solver::Measure RadiusOf(const Body& body) {
   return [radius = body.Radius()](const Values& v) { return v[radius]; };
 }
 
+struct CircleGap {
+  solver::Measure measure;
+  // Concentric, the radii alone tell which is inside, and the gap has no side of its own to keep.
+  bool hasSide = true;
+};
+
 // From a point or a circle to a circle: across the gap when they are apart, else from the inner one outwards.
-solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, bool swap) {
+CircleGap GapBetween(const solver::System& system, const Body& a, const Body& b) {
   const solver::Measure first = RadiusOf(a), second = RadiusOf(b), centers = DistanceBetween(a.AsPoint(), b.AsPoint());
   const solver::Measure radii = [=](const Values& v) { return first(v) - second(v); };
   const double apart = system.Evaluate(centers);
-  if (apart < geometry::kTouch) return Signed(system, radii, swap);
+  if (apart < geometry::kTouch) return {radii, false};
   if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
-    return Signed(
-        system, [=](const Values& v) { return centers(v) - first(v) - second(v); }, swap);
+    return {[=](const Values& v) { return centers(v) - first(v) - second(v); }};
   }
-  return Signed(
-      system, [=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }, swap);
+  return {[=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }};
+}
+
+// A circle that a link or an edit moves at once does not cross the other on its way, though it may end up across it
+// until the solve: the gap keeps the side that it was last solved on.
+solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, const Definition& definition) {
+  CircleGap gap = GapBetween(system, a, b);
+  if (!gap.hasSide || definition.gapSide == 0) return Signed(system, std::move(gap.measure), definition.swap);
+  const double side = definition.swap ? -definition.gapSide : definition.gapSide;
+  return [measure = std::move(gap.measure), side](const Values& v) { return measure(v) * side; };
+}
+
+// The two bodies of a distance between a point or a circle and a circle, the circle second; none for other distances.
+std::optional<std::pair<const Body*, const Body*>> CircleGapBodies(Translation& translation,
+                                                                   const Definition& definition) {
+  if (definition.type != Cst::Distance || definition.elements.size() != 2) return std::nullopt;
+  const Body* a = &translation.BodyOf(definition.elements[0]);
+  const Body* b = &translation.BodyOf(definition.elements[1]);
+  if (b->kind < a->kind) std::swap(a, b);
+  if (b->kind <= Kind::Line || a->kind == Kind::Line) return std::nullopt;
+  return std::pair{a, b};
 }
 
 solver::Measure GapToLine(Translation& translation, const Body& other, const solver::Line& line, bool swap) {
@@ -62,7 +86,7 @@ solver::Measure DistanceOf(Translation& translation, const Definition& definitio
   if (b->kind == Kind::Point) return DistanceBetween(a->AsPoint(), b->AsPoint());
   if (b->kind == Kind::Line) return GapToLine(translation, *a, b->AsLine(), definition.swap);
   if (a->kind == Kind::Line) return GapToLine(translation, *b, a->AsLine(), definition.swap);
-  return GapToCircle(translation.system, *a, *b, definition.swap);
+  return GapToCircle(translation.system, *a, *b, definition);
 }
 
 // The turn from the first line to the second, or through an arc.
@@ -203,6 +227,15 @@ double Measure(const Definition& definition) {
   unswapped.swap = false;
   const double value = translation.system.Evaluate(MeasureOf(translation, unswapped));
   return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
+}
+
+std::int8_t GapSideOf(const Definition& definition) {
+  Translation translation;
+  const auto bodies = CircleGapBodies(translation, definition);
+  if (!bodies) return 0;
+  // Concentric, the one is clear inside the other.
+  const CircleGap gap = GapBetween(translation.system, *bodies->first, *bodies->second);
+  return !gap.hasSide || translation.system.Evaluate(gap.measure) >= 0 ? 1 : -1;
 }
 
 int TurnOf(const Definition& angle) {
