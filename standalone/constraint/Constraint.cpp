@@ -99,7 +99,7 @@ void Constraint::OnSolved() {
   if (_type == Cst::Angle) placement.solvedAngle = GetValue();
   if (_type == Cst::Distance) {
     const Definition definition = Define();
-    if (Suits(_type, definition.elements)) placement.gapSide = GapSideOf(definition);
+    if (Suits(_type, definition.elements)) std::tie(placement.radiiSide, placement.gapSide) = CircleSidesOf(definition);
   }
   Assign(_placement, placement);
 }

@@ -20,31 +20,34 @@ solver::Measure RadiusOf(const Body& body) {
   return [radius = body.Radius()](const Values& v) { return v[radius]; };
 }
 
-struct CircleGap {
-  solver::Measure measure;
-  // Concentric, the radii alone tell which is inside, and the gap has no side of its own to keep.
-  bool hasSide = true;
-};
-
-// From a point or a circle to a circle: across the gap when they are apart, else from the inner one outwards.
-CircleGap GapBetween(const solver::System& system, const Body& a, const Body& b) {
-  const solver::Measure first = RadiusOf(a), second = RadiusOf(b), centers = DistanceBetween(a.AsPoint(), b.AsPoint());
-  const solver::Measure radii = [=](const Values& v) { return first(v) - second(v); };
-  const double apart = system.Evaluate(centers);
-  if (apart < geometry::kTouch) return {radii, false};
-  if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
-    return {[=](const Values& v) { return centers(v) - first(v) - second(v); }};
-  }
-  return {[=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }};
+solver::Measure RadiiOf(const Body& a, const Body& b) {
+  return [first = RadiusOf(a), second = RadiusOf(b)](const Values& v) { return first(v) - second(v); };
 }
 
-// A circle that a link or an edit moves at once does not cross the other on its way, though it may end up across it
-// until the solve: the gap keeps the side that it was last solved on.
+// From a point or a circle to a circle, before its side is taken: across the gap when they are apart, else from the
+// inner one outwards, `outward` telling the sign of the radii where the first is outside. None when they are
+// concentric.
+std::optional<solver::Measure> CircleGap(const solver::System& system, const Body& a, const Body& b, double outward) {
+  const solver::Measure first = RadiusOf(a), second = RadiusOf(b), centers = DistanceBetween(a.AsPoint(), b.AsPoint());
+  const double apart = system.Evaluate(centers);
+  if (apart < geometry::kTouch) return std::nullopt;
+  if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
+    return [=](const Values& v) { return centers(v) - first(v) - second(v); };
+  }
+  return [=, radii = RadiiOf(a, b)](const Values& v) { return radii(v) * outward - centers(v); };
+}
+
+// Which circle is inside, and on which side of the gap they are, is as the geometry was last solved, where that is
+// known: a circle that a link or an edit moves at once does not pass through the other, though it may end up across it
+// until the solve.
 solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, const Definition& definition) {
-  CircleGap gap = GapBetween(system, a, b);
-  if (!gap.hasSide || definition.gapSide == 0) return Signed(system, std::move(gap.measure), definition.swap);
-  const double side = definition.swap ? -definition.gapSide : definition.gapSide;
-  return [measure = std::move(gap.measure), side](const Values& v) { return measure(v) * side; };
+  const solver::Measure radii = RadiiOf(a, b);
+  const double swap = definition.swap ? -1 : 1;
+  const double outward = definition.radiiSide != 0 ? definition.radiiSide : SideOf(system, radii);
+  const auto gap = CircleGap(system, a, b, outward);
+  if (!gap) return [=](const Values& v) { return radii(v) * (outward * swap); };
+  const double side = definition.gapSide != 0 ? definition.gapSide : SideOf(system, *gap);
+  return [=, gap = *gap](const Values& v) { return gap(v) * (side * swap); };
 }
 
 // The two bodies of a distance between a point or a circle and a circle, the circle second; none for other distances.
@@ -229,13 +232,15 @@ double Measure(const Definition& definition) {
   return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
 }
 
-std::int8_t GapSideOf(const Definition& definition) {
+std::pair<std::int8_t, std::int8_t> CircleSidesOf(const Definition& definition) {
   Translation translation;
   const auto bodies = CircleGapBodies(translation, definition);
-  if (!bodies) return 0;
+  if (!bodies) return {0, 0};
+  const solver::System& system = translation.system;
+  const std::int8_t outward = SideOf(system, RadiiOf(*bodies->first, *bodies->second)) < 0 ? -1 : 1;
   // Concentric, the one is clear inside the other.
-  const CircleGap gap = GapBetween(translation.system, *bodies->first, *bodies->second);
-  return !gap.hasSide || translation.system.Evaluate(gap.measure) >= 0 ? 1 : -1;
+  const auto gap = CircleGap(system, *bodies->first, *bodies->second, outward);
+  return {outward, gap && system.Evaluate(*gap) < 0 ? -1 : 1};
 }
 
 int TurnOf(const Definition& angle) {
