@@ -97,6 +97,10 @@ void Constraint::OnSolved() {
   placement.near.reset();
   if (std::exchange(placement.swap, false)) placement.turn = -placement.turn;
   if (_type == Cst::Angle) placement.solvedAngle = GetValue();
+  if (_type == Cst::Distance) {
+    const Definition definition = Define();
+    if (Suits(_type, definition.elements)) std::tie(placement.radiiSide, placement.gapSide) = CircleSidesOf(definition);
+  }
   Assign(_placement, placement);
 }
 

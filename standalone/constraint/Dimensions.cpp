@@ -20,18 +20,45 @@ solver::Measure RadiusOf(const Body& body) {
   return [radius = body.Radius()](const Values& v) { return v[radius]; };
 }
 
-// From a point or a circle to a circle: across the gap when they are apart, else from the inner one outwards.
-solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, bool swap) {
+solver::Measure RadiiOf(const Body& a, const Body& b) {
+  return [first = RadiusOf(a), second = RadiusOf(b)](const Values& v) { return first(v) - second(v); };
+}
+
+// From a point or a circle to a circle, before its side is taken: across the gap when they are apart, else from the
+// inner one outwards, `outward` telling the sign of the radii where the first is outside. None when they are
+// concentric.
+std::optional<solver::Measure> CircleGap(const solver::System& system, const Body& a, const Body& b, double outward) {
   const solver::Measure first = RadiusOf(a), second = RadiusOf(b), centers = DistanceBetween(a.AsPoint(), b.AsPoint());
-  const solver::Measure radii = [=](const Values& v) { return first(v) - second(v); };
   const double apart = system.Evaluate(centers);
-  if (apart < geometry::kTouch) return Signed(system, radii, swap);
+  if (apart < geometry::kTouch) return std::nullopt;
   if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
-    return Signed(
-        system, [=](const Values& v) { return centers(v) - first(v) - second(v); }, swap);
+    return [=](const Values& v) { return centers(v) - first(v) - second(v); };
   }
-  return Signed(
-      system, [=, nested = Signed(system, radii, false)](const Values& v) { return nested(v) - centers(v); }, swap);
+  return [=, radii = RadiiOf(a, b)](const Values& v) { return radii(v) * outward - centers(v); };
+}
+
+// Which circle is inside, and on which side of the gap they are, is as the geometry was last solved, where that is
+// known: a circle that a link or an edit moves at once does not pass through the other, though it may end up across it
+// until the solve.
+solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, const Definition& definition) {
+  const solver::Measure radii = RadiiOf(a, b);
+  const double swap = definition.swap ? -1 : 1;
+  const double outward = definition.radiiSide != 0 ? definition.radiiSide : SideOf(system, radii);
+  const auto gap = CircleGap(system, a, b, outward);
+  if (!gap) return [=](const Values& v) { return radii(v) * (outward * swap); };
+  const double side = definition.gapSide != 0 ? definition.gapSide : SideOf(system, *gap);
+  return [=, gap = *gap](const Values& v) { return gap(v) * (side * swap); };
+}
+
+// The two bodies of a distance between a point or a circle and a circle, the circle second; none for other distances.
+std::optional<std::pair<const Body*, const Body*>> CircleGapBodies(Translation& translation,
+                                                                   const Definition& definition) {
+  if (definition.type != Cst::Distance || definition.elements.size() != 2) return std::nullopt;
+  const Body* a = &translation.BodyOf(definition.elements[0]);
+  const Body* b = &translation.BodyOf(definition.elements[1]);
+  if (b->kind < a->kind) std::swap(a, b);
+  if (b->kind <= Kind::Line || a->kind == Kind::Line) return std::nullopt;
+  return std::pair{a, b};
 }
 
 solver::Measure GapToLine(Translation& translation, const Body& other, const solver::Line& line, bool swap) {
@@ -62,7 +89,7 @@ solver::Measure DistanceOf(Translation& translation, const Definition& definitio
   if (b->kind == Kind::Point) return DistanceBetween(a->AsPoint(), b->AsPoint());
   if (b->kind == Kind::Line) return GapToLine(translation, *a, b->AsLine(), definition.swap);
   if (a->kind == Kind::Line) return GapToLine(translation, *b, a->AsLine(), definition.swap);
-  return GapToCircle(translation.system, *a, *b, definition.swap);
+  return GapToCircle(translation.system, *a, *b, definition);
 }
 
 // The turn from the first line to the second, or through an arc.
@@ -203,6 +230,17 @@ double Measure(const Definition& definition) {
   unswapped.swap = false;
   const double value = translation.system.Evaluate(MeasureOf(translation, unswapped));
   return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
+}
+
+std::pair<std::int8_t, std::int8_t> CircleSidesOf(const Definition& definition) {
+  Translation translation;
+  const auto bodies = CircleGapBodies(translation, definition);
+  if (!bodies) return {0, 0};
+  const solver::System& system = translation.system;
+  const std::int8_t outward = SideOf(system, RadiiOf(*bodies->first, *bodies->second)) < 0 ? -1 : 1;
+  // Concentric, the one is clear inside the other.
+  const auto gap = CircleGap(system, *bodies->first, *bodies->second, outward);
+  return {outward, gap && system.Evaluate(*gap) < 0 ? -1 : 1};
 }
 
 int TurnOf(const Definition& angle) {
