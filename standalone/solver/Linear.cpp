@@ -68,6 +68,13 @@ class DenseLeastMotion : public LeastMotion {
 //     | Jd'  -1 | * | z | = |   0    |      A = Js Js' + damping, the motion is Js' y and z
 //
 // Js holds the slopes by the other variables, Jd those by these.
+//
+// Those variables are in the equations of many rows, and eliminating the rows fills their part of the factor: the
+// product of two of them then sums over thousands of row places, one entry at a time. Where that part would be more
+// than a third full, a motion factors A alone and forms the block of those variables, 1 + Jd' A^-1 Jd, by a product of
+// dense matrices:
+//
+//     z = (1 + Jd' A^-1 Jd)^-1 Jd' A^-1 change,   y = A^-1 (change - Jd z)
 class SparseLeastMotion : public LeastMotion {
  public:
   explicit SparseLeastMotion(const Jacobian& jacobian) : _jacobian(jacobian) {}
@@ -75,10 +82,11 @@ class SparseLeastMotion : public LeastMotion {
   void Factor(const Vector& damping) override {
     Fill(damping, Purpose::Motion);
     _isFactoredFully = _isFull;
+    _isFactoredApart = false;
     if (_isFull) {
       // The pivoting factor reads only the lower half, which the upper one mirrors.
       _full.compute(Eigen::MatrixXd(Sparse(_normal.transpose())));
-    } else {
+    } else if (!_isSplit || !FactorApart()) {
       _factors.factorize(_normal);
     }
   }
@@ -96,13 +104,19 @@ class SparseLeastMotion : public LeastMotion {
     Fill(Vector(equations, kTrace), Purpose::Rank);
     _factors.factorize(_normal);
     _isFactoredFully = false;
+    _isFactoredApart = false;
     const Eigen::VectorXd pivots = _factors.vectorD();
-    return (3 * pivots.head(equations).array() > moreDamped.head(equations).array()).count() +
-           (pivots.tail(dense).array().abs() > 3 * moreDamped.tail(dense).array().abs()).count();
+    // Where every row holds on its own, a dense pivot can still seem to grow; no rank passes the number of rows.
+    const auto rank = (3 * pivots.head(equations).array() > moreDamped.head(equations).array()).count() +
+                      (pivots.tail(dense).array().abs() > 3 * moreDamped.tail(dense).array().abs()).count();
+    return static_cast<int>(std::min<Eigen::Index>(rank, equations));
   }
 
   Vector Solve(const Vector& change) const override {
-    if ((_isFactoredFully ? _full.info() : _factors.info()) != Eigen::Success) return Vector(_jacobian.width);
+    const bool isFactored = _isFactoredFully   ? _full.info() == Eigen::Success
+                            : _isFactoredApart ? _rowFactors.info() == Eigen::Success && _block.info() == Eigen::Success
+                                               : _factors.info() == Eigen::Success;
+    if (!isFactored) return Vector(_jacobian.width);
     const Eigen::VectorXd weights = Weights(change);
     const int equations = _jacobian.Rows();
     Vector motion = _jacobian.TransposedTimes(Plain(_order * Eigen::VectorXd(weights.head(equations))));
@@ -132,6 +146,10 @@ class SparseLeastMotion : public LeastMotion {
   static constexpr int kFewEquations = 8;
   // From this many rows on, a factor that would be more than a quarter full is quicker as a dense one.
   static constexpr int kLeastFull = 200;
+  // The dense variables' block of a motion is formed apart where their rows of the joint factor would be more than a
+  // third full, and their columns through all the rows, as a dense matrix, hold no more than this many numbers.
+  static constexpr double kApartFill = 3;
+  static constexpr double kMostApart = 8e6;
 
   enum class Purpose { Motion, Rank };
 
@@ -165,6 +183,19 @@ class SparseLeastMotion : public LeastMotion {
       }
     }
     for (const auto [entry, slope] : _denseSlopes) _normal.valuePtr()[entry] += values[slope];
+  }
+
+  // Whether a motion forms the dense block apart, given the size of the joint factor of the layout.
+  void LayApart(Purpose purpose, Eigen::Index factor) {
+    const int equations = _jacobian.Rows();
+    const auto dense = static_cast<double>(_dense.size());
+    const double room = equations * dense;
+    _isSplit = purpose == Purpose::Motion && dense > 0 && room <= kMostApart;
+    if (!_isSplit) return;
+    _rowFactors.analyzePattern(_normal.topLeftCorner(equations, equations));
+    const double rows = static_cast<double>(_rowFactors.matrixL().nestedExpression().nonZeros());
+    const double denseRows = static_cast<double>(factor) - rows - dense * (dense - 1) / 2;
+    _isSplit = kApartFill * denseRows > room;
   }
 
   // By variable: the place of a dense one, after all rows; -1 for the others.
@@ -226,7 +257,8 @@ class SparseLeastMotion : public LeastMotion {
     const auto isShared = [](int count) { return count > kSharedEquations && count <= kDenseEquations; };
     if (std::ranges::any_of(uses, isShared)) tryFewer(kSharedEquations);
     if (purpose == Purpose::Motion) tryFewer(kFewEquations);
-    if (laid != kept) Lay(uses, kept);
+    if (laid != kept) factor = Lay(uses, kept);
+    LayApart(purpose, factor);
     Gather();
     _orderedStarts = _jacobian.starts;
     _orderedColumns = _jacobian.columns;
@@ -322,11 +354,37 @@ class SparseLeastMotion : public LeastMotion {
     }
   }
 
+  // Factors the rows' block and forms the dense variables' block from it. False, for the joint factor to do, where a
+  // pivot of the rows' block is not positive, which any damping keeps it from being, or the dense block is not
+  // definite.
+  bool FactorApart() {
+    const int equations = _jacobian.Rows();
+    const auto dense = static_cast<int>(_dense.size());
+    _rowFactors.factorize(_normal.topLeftCorner(equations, equations));
+    if (_rowFactors.info() != Eigen::Success || (_rowFactors.vectorD().array() <= 0).any()) return false;
+    _bridge = _normal.topRightCorner(equations, dense);
+    Eigen::MatrixXd reduced = _bridge;
+    _rowFactors.matrixL().solveInPlace(reduced);
+    reduced = _rowFactors.vectorD().cwiseSqrt().cwiseInverse().asDiagonal() * reduced;
+    Eigen::MatrixXd block = Eigen::MatrixXd::Identity(dense, dense);
+    block.selfadjointView<Eigen::Lower>().rankUpdate(reduced.transpose());
+    _block.compute(block);
+    _isFactoredApart = _block.info() == Eigen::Success;
+    return _isFactoredApart;
+  }
+
   // In the order of the places: those of the rows, then the motions of the dense variables.
   Eigen::VectorXd Weights(const Vector& change) const {
     Eigen::VectorXd ordered = Eigen::VectorXd::Zero(_normal.rows());
-    ordered.head(_jacobian.Rows()) = _order.inverse() * View(change);
-    return _isFactoredFully ? Eigen::VectorXd(_full.solve(ordered)) : Eigen::VectorXd(_factors.solve(ordered));
+    const int equations = _jacobian.Rows();
+    ordered.head(equations) = _order.inverse() * View(change);
+    if (_isFactoredFully) return _full.solve(ordered);
+    if (!_isFactoredApart) return _factors.solve(ordered);
+    const Eigen::VectorXd wanted = ordered.head(equations);
+    const Eigen::VectorXd reached = _rowFactors.solve(wanted);
+    ordered.tail(_dense.size()) = _block.solve(_bridge.transpose() * reached);
+    ordered.head(equations) = _rowFactors.solve(wanted - _bridge * ordered.tail(_dense.size()));
+    return ordered;
   }
 
   const Jacobian& _jacobian;
@@ -336,6 +394,12 @@ class SparseLeastMotion : public LeastMotion {
   Eigen::LDLT<Eigen::MatrixXd> _full;  // in place of the sparse factor where that would be nearly full
   bool _isFull = false;
   bool _isFactoredFully = false;
+  // The factor of the rows' block alone, the slopes by the dense variables in the rows' places, and the dense block.
+  Eigen::SimplicialLDLT<Sparse, Eigen::Upper, Eigen::NaturalOrdering<int>> _rowFactors;
+  Sparse _bridge;
+  Eigen::LLT<Eigen::MatrixXd> _block;
+  bool _isSplit = false;  // whether a motion forms the dense block apart in this layout
+  bool _isFactoredApart = false;
   std::vector<int> _dense;  // the variables whose motions are solved for on their own
   std::vector<int> _orderedStarts;
   std::vector<int> _orderedColumns;

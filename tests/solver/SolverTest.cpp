@@ -160,23 +160,30 @@ TEST(LeastMotion, IsTheDampedLeastOneWhetherTheFactorFillsOrNot) {
 
 // The ends of the pieces of cut free forms: each row has slopes by all the coordinates of its free form, by a point
 // that a dozen rows of all the free forms share, and by a parameter that it shares with one other row. The factor fills
-// until the points too are solved for on their own, in an order of their own.
+// until the points too are solved for on their own, in an order of their own. Where each piece ends where the next
+// begins, a piece of another free form, as the crossings that a boolean operation cuts join them, the rows of the
+// coordinates in the factor fill whatever the layout, and their block is formed on its own.
 TEST(LeastMotion, IsTheDampedLeastOneOverThePiecesOfFreeForms) {
-  constexpr int kForms = 6, kCoordinates = 38, kRows = 720, kMeeting = 12;
-  constexpr int kPoints = kRows / kMeeting, kWidth = kForms * kCoordinates + kPoints + kRows / 2;
-  std::mt19937 random(kRows);
-  std::vector<int> variable(kWidth);
-  std::iota(variable.begin(), variable.end(), 0);
-  std::ranges::shuffle(variable, random);
-  Jacobian jacobian{.width = kWidth};
-  for (int row = 0; row < kRows; ++row) {
-    std::vector<int> used;
-    for (int i = 0; i < kCoordinates; ++i) used.push_back(variable[row % kForms * kCoordinates + i]);
-    used.push_back(variable[kForms * kCoordinates + row / kMeeting]);
-    used.push_back(variable[kForms * kCoordinates + kPoints + row / 2]);
-    AddRandomRow(jacobian, std::move(used), random);
+  constexpr int kForms = 6, kCoordinates = 38, kRows = 720;
+  for (const bool isChain : {false, true}) {
+    const int points = isChain ? kRows / 2 + 1 : kRows / 12;
+    const int width = kForms * kCoordinates + points + kRows / 2;
+    std::mt19937 random(kRows + isChain);
+    std::vector<int> variable(width);
+    std::iota(variable.begin(), variable.end(), 0);
+    std::ranges::shuffle(variable, random);
+    const auto point = [&](int index) { return variable[kForms * kCoordinates + index]; };
+    Jacobian jacobian{.width = width};
+    for (int row = 0; row < kRows; ++row) {
+      std::vector<int> used;
+      for (int i = 0; i < kCoordinates; ++i) used.push_back(variable[row % kForms * kCoordinates + i]);
+      used.push_back(point(isChain ? row / 2 : row / 12));
+      if (isChain && row % 2 == 1) used.push_back(point(row / 2 + 1));
+      used.push_back(variable[kForms * kCoordinates + points + row / 2]);
+      AddRandomRow(jacobian, std::move(used), random);
+    }
+    ExpectDampedLeastMotion(jacobian, random);
   }
-  ExpectDampedLeastMotion(jacobian, random);
 }
 
 TEST(Derivatives, AgreeWithFiniteDifferences) {
