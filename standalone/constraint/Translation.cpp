@@ -471,11 +471,12 @@ geometry::Curve KnownCuts::Of(const Body& body, Numbers numbers, Numbers near,
     return entry.values.size() == _values.size() &&
            std::memcmp(entry.values.data(), _values.data(), _values.size() * sizeof(double)) == 0;
   };
+  std::size_t& found = known.found[near.empty() ? 0 : 1];
   const std::size_t count = known.entries.size();
-  for (std::size_t i = 1; i <= count; ++i) {
-    const std::size_t at = (known.found + i) % count;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = (found + i) % count;
     if (isSame(known.entries[at])) {
-      known.found = at;
+      found = at;
       return known.entries[at].cut;
     }
   }
@@ -485,10 +486,10 @@ geometry::Curve KnownCuts::Of(const Body& body, Numbers numbers, Numbers near,
   geometry::Curve made = cut();
   if (count < capacity) {
     known.entries.push_back({std::move(values), made});
-    known.found = count;
+    found = count;
   } else {
     known.entries[known.next] = {std::move(values), made};
-    known.found = known.next;
+    found = known.next;
     known.next = (known.next + 1) % capacity;
   }
   return made;

@@ -238,8 +238,10 @@ class KnownCuts {
   struct Known {
     std::vector<solver::Variable> variables;
     std::vector<Entry> entries;
-    std::size_t found = 0;  // where the last one was found; the differences come round in the same order
-    std::size_t next = 0;   // the entry to replace
+    // Where the last cut was found, of those made like a near one and of the others. The differences come round in the
+    // same order for each curve built on this one, each between two cuts at the near numbers themselves.
+    std::array<std::size_t, 2> found{};
+    std::size_t next = 0;  // the entry to replace
   };
 
   std::unordered_map<const Body*, Known> _known;
