@@ -409,6 +409,20 @@ class OffsetPile : public SplineOffsets {
         }) {}
 };
 
+// Offsets of one arc, each at a distance of its own, as a duplicated offset leaves them, and the arc's start follows a
+// length. Each is built on the arc cut between its ends, which moves them all.
+class OffsetsOfAnArc : public LengthDriven {
+ public:
+  explicit OffsetsOfAnArc(std::int64_t offsets) {
+    const ZAXI2DCircle_var arc = sketch.CreateArc({0, 0}, 50, 0, ZAXPI / 2);
+    for (int i = 1; i <= offsets; ++i) sketch.CreateOffsetCurve(arc, 10.0 * i / static_cast<double>(offsets));
+    const auto anchor = sketch.CreatePoint({60, 0});
+    ZAXSketchFactoryToolbox::CreateConstraint(Cst::Fix, anchor);
+    _length = Constrain(Cst::Length, sketch.CreateLineBetween(anchor, arc->GetStartPoint()));
+    sketch.Solve();
+  }
+};
+
 // A wave of free control points with a point held on it a third of the way along, whose first point follows a length.
 // Each solve takes the derivatives of that point's place by every coordinate of the spline.
 class SplineWave : public LengthDriven {
@@ -441,6 +455,11 @@ void MoveOffsetRun(benchmark::State& state) {
 void MoveOffsetPile(benchmark::State& state) {
   OffsetPile pile(state.range());
   for (auto _ : state) Check(state, pile.ChangeLength(), "not solved");
+}
+
+void MoveOffsetsOfAnArc(benchmark::State& state) {
+  OffsetsOfAnArc offsets(state.range());
+  for (auto _ : state) Check(state, offsets.ChangeLength(), "not solved");
 }
 
 // One circle cut into arcs, each made one with the arc before it, as a circle trimmed again and again leaves its
@@ -503,6 +522,8 @@ COMPARE(AutoConstrainRectangles, InProportion("rectangles", 100));
 COMPARE(AutoConstrainPiledCopies, (Scale{"copies", 100, 1'000, 60}));
 COMPARE(PutPointOnCrowdedLine, InProportion("points", 100));
 COMPARE(MoveOffsetPile, InProportion("offsets", 100));
+// The large case takes three times the steps of the small one to follow the length.
+COMPARE(MoveOffsetsOfAnArc, (Scale{"offsets", 100, 1'000, 60}));
 COMPARE(SolveStrip, InProportion("triangles", 100));
 COMPARE(DiagnoseStrip, InProportion("triangles", 100));
 COMPARE(DimensionStuckStrip, InProportion("triangles", 100));

@@ -1,6 +1,7 @@
 #include "standalone/constraint/Translation.h"
 
 #include <bit>
+#include <cstring>
 #include <map>
 
 #include "standalone/constraint/Equations.h"
@@ -54,8 +55,26 @@ class TrialValues : public model::Values {
     if (body.ends.size() < 2 && body.kind == Kind::FreeForm && !body.motion) {
       return curve.CutShape(body.BuiltSupport(_numbers, _near), *this);
     }
+    if (body.ends.size() < 2) return body.Support(_numbers, _near);
+    // The cut of a free form depends on more than its own variables.
+    if (body.kind == Kind::FreeForm) return Cut(body);
+    return _translation.Cuts().Of(body, _numbers, _near, [&] { return Cut(body); });
+  }
+
+  geometry::Projection Project(const geometry::Curve& shape, geometry::Point p) const override {
+    return _translation.Supports().Project(shape, p);
+  }
+
+  const Values* Near() const override {
+    if (_near.empty()) return nullptr;
+    if (!_nearValues) _nearValues = std::make_unique<TrialValues>(_translation, _near);
+    return _nearValues.get();
+  }
+
+ private:
+  // Of a curve with two ends.
+  geometry::Curve Cut(const Body& body) const {
     const geometry::Curve support = body.Support(_numbers, _near);
-    if (body.ends.size() < 2) return support;
     const auto ends = [&](Numbers numbers) {
       return std::pair{constraint::PositionOf(body.ends[0], numbers), constraint::PositionOf(body.ends[1], numbers)};
     };
@@ -70,32 +89,11 @@ class TrialValues : public model::Values {
     return geometry::IsAlike(cut, nearCut) ? nearCut : cut;
   }
 
-  geometry::Projection Project(const geometry::Curve& shape, geometry::Point p) const override {
-    return _translation.Supports().Project(shape, p);
-  }
-
-  const Values* Near() const override {
-    if (_near.empty()) return nullptr;
-    if (!_nearValues) _nearValues = std::make_unique<TrialValues>(_translation, _near);
-    return _nearValues.get();
-  }
-
- private:
   const Translation& _translation;
   Numbers _numbers;
   Numbers _near;
   mutable std::unique_ptr<TrialValues> _nearValues;
 };
-
-// The parameter runs from 0 to 1, however the kernel's changes with the shape.
-solver::FreeForm::Sampler SamplerOf(geometry::Curve support) {
-  return [support = std::move(support)](double ratio) {
-    const double span = support.Limits().Span();
-    const auto [point, d1, d2] = support.Evaluate(support.Limits().At(ratio));
-    return solver::FreeForm::Sample{{point.x, point.y, d1.x * span, d1.y * span},
-                                    {d2.x * span * span, d2.y * span * span}};
-  };
-}
 
 // A curve built on others is often the same whatever a variable of theirs, such as an end of a curve below it that
 // does not bound its support.
@@ -107,10 +105,26 @@ class SupportIdentity final : public solver::FreeForm::Identity {
     const auto* support = dynamic_cast<const SupportIdentity*>(&other);
     return support && support->_support.IsSame(_support);
   }
+  const geometry::Curve& Support() const { return _support; }
 
  private:
   geometry::Curve _support;
 };
+
+// The parameter runs from 0 to 1, however the kernel's changes with the shape. A free form keeps the identity with its
+// sampler, so the sampler reads the support that the identity holds: the solver builds a great many neighbours, and a
+// sampler with a copy of its own would take room of its own for each.
+solver::FreeForm::Sampling SamplingOf(geometry::Curve support, solver::FreeForm::Slopes slopes = nullptr,
+                                      solver::FreeForm::Keeps keeps = nullptr) {
+  auto identity = std::make_shared<const SupportIdentity>(std::move(support));
+  auto sampler = [support = &identity->Support()](double ratio) {
+    const double span = support->Limits().Span();
+    const auto [point, d1, d2] = support->Evaluate(support->Limits().At(ratio));
+    return solver::FreeForm::Sample{{point.x, point.y, d1.x * span, d1.y * span},
+                                    {d2.x * span * span, d2.y * span * span}};
+  };
+  return {std::move(sampler), std::move(identity), std::move(slopes), std::move(keeps)};
+}
 
 bool IsSameSplinePoint(const geometry::SplinePoint& a, const geometry::SplinePoint& b) {
   const auto isSame = [](const auto& one, const auto& other, const auto& compare) {
@@ -184,6 +198,10 @@ std::optional<double> EndParameter(const geometry::Curve& support, ZAXMathPoint2
   return Distance(position, support.End()) < geometry::kTouch ? std::optional(1.0) : std::nullopt;
 }
 
+bool HasCoordinate(const std::vector<solver::Point>& points, Variable variable) {
+  return std::ranges::any_of(points, [&](solver::Point p) { return p.x == variable || p.y == variable; });
+}
+
 void AppendCoordinates(std::vector<Variable>& variables, const std::vector<solver::Point>& points) {
   for (const solver::Point point : points) variables.insert(variables.end(), {point.x, point.y});
 }
@@ -196,6 +214,11 @@ std::vector<Variable> Body::SupportVariables() const {
   variables.insert(variables.end(), angles.begin(), angles.end());
   AppendCoordinates(variables, anchors);
   return variables;
+}
+
+bool Body::IsSupportVariable(Variable variable) const {
+  const auto has = [&](const std::vector<Variable>& variables) { return std::ranges::count(variables, variable) > 0; };
+  return has(inputs) || has(lengths) || has(angles) || HasCoordinate(anchors, variable);
 }
 
 std::vector<Variable> Body::Variables() const {
@@ -375,14 +398,6 @@ bool BuiltSupports::IsInert(Variable variable, double value) const {
   return std::ranges::count(inert.values.begin(), inert.values.begin() + count, bits) > 0;
 }
 
-namespace {
-
-bool HasCoordinate(const std::vector<solver::Point>& points, Variable variable) {
-  return std::ranges::any_of(points, [&](solver::Point p) { return p.x == variable || p.y == variable; });
-}
-
-}  // namespace
-
 bool Body::PassesBy(Variable variable, double value) const {
   if (element->GetKind() != model::Kind::Offset || motion) return false;
   if (HasCoordinate(anchors, variable) || std::ranges::count(lengths, variable) > 0 ||
@@ -395,7 +410,7 @@ bool Body::PassesBy(Variable variable, double value) const {
     if (base->built) {
       if (!base->built->IsShaping(variable)) continue;
       if (base->motion || !base->built->IsInert(variable, value)) return false;
-    } else if (std::ranges::count(base->SupportVariables(), variable) > 0) {
+    } else if (base->IsSupportVariable(variable)) {
       return false;
     }
     isThrough = true;
@@ -439,6 +454,45 @@ geometry::Curve Body::Support(Numbers numbers, Numbers near) const {
   if (kind != Kind::Line) return model::SupportOf(element->GetKind(), AnalyticNumbers(*this, numbers));
   return geometry::Curve(
       geometry::Line{PositionOf(AsLine().Middle({numbers})), PositionOf(AsLine().Direction({numbers})) - ZAXMathO2D});
+}
+
+geometry::Curve KnownCuts::Of(const Body& body, Numbers numbers, Numbers near,
+                              const std::function<geometry::Curve()>& cut) {
+  auto [entry, isNew] = _known.try_emplace(&body);
+  Known& known = entry->second;
+  if (isNew) known.variables = body.Variables();
+  _values.clear();
+  for (const Numbers these : {numbers, near}) {
+    if (these.empty()) continue;
+    for (const solver::Variable variable : known.variables) _values.push_back(these[variable]);
+  }
+  // Compared to the last bit: the cut is made of these numbers alone.
+  const auto isSame = [&](const Entry& entry) {
+    return entry.values.size() == _values.size() &&
+           std::memcmp(entry.values.data(), _values.data(), _values.size() * sizeof(double)) == 0;
+  };
+  std::size_t& found = known.found[near.empty() ? 0 : 1];
+  const std::size_t count = known.entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = (found + i) % count;
+    if (isSame(known.entries[at])) {
+      found = at;
+      return known.entries[at].cut;
+    }
+  }
+  // Room for the neighbours by each variable, and for a trial or two.
+  const std::size_t capacity = 2 * known.variables.size() + 4;
+  std::vector<double> values = _values;
+  geometry::Curve made = cut();
+  if (count < capacity) {
+    known.entries.push_back({std::move(values), made});
+    found = count;
+  } else {
+    known.entries[known.next] = {std::move(values), made};
+    found = known.next;
+    known.next = (known.next + 1) % capacity;
+  }
+  return made;
 }
 
 const ZAXList<Geometry>& Translation::TiedTo(const Geometry& element) {
@@ -562,11 +616,10 @@ void Translation::ShapeFreeForm(Body& body) {
   // The derivatives are asked for only of the shape itself, never of its neighbours.
   body.curve = std::make_shared<solver::FreeForm>(
       system, body.SupportVariables(), size, [&body, slopes](Numbers numbers, Numbers near) {
-        const geometry::Curve support = body.Support(numbers, near);
-        auto identity = std::make_shared<SupportIdentity>(support);
-        if (!near.empty()) return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity));
-        return solver::FreeForm::Sampling(SamplerOf(support), std::move(identity), slopes ? slopes(numbers) : nullptr,
-                                          [&body](Numbers numbers) { return body.Keeps(numbers); });
+        geometry::Curve support = body.Support(numbers, near);
+        if (!near.empty()) return SamplingOf(std::move(support));
+        return SamplingOf(std::move(support), slopes ? slopes(numbers) : nullptr,
+                          [&body](Numbers numbers) { return body.Keeps(numbers); });
       });
 }
 

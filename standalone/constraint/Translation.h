@@ -54,7 +54,7 @@ class BuiltSupports {
     const Building building(_reference, numbers, near);
     const std::optional<Key> key = KeyOf(numbers, near);
     if (key) {
-      if (const auto found = _built.find(*key); found != _built.end()) return found->second;
+      if (const auto* found = Find(*key)) return *found;
     }
     const solver::Variable moved = key ? MovedAlone(numbers, near) : solver::kNone;
     if (moved != solver::kNone && passes(moved, numbers[moved])) {
@@ -76,7 +76,9 @@ class BuiltSupports {
       ++_unfound;
       return support;
     }
-    return _built.emplace(*key, std::move(support)).first->second;
+    if (const auto* found = Find(*key)) return *found;
+    _built.push_back({*key, std::move(support)});
+    return _built.back().support;
   }
 
   // Changes whenever the reference does.
@@ -99,8 +101,9 @@ class BuiltSupports {
     bool operator==(const Key&) const = default;
     void Add(solver::Variable variable, double value, int sign);
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const { return key.first; }
+  struct Built {
+    Key key;
+    std::optional<geometry::Curve> support;
   };
 
   // While a support is built, its numbers and the near ones stay as they are, so that what has been found out about
@@ -117,6 +120,11 @@ class BuiltSupports {
 
   // None if a value is not a number.
   std::optional<Key> KeyOf(Numbers numbers, Numbers near) const;
+  // Null if it has not been built.
+  const std::optional<geometry::Curve>* Find(const Key& key) const {
+    const auto found = std::ranges::find(_built, key, &Built::key);
+    return found == _built.end() ? nullptr : &found->support;
+  }
   // The one variable that shapes this support by which `numbers` differ from `near`, where those are the reference's
   // as far as they shape it; kNone where that is not so.
   solver::Variable MovedAlone(Numbers numbers, Numbers near) const;
@@ -148,7 +156,8 @@ class BuiltSupports {
   mutable std::uint64_t _referenceSerial = 0;
   mutable Key _referenceKey;
   mutable std::vector<solver::Variable> _differences;
-  mutable std::unordered_map<Key, std::optional<geometry::Curve>, KeyHash> _built;
+  // Few, and most of them built anew at each linearization: a list is searched as fast as a table, and keeps its room.
+  mutable std::vector<Built> _built;
   mutable std::size_t _unfound = 0;
   mutable std::vector<Inert> _inert;  // as `_variables`, once asked for
 };
@@ -167,6 +176,7 @@ struct Body {
   model::Curve& AsCurve() const { return static_cast<model::Curve&>(*element); }
   solver::Variable Radius() const { return lengths.front(); }
   std::vector<solver::Variable> SupportVariables() const;
+  bool IsSupportVariable(solver::Variable variable) const;
   // Those of its ends too.
   std::vector<solver::Variable> Variables() const;
   // `near` as for a free form's shaper.
@@ -210,6 +220,32 @@ struct Body {
   bool PassesBy(solver::Variable variable, double value) const;
   // Of a free form: the support that its own computation gives for the numbers, from what it remembers.
   std::optional<geometry::Curve> Computed(Numbers numbers, Numbers near) const;
+};
+
+// The cuts of analytic curves between their two ends, by the numbers of the variables that make them, and by the near
+// numbers too for a cut made like a near one. Each of the many offsets of one curve cuts it anew from the same numbers
+// at every difference that it takes.
+class KnownCuts {
+ public:
+  // `cut()` makes it where it is not known.
+  geometry::Curve Of(const Body& body, Numbers numbers, Numbers near, const std::function<geometry::Curve()>& cut);
+
+ private:
+  struct Entry {
+    std::vector<double> values;
+    geometry::Curve cut;
+  };
+  struct Known {
+    std::vector<solver::Variable> variables;
+    std::vector<Entry> entries;
+    // Where the last cut was found, of those made like a near one and of the others. The differences come round in the
+    // same order for each curve built on this one, each between two cuts at the near numbers themselves.
+    std::array<std::size_t, 2> found{};
+    std::size_t next = 0;  // the entry to replace
+  };
+
+  std::unordered_map<const Body*, Known> _known;
+  std::vector<double> _values;
 };
 
 inline ZAXMathPoint2D PositionOf(solver::Point point, Numbers numbers) { return {numbers[point.x], numbers[point.y]}; }
@@ -263,6 +299,7 @@ class Translation {
   void Apply(Numbers before) const;
   // The supports that trial shapes were last cut from.
   geometry::SampledSupports& Supports() const { return _supports; }
+  KnownCuts& Cuts() const { return _cuts; }
 
   solver::System system;
 
@@ -302,6 +339,7 @@ class Translation {
   PointerMap<PointerMap<std::size_t>> _placesInTiedTo;
   // Enough for a chain of curves built on each other, while the trials for one variable rebuild some of them.
   mutable geometry::SampledSupports _supports{32};
+  mutable KnownCuts _cuts;
 };
 
 }  // namespace constraint

@@ -77,6 +77,7 @@ class FreeForm {
   // are, so it may find out once what holds of them all.
   using Kept = std::function<bool(Variable variable, double value)>;
   using Keeps = std::function<Kept(std::span<const double> numbers)>;
+  // The sampler is kept with the identity, and may read what the identity holds.
   struct Sampling {
     Sampling(Sampler sampler, std::shared_ptr<const Identity> identity = nullptr, Slopes slopes = nullptr,
              Keeps keeps = nullptr)
