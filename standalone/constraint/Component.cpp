@@ -265,6 +265,16 @@ bool Component::HasNothingToSolve() const {
         };
         return ends.size() == 2 && isEnd(model::Side::Start) && isEnd(model::Side::End);
       }
+      case model::Kind::Spline: {
+        // It passes through its control points wherever they are, and so ends at any of them.
+        const auto& curve = static_cast<const model::Curve&>(*element);
+        const std::vector<Feature*> points = curve.ShapeInputs();
+        const auto endsAtItsPoint = [&](model::Side side) {
+          Feature* const limit = curve.Limit(side);
+          return !limit || std::ranges::count(points, limit) > 0;
+        };
+        return endsAtItsPoint(model::Side::Start) && endsAtItsPoint(model::Side::End);
+      }
       default:
         return false;
     }
