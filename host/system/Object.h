@@ -134,19 +134,24 @@ bool IsInstanceOf(ZAXBaseUnknown* object) {
 
 // As dynamic_cast, which walks the whole hierarchy of the object's class, and that has many interfaces. Its answer
 // depends only on the table of virtual functions that the root part points to, which differs for every complete class
-// and for every stage of its construction and destruction; so each thread remembers it by that table.
+// and for every stage of its construction and destruction; so each thread remembers it by that table. Walks over many
+// elements mostly ask about one class after another, so the last answer is kept beside the table of all.
 template <class T>
 T* CastByTable(ZAXBaseUnknown* object) {
   constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
   const void* table = nullptr;
   std::memcpy(&table, static_cast<const void*>(object), sizeof table);
   thread_local std::unordered_map<const void*, std::ptrdiff_t> offsets;
-  const auto [found, isNew] = offsets.try_emplace(table, kFails);
+  thread_local std::pair<const void*, std::ptrdiff_t> last{nullptr, kFails};
   char* const root = reinterpret_cast<char*>(object);
-  if (isNew) {
-    if (T* const cast = dynamic_cast<T*>(object)) found->second = reinterpret_cast<char*>(cast) - root;
+  if (table != last.first) {
+    const auto [found, isNew] = offsets.try_emplace(table, kFails);
+    if (isNew) {
+      if (T* const cast = dynamic_cast<T*>(object)) found->second = reinterpret_cast<char*>(cast) - root;
+    }
+    last = *found;
   }
-  return found->second == kFails ? nullptr : reinterpret_cast<T*>(root + found->second);
+  return last.second == kFails ? nullptr : reinterpret_cast<T*>(root + last.second);
 }
 
 // The object as a T (an interface or a class), or null.

@@ -8,17 +8,23 @@ ZAX_HANDLE(ZAXPathElement)
 class ZAXPathElement : public virtual ZAXBaseUnknown {
   ZAX_CLASS(ZAXPathElement, ZAXBaseUnknown)
 
-  explicit ZAXPathElement(ZAXListValZAXBaseUnknown_var rootToLeaf) : _objects(std::move(rootToLeaf)) {}
-  explicit ZAXPathElement(const ZAXBaseUnknown_var& leaf) : _objects{leaf} {}
+  // The objects above the leaf, from the root down. A selection may hold millions of paths into one sketch, which all
+  // share one list of them.
+  using Fathers = std::shared_ptr<const ZAXListValZAXBaseUnknown_var>;
 
-  const ZAXListValZAXBaseUnknown_var& GetObjects() const { return _objects; }
+  explicit ZAXPathElement(ZAXListValZAXBaseUnknown_var rootToLeaf);
+  explicit ZAXPathElement(const ZAXBaseUnknown_var& leaf) : _leaf(leaf), _hasLeaf(true) {}
+  ZAXPathElement(Fathers fathers, const ZAXBaseUnknown_var& leaf)
+      : _fathers(std::move(fathers)), _leaf(leaf), _hasLeaf(true) {}
+
+  ZAXListValZAXBaseUnknown_var GetObjects() const;
+  int GetDepth() const { return FatherCount() + (_hasLeaf ? 1 : 0); }
   template <class T = ZAXBaseUnknown>
   Handle<T> GetLeaf() const {
-    if (_objects.empty()) return nullptr;
     if constexpr (std::same_as<T, ZAXBaseUnknown>) {
-      return _objects.back().GetImpl();
+      return _leaf.GetImpl();
     } else {
-      return _objects.back().As<T>();
+      return _leaf.As<T>();
     }
   }
   // Paths are equal when they lead to the same object.
@@ -38,10 +44,15 @@ class ZAXPathElement : public virtual ZAXBaseUnknown {
   ZAXBaseUnknown_var NextFatherElement();
 
  private:
+  int FatherCount() const { return _fathers ? _fathers->Size() : 0; }
+  // From 1 at the root to the depth at the leaf.
+  const ZAXBaseUnknown_var& At(int position) const { return position > FatherCount() ? _leaf : _fathers->At(position); }
   int PositionOf(const ZAXMetaClass& interface) const;
 
-  ZAXListValZAXBaseUnknown_var _objects;
+  Fathers _fathers;
+  ZAXBaseUnknown_var _leaf;
   int _steps = 0;
+  bool _hasLeaf = false;  // false for an empty path
 };
 
 using ZAXPathList = ZAXList<ZAXPathElement_var>;

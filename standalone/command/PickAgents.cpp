@@ -54,7 +54,7 @@ ZAXPathElement_var ZAXPathElementAgent::Resolve(const ZAXPathElement_var& path) 
   ZAXPathElement_var best;
   for (const ZAXMetaClass* type : _types) {
     const auto found = path->GetSubPath(*type);
-    if (found && (!best || found->GetObjects().size() > best->GetObjects().size())) best = found;
+    if (found && (!best || found->GetDepth() > best->GetDepth())) best = found;
     if (best && _typesAreOrdered) break;
   }
   return best;

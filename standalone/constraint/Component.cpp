@@ -255,15 +255,18 @@ bool Component::HasNothingToSolve() const {
         return !curve.Limit(model::Side::Start) && !curve.Limit(model::Side::End);
       }
       case model::Kind::Polyline:
-      case model::Kind::Composite: {
-        // Its kept shape, stretched between its two ends, passes through them wherever they are.
+      case model::Kind::Composite:
+      case model::Kind::Spline: {
+        // The kept shape of a polyline or a composite, stretched between its two ends, passes through them wherever
+        // they are; a spline goes through all its control points wherever they are, and so may end at any of them.
         const auto& curve = static_cast<const model::Curve&>(*element);
-        const std::vector<Feature*> ends = curve.ShapeInputs();
-        const auto isEnd = [&](model::Side side) {
+        const std::vector<Feature*> inputs = curve.ShapeInputs();
+        const auto endsAtAnInput = [&](model::Side side) {
           Feature* const limit = curve.Limit(side);
-          return !limit || std::ranges::count(ends, limit) > 0;
+          return !limit || std::ranges::count(inputs, limit) > 0;
         };
-        return ends.size() == 2 && isEnd(model::Side::Start) && isEnd(model::Side::End);
+        const bool isStretched = curve.GetKind() == model::Kind::Spline || inputs.size() == 2;
+        return isStretched && endsAtAnInput(model::Side::Start) && endsAtAnInput(model::Side::End);
       }
       default:
         return false;

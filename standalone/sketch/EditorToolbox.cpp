@@ -1,3 +1,6 @@
+#include <memory>
+#include <ranges>
+
 #include "host/frame.h"
 #include "standalone/part/Part.h"
 
@@ -23,14 +26,20 @@ ZAXPathElement_var ZAXSktEditorToolbox::BuildPath(const ZAXBaseUnknown_var& obje
   const auto feature = object.As<ZAXISpecObject>();
   const auto cell = feature ? nullptr : object.As<ZAXIBRepAccess>();
   const ZAXISpecObject_var first = feature ? feature->GetFather() : cell ? cell->GetFeature() : nullptr;
-  // A selection may hold millions of paths: each takes no more room than its objects need. The fathers are walked
-  // once, since finding one may take a search.
+  // A selection may hold millions of paths: those with the same fathers share them, as the last path built shows them
+  // while any path holds them. The fathers are walked once, since finding one may take a search.
   thread_local std::vector<ZAXBaseUnknown_var> upwards;
-  upwards.assign({object});
-  for (auto father = first; father; father = father->GetFather()) upwards.push_back(father);
-  ZAXListValZAXBaseUnknown_var objects(upwards.rbegin(), upwards.rend());
+  thread_local std::weak_ptr<const ZAXListValZAXBaseUnknown_var> last;
   upwards.clear();
-  return Make<ZAXPathElement>(std::move(objects));
+  for (auto father = first; father; father = father->GetFather()) upwards.push_back(father);
+  if (upwards.empty()) return Make<ZAXPathElement>(object);
+  ZAXPathElement::Fathers fathers = last.lock();
+  if (!fathers || !std::ranges::equal(*fathers, upwards | std::views::reverse)) {
+    fathers = std::make_shared<const ZAXListValZAXBaseUnknown_var>(upwards.rbegin(), upwards.rend());
+    last = fathers;
+  }
+  upwards.clear();
+  return Make<ZAXPathElement>(std::move(fathers), object);
 }
 
 void ZAXSktEditorToolbox::EmptySO() {

@@ -30,51 +30,69 @@ Journal::Mark Journal::SetMark() {
 
 void Journal::Compact(Mark since) { Append(Take(since)); }
 
-std::vector<Journal::Mark> Journal::NetChanges(Mark since, std::vector<Mark>* voids) const {
+std::vector<Journal::Standing> Journal::Standings(Mark since) const {
   // The first change of a record holds its state at the mark. Those of this epoch are each of another record, so only
-  // the earlier ones need sorting, which finds them at less cost than a set would; a large step is mostly of one.
+  // the earlier ones need sorting, which finds them at less cost than a set would; a large step is mostly of one. A
+  // step may make millions of features, each with a change, so what is kept meanwhile is a byte for each change and
+  // the sorted records of the earlier ones.
   since = std::min(since, _changes.size());
   const Mark recent = std::max(since, std::min(_epochStart, _changes.size()));
-  std::vector<std::pair<const void*, Mark>> earlier;
+  std::vector<const void*> earlier;
   earlier.reserve(recent - since);
-  for (Mark i = since; i < recent; ++i) earlier.emplace_back(_changes[i]->record, i);
+  for (Mark i = since; i < recent; ++i) earlier.push_back(_changes[i]->record);
   std::ranges::sort(earlier);
-  std::vector<bool> isFirst(recent - since);
-  for (std::size_t i = 0; i < earlier.size(); ++i) {
-    if (i == 0 || earlier[i].first != earlier[i - 1].first) isFirst[earlier[i].second - since] = true;
+  // The records kept more than once before this epoch, and whether each has been met yet.
+  std::vector<const void*> repeated;
+  for (std::size_t i = 1; i < earlier.size(); ++i) {
+    if (earlier[i] == earlier[i - 1] && (repeated.empty() || repeated.back() != earlier[i])) {
+      repeated.push_back(earlier[i]);
+    }
   }
-  const auto isKeptEarlier = [&](const void* record) {
-    const auto found = std::ranges::lower_bound(earlier, record, {}, &std::pair<const void*, Mark>::first);
-    return found != earlier.end() && found->first == record;
+  std::vector<bool> isMet(repeated.size());
+  const auto isFirstEarlier = [&](const void* record) {
+    const auto found = std::ranges::lower_bound(repeated, record);
+    if (found == repeated.end() || *found != record) return true;
+    const auto place = static_cast<std::size_t>(found - repeated.begin());
+    if (isMet[place]) return false;
+    isMet[place] = true;
+    return true;
   };
-  std::vector<Mark> net;
+  const auto isKeptEarlier = [&](const void* record) { return std::ranges::binary_search(earlier, record); };
+  std::vector<Standing> standings(_changes.size() - since, Standing::Repeated);
   std::vector<const JournalOwner*> absent;
   for (Mark i = since; i < _changes.size(); ++i) {
     const Change& change = *_changes[i];
-    if (i < recent ? !isFirst[i - since] : !earlier.empty() && isKeptEarlier(change.record)) continue;
+    if (i < recent ? !isFirstEarlier(change.record) : !earlier.empty() && isKeptEarlier(change.record)) continue;
     if (change.IsOfAbsentOwner()) absent.push_back(&change.Owner());
-    if (!change.IsVoid()) {
-      net.push_back(i);
-    } else if (voids) {
-      voids->push_back(i);
+    standings[i - since] = change.IsVoid() ? Standing::Void : Standing::Counts;
+  }
+  if (absent.empty()) return standings;
+  std::ranges::sort(absent);
+  for (Mark i = since; i < _changes.size(); ++i) {
+    Standing& standing = standings[i - since];
+    if (standing == Standing::Counts && std::ranges::binary_search(absent, &_changes[i]->Owner())) {
+      standing = Standing::Absent;
     }
   }
-  if (absent.empty()) return net;
-  std::ranges::sort(absent);
-  std::erase_if(net, [&](Mark i) { return std::ranges::binary_search(absent, &_changes[i]->Owner()); });
-  return net;
+  return standings;
 }
 
-bool Journal::HasChanges(Mark since) const { return !NetChanges(since).empty(); }
+bool Journal::HasChanges(Mark since) const {
+  const std::vector<Standing> standings = Standings(since);
+  return std::ranges::find(standings, Standing::Counts) != standings.end();
+}
 
 Journal::Changes Journal::Take(Mark since) {
-  std::vector<Mark> voids;
-  const std::vector<Mark> net = NetChanges(since, &voids);
+  const std::vector<Standing> standings = Standings(since);
+  since = std::min(since, _changes.size());
   Changes taken;
-  taken.reserve(net.size());
-  for (const Mark i : net) taken.push_back(std::move(_changes[i]));
-  for (const Mark i : voids) _changes[i]->Drop();
-  _changes.resize(std::min(since, _changes.size()));
+  taken.reserve(static_cast<std::size_t>(std::ranges::count(standings, Standing::Counts)));
+  for (Mark i = since; i < _changes.size(); ++i) {
+    const Standing standing = standings[i - since];
+    if (standing == Standing::Counts) taken.push_back(std::move(_changes[i]));
+    if (standing == Standing::Void) _changes[i]->Drop();
+  }
+  _changes.resize(since);
   while (!_longEpochEnds.empty() && _longEpochEnds.back() >= _changes.size()) _longEpochEnds.pop_back();
   NewEpoch();
   return taken;

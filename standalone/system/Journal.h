@@ -83,8 +83,14 @@ class Journal {
   template <class State>
   friend class Journaled;
 
-  // The places of the changes that count since the mark, and of the void ones that would count otherwise.
-  std::vector<Mark> NetChanges(Mark since, std::vector<Mark>* voids = nullptr) const;
+  // What each change since the mark is to a step that ends now.
+  enum class Standing : std::uint8_t {
+    Counts,
+    Void,      // the first of its record, which is as it was
+    Repeated,  // not the first of its record
+    Absent,    // of an owner that did not exist before and does not now
+  };
+  std::vector<Standing> Standings(Mark since) const;
   void NewEpoch() {
     ++_epoch;
     _epochStart = _changes.size();

@@ -1,22 +1,40 @@
 #include "host/system.h"
 
+ZAXPathElement::ZAXPathElement(ZAXListValZAXBaseUnknown_var rootToLeaf) {
+  if (rootToLeaf.empty()) return;
+  _leaf = std::move(rootToLeaf.back());
+  _hasLeaf = true;
+  rootToLeaf.pop_back();
+  if (!rootToLeaf.empty()) _fathers = std::make_shared<const ZAXListValZAXBaseUnknown_var>(std::move(rootToLeaf));
+}
+
+ZAXListValZAXBaseUnknown_var ZAXPathElement::GetObjects() const {
+  ZAXListValZAXBaseUnknown_var objects;
+  objects.reserve(static_cast<std::size_t>(GetDepth()));
+  if (_fathers) objects.insert(objects.end(), _fathers->begin(), _fathers->end());
+  if (_hasLeaf) objects.push_back(_leaf);
+  return objects;
+}
+
 int ZAXPathElement::PositionOf(const ZAXMetaClass& interface) const {
-  int position = _objects.Size();
-  while (position > 0 && !(_objects.At(position) && _objects.At(position)->QueryInterface(interface))) --position;
+  int position = GetDepth();
+  while (position > 0 && !(At(position) && At(position)->QueryInterface(interface))) --position;
   return position;
 }
 
 ZAXBaseUnknown_var ZAXPathElement::Search(const ZAXMetaClass& interface) const {
   const int position = PositionOf(interface);
-  return position ? _objects.At(position) : nullptr;
+  return position ? At(position) : nullptr;
 }
 
 ZAXPathElement_var ZAXPathElement::GetSubPath(const ZAXMetaClass& interface) const {
   const int position = PositionOf(interface);
   if (!position) return nullptr;
-  return Make<ZAXPathElement>(ZAXListValZAXBaseUnknown_var(_objects.begin(), _objects.begin() + position));
+  ZAXListValZAXBaseUnknown_var objects = GetObjects();
+  objects.resize(static_cast<std::size_t>(position));
+  return Make<ZAXPathElement>(std::move(objects));
 }
 
 ZAXBaseUnknown_var ZAXPathElement::NextFatherElement() {
-  return _steps < _objects.Size() ? _objects.At(_objects.Size() - _steps++) : nullptr;
+  return _steps < GetDepth() ? At(GetDepth() - _steps++) : nullptr;
 }

@@ -81,7 +81,7 @@ class Transfo2D : public ZAXITransfo2D, public ZAXI2DGeoVisu, public ZAXIModelEv
         if (taken) distinct.Add(taken, nullptr);
       }
     }
-    return distinct.Sources();
+    return std::move(distinct).TakeSources();
   }
 
   ZAXRep_var DrawElements() const {

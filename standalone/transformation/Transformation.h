@@ -50,6 +50,7 @@ class Images {
     return index != kAbsent ? _images[index] : nullptr;
   }
   const std::vector<Geometry>& Sources() const { return _sources; }
+  std::vector<Geometry> TakeSources() && { return std::move(_sources); }
   // Room for so many sources without growing.
   void Reserve(std::size_t count) {
     _sources.reserve(count);
