@@ -40,6 +40,18 @@ bool ConicInputs::IsPassPointDue(Place place) const {
   return mode != Mode::TwoPoints && place <= GetLastPlace() && IsDone(static_cast<Place>(place - 1)) && !points[place];
 }
 
+bool ConicInputs::IsApart(ZAXMathPoint2D position) const {
+  const auto isThere = [&](const ZAXI2DPoint_var& point) {
+    return point && Distance(point->GetPosition(), position) <= ZAXZuvevuduZUTolerance::GetResolution();
+  };
+  return std::ranges::none_of(points, isThere) && !isThere(tgtIntPt);
+}
+
+bool ConicInputs::IsOffChord(ZAXMathPoint2D position) const {
+  const ZAXMathLine2D chord(points[kStartPt]->GetPosition(), points[kEndPt]->GetPosition());
+  return chord.DistanceTo(position) > ZAXZuvevuduZUTolerance::GetResolution();
+}
+
 bool ConicInputs::CanPreview() const {
   if (mode == Mode::TwoPoints) return IsParamStepDue();
   return IsPassPointDue(GetLastPlace()) && (mode == Mode::FivePoints || tangentPlace);

@@ -33,6 +33,10 @@ struct ConicInputs {
   bool IsTangentIntersectionDue() const;
   bool IsParamStepDue() const;
   bool IsPassPointDue(Place place) const;
+  // A conic runs once through each of its points, and its end tangents meet off its chord: no other position can
+  // complete it.
+  bool IsApart(ZAXMathPoint2D position) const;
+  bool IsOffChord(ZAXMathPoint2D position) const;
   // Whether the last point alone would define the curve.
   bool CanPreview() const;
 

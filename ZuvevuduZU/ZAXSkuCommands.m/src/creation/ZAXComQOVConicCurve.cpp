@@ -75,6 +75,7 @@ void ZAXComQOVConicCurve::MakeAgents() {
   _tgtCopilot = MakePaletteAgent<ZAXSketchingAssistant>({"_TgtCopilot", "TgtCopilot", Agent::TrackingPoint}, _tgtLine);
   _tgIntCopilot = MakePaletteAgent<ZAXSketchingAssistant>({"_PtTgIntCopilot", "PtTgIntCopilot", Agent::TrackingPoint},
                                                           _tgIntElement);
+  _tgIntCopilot->SetFilter([this] { return _inputs.IsOffChord(*_tgIntCopilot->GetProjectedPos()); });
 
   const ZAXAgentSetup bar{"SwitchBarAgt", "SwitchBar", Agent::Repeats};
   _nbPointsSwitch =
@@ -152,11 +153,13 @@ void ZAXComQOVConicCurve::RearmAgents() {
 // A curve without ends, such as an axis, stands for no point: the click goes on to the point copilot.
 bool ZAXComQOVConicCurve::FilterCurve() const {
   const auto curve = _selCurveAgent->GetElementValue<ZAXI2DCurve>();
-  return ZAXSktEditorToolbox::IsInActiveSketch(curve) && curve != _conic && (!_isAskingForPoint || CanJoin(curve));
+  if (!ZAXSktEditorToolbox::IsInActiveSketch(curve) || curve == _conic) return false;
+  return !_isAskingForPoint || (CanJoin(curve) && _inputs.IsApart(JointPosition(curve, *_selCurveAgent->Get2DCoord())));
 }
 
-// The pointer cannot go where the preview has no solution.
+// The pointer cannot go where the preview has no solution, nor where no conic can be.
 bool ZAXComQOVConicCurve::FilterPoint() {
+  if (!_inputs.IsApart(*_ptCopilot->GetProjectedPos())) return false;
   if (_conic.IsNull()) return true;
   const ZAXMathPoint2D former = _tmpPoint->GetPosition();
   PlaceTmpPoint();
@@ -254,7 +257,7 @@ ZAXI2DLine_var ZAXComQOVConicCurve::CreateTangentLine(const ZAXI2DPoint_var& fro
 void ZAXComQOVConicCurve::StoreTangentIntersection() {
   const auto apex = _tgIntCopilot->GetOrCreatePoint();
   RearmAgents();
-  if (!apex || apex == _inputs.points[kStartPt] || apex == _inputs.points[kEndPt]) return;
+  if (!apex) return;
   GetSketch()->Solve();
   for (const Place place : {kStartPt, kEndPt}) CreateConstructionLine(_inputs.points[place], apex);
   ChangeInputs([&](ConicInputs& inputs) { inputs.tgtIntPt = apex; });
