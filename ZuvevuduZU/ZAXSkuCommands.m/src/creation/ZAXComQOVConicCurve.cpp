@@ -157,10 +157,14 @@ bool ZAXComQOVConicCurve::FilterCurve() const {
   return !_isAskingForPoint || (CanJoin(curve) && _inputs.IsApart(JointPosition(curve, *_selCurveAgent->Get2DCoord())));
 }
 
-// The pointer cannot go where the preview has no solution, nor where no conic can be.
+// The pointer cannot go where no conic can be: a click there would lose the run. Until the preview exists, which it
+// cannot where there is no solution, it is tried at each position.
 bool ZAXComQOVConicCurve::FilterPoint() {
   if (!_inputs.IsApart(*_ptCopilot->GetProjectedPos())) return false;
-  if (_conic.IsNull()) return true;
+  if (_conic.IsNull()) {
+    PreviewConic();
+    return _conic || !_inputs.CanPreview();
+  }
   const ZAXMathPoint2D former = _tmpPoint->GetPosition();
   PlaceTmpPoint();
   if (_conic->GetDefinitionStatus() != ZAXDefinitionStatus::NoSolution) return true;
