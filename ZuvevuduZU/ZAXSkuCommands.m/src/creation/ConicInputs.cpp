@@ -1,13 +1,5 @@
 #include "creation/ConicInputs.h"
 
-namespace {
-
-ZAXMathLine2D TangentLine(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at) {
-  return {at, curve->EvalTangent(curve->GetParameter(at))};
-}
-
-}  // namespace
-
 void ConicInputs::SetPoint(Place place, const ZAXI2DPoint_var& point, const ZAXI2DCurve_var& curve) {
   points[place] = point;
   tangents[place] = curve;
@@ -40,6 +32,27 @@ bool ConicInputs::IsPassPointDue(Place place) const {
   return mode != Mode::TwoPoints && place <= GetLastPlace() && IsDone(static_cast<Place>(place - 1)) && !points[place];
 }
 
+bool ConicInputs::Admits(Place place, ZAXMathPoint2D position) const {
+  constexpr double kResolution = ZAXZuvevuduZUTolerance::GetResolution();
+  const auto isThere = [&](const ZAXI2DPoint_var& point) {
+    return point && Distance(point->GetPosition(), position) <= kResolution;
+  };
+  if (std::ranges::any_of(points, isThere) || isThere(tgtIntPt)) return false;
+  const auto other = GetOtherEnd(place);
+  return !other || !tangents[*other] ||
+         TangentLine(tangents[*other], points[*other]->GetPosition()).DistanceTo(position) > kResolution;
+}
+
+bool ConicInputs::AdmitsTangent(Place place, const ZAXMathLine2D& tangent) const {
+  const auto other = GetOtherEnd(place);
+  return !other || tangent.DistanceTo(points[*other]->GetPosition()) > ZAXZuvevuduZUTolerance::GetResolution();
+}
+
+bool ConicInputs::IsOffChord(ZAXMathPoint2D position) const {
+  const ZAXMathLine2D chord(points[kStartPt]->GetPosition(), points[kEndPt]->GetPosition());
+  return chord.DistanceTo(position) > ZAXZuvevuduZUTolerance::GetResolution();
+}
+
 bool ConicInputs::CanPreview() const {
   if (mode == Mode::TwoPoints) return IsParamStepDue();
   return IsPassPointDue(GetLastPlace()) && (mode == Mode::FivePoints || tangentPlace);
@@ -49,6 +62,16 @@ ZAXI2DCurve_var ConicInputs::GetUsedTangent(Place place) const {
   const bool isUsed =
       mode == Mode::FourPoints ? tangentPlace.value_or(kPass2) == place : UsesEndTangents() && place <= kEndPt;
   return isUsed ? tangents[place] : nullptr;
+}
+
+std::optional<ConicInputs::Place> ConicInputs::GetOtherEnd(Place place) const {
+  if (!UsesEndTangents() || place > kEndPt) return std::nullopt;
+  const Place other = place == kStartPt ? kEndPt : kStartPt;
+  return points[other] ? std::optional(other) : std::nullopt;
+}
+
+ZAXMathLine2D ConicInputs::TangentLine(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at) {
+  return {at, curve->EvalTangent(curve->GetParameter(at))};
 }
 
 ZAXConicDefinition ConicInputs::GetDefinition() const {

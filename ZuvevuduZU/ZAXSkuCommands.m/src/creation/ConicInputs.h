@@ -33,6 +33,14 @@ struct ConicInputs {
   bool IsTangentIntersectionDue() const;
   bool IsParamStepDue() const;
   bool IsPassPointDue(Place place) const;
+  // A conic runs once through each of its points, and its end tangents meet off its chord: no other input can
+  // complete it. For a tangent given by a curve, its direction where it comes nearest counts.
+  bool Admits(Place place, ZAXMathPoint2D position) const;
+  bool AdmitsTangent(Place place, const ZAXMathLine2D& tangent) const;
+  bool AdmitsTangent(Place place, const ZAXI2DCurve_var& curve, ZAXMathPoint2D at) const {
+    return AdmitsTangent(place, TangentLine(curve, at));
+  }
+  bool IsOffChord(ZAXMathPoint2D position) const;
   // Whether the last point alone would define the curve.
   bool CanPreview() const;
 
@@ -47,4 +55,7 @@ struct ConicInputs {
   bool UsesEndTangents() const { return mode == Mode::TwoPoints && tangentMode == TangentMode::StartEndTgt; }
   bool UsesTangentIntersection() const { return mode == Mode::TwoPoints && tangentMode == TangentMode::TgtIntPt; }
   ZAXI2DCurve_var GetUsedTangent(Place place) const;
+  // With tangents at both ends, the end other than the place, once given.
+  std::optional<Place> GetOtherEnd(Place place) const;
+  static ZAXMathLine2D TangentLine(const ZAXI2DCurve_var& curve, ZAXMathPoint2D at);
 };

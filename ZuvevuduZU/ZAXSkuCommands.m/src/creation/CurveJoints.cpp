@@ -19,13 +19,25 @@ bool CanJoin(const ZAXI2DCurve_var& curve) {
   return curve->IsClosed() || (curve->GetStartPoint() && curve->GetEndPoint());
 }
 
-ZAXI2DPoint_var JointOnCurve(const ZAXI2DCurve_var& curve, ZAXMathPoint2D pick) {
-  if (!CanJoin(curve)) return nullptr;
-  if (curve->IsClosed()) {
-    const auto point = curve->GetSketch()->CreatePoint(curve->Project(pick).point);
-    return ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, point, curve) ? point : nullptr;
-  }
+namespace {
+
+ZAXI2DPoint_var NearerEnd(const ZAXI2DCurve_var& curve, ZAXMathPoint2D pick) {
   const auto start = curve->GetStartPoint();
   const auto end = curve->GetEndPoint();
   return Distance(pick, start->GetPosition()) < Distance(pick, end->GetPosition()) ? start : end;
+}
+
+}  // namespace
+
+ZAXMathPoint2D JointPosition(const ZAXI2DCurve_var& curve, ZAXMathPoint2D pick) {
+  return curve->IsClosed() ? curve->Project(pick).point : NearerEnd(curve, pick)->GetPosition();
+}
+
+ZAXI2DPoint_var JointOnCurve(const ZAXI2DCurve_var& curve, ZAXMathPoint2D pick) {
+  if (!CanJoin(curve)) return nullptr;
+  if (curve->IsClosed()) {
+    const auto point = curve->GetSketch()->CreatePoint(JointPosition(curve, pick));
+    return ZAXSketchFactoryToolbox::CreateConstraint(Cst::Coincident, point, curve) ? point : nullptr;
+  }
+  return NearerEnd(curve, pick);
 }

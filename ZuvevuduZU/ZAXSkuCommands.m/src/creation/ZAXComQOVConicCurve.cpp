@@ -73,8 +73,13 @@ void ZAXComQOVConicCurve::MakeAgents() {
   _ptCopilot = MakePaletteAgent<ZAXSketchingAssistant>({"_PtCopilot", "PtCopilot", Agent::TrackingPoint});
   _ptCopilot->SetFilter(Filter(&Self::FilterPoint));
   _tgtCopilot = MakePaletteAgent<ZAXSketchingAssistant>({"_TgtCopilot", "TgtCopilot", Agent::TrackingPoint}, _tgtLine);
+  _tgtCopilot->SetFilter([this] {
+    const ZAXMathPoint2D from = _inputs.points[_place]->GetPosition();
+    return _inputs.AdmitsTangent(_place, ZAXMathLine2D(from, *_tgtCopilot->GetProjectedPos()));
+  });
   _tgIntCopilot = MakePaletteAgent<ZAXSketchingAssistant>({"_PtTgIntCopilot", "PtTgIntCopilot", Agent::TrackingPoint},
                                                           _tgIntElement);
+  _tgIntCopilot->SetFilter([this] { return _inputs.IsOffChord(*_tgIntCopilot->GetProjectedPos()); });
 
   const ZAXAgentSetup bar{"SwitchBarAgt", "SwitchBar", Agent::Repeats};
   _nbPointsSwitch =
@@ -100,6 +105,7 @@ ZAXDialogState* ZAXComQOVConicCurve::AddPointState(const ZAXString& name, const 
   state->SetEnterAction([=, this] {
     RearmAgents();
     _isAskingForPoint = true;
+    _place = place;
     Enable(_selCurveAgent, _sEndPtOfCrv);
     _ptCopilot->SetResourceID(copilotID);
   });
@@ -121,6 +127,7 @@ ZAXDialogState* ZAXComQOVConicCurve::AddTangentState(const ZAXString& name, cons
   state->SetEnterAction([=, this] {
     RearmAgents();
     _isAskingForPoint = false;
+    _place = place;
     Enable(_selCurveAgent, true);
     _tgtCopilot->SetResourceID(copilotID);
     _tgtLine->SetStartPoint(_inputs.points[place]->GetPosition());
@@ -149,15 +156,27 @@ void ZAXComQOVConicCurve::RearmAgents() {
   }
 }
 
-// A curve without ends, such as an axis, stands for no point: the click goes on to the point copilot.
+// A curve without ends, such as an axis, stands for no point: the click goes on to the point copilot. A curve that
+// stands for a point is its tangent too.
 bool ZAXComQOVConicCurve::FilterCurve() const {
   const auto curve = _selCurveAgent->GetElementValue<ZAXI2DCurve>();
-  return ZAXSktEditorToolbox::IsInActiveSketch(curve) && curve != _conic && (!_isAskingForPoint || CanJoin(curve));
+  if (!ZAXSktEditorToolbox::IsInActiveSketch(curve) || curve == _conic) return false;
+  if (!_isAskingForPoint) return _inputs.AdmitsTangent(_place, curve, _inputs.points[_place]->GetPosition());
+  if (!CanJoin(curve)) return false;
+  const ZAXMathPoint2D joint = JointPosition(curve, *_selCurveAgent->Get2DCoord());
+  return _inputs.Admits(_place, joint) && _inputs.AdmitsTangent(_place, curve, joint);
 }
 
-// The pointer cannot go where the preview has no solution.
+// The pointer cannot go where no conic can be: a click there would lose the run. Until the preview exists, which it
+// cannot where there is no solution, it is tried at each position.
 bool ZAXComQOVConicCurve::FilterPoint() {
-  if (_conic.IsNull()) return true;
+  const ZAXMathPoint2D position = *_ptCopilot->GetProjectedPos();
+  const auto curve = CurveThroughPoint(_ptCopilot->GetCoincidentPoint());
+  if (!_inputs.Admits(_place, position) || (curve && !_inputs.AdmitsTangent(_place, curve, position))) return false;
+  if (_conic.IsNull()) {
+    PreviewConic();
+    return _conic || !_inputs.CanPreview();
+  }
   const ZAXMathPoint2D former = _tmpPoint->GetPosition();
   PlaceTmpPoint();
   if (_conic->GetDefinitionStatus() != ZAXDefinitionStatus::NoSolution) return true;
@@ -254,7 +273,7 @@ ZAXI2DLine_var ZAXComQOVConicCurve::CreateTangentLine(const ZAXI2DPoint_var& fro
 void ZAXComQOVConicCurve::StoreTangentIntersection() {
   const auto apex = _tgIntCopilot->GetOrCreatePoint();
   RearmAgents();
-  if (!apex || apex == _inputs.points[kStartPt] || apex == _inputs.points[kEndPt]) return;
+  if (!apex) return;
   GetSketch()->Solve();
   for (const Place place : {kStartPt, kEndPt}) CreateConstructionLine(_inputs.points[place], apex);
   ChangeInputs([&](ConicInputs& inputs) { inputs.tgtIntPt = apex; });

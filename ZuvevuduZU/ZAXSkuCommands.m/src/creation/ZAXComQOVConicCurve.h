@@ -63,7 +63,8 @@ class ZAXComQOVConicCurve : public DrawingCommand {
   Owned<ZAXSketchingAssistant> _ptCopilot, _tgtCopilot, _tgIntCopilot;
   Handle<ZAXSktLineForDefTan> _tgtLine = Make<ZAXSktLineForDefTan>();
   Handle<ZAXSktPointForDefTgInt> _tgIntElement = Make<ZAXSktPointForDefTgInt>();
-  bool _isAskingForPoint = true;  // else for a tangent
+  bool _isAskingForPoint = true;         // else for a tangent
+  Place _place = ConicInputs::kStartPt;  // of that point, or of the point that the tangent is for
 
   ConicInputs _inputs{.mode = _sConicMode, .tangentMode = _sTangentMode};
   ZAXI2DPoint_var _tmpPoint;
