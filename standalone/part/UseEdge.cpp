@@ -100,14 +100,23 @@ class Realization {
 
   void PlaceCurve(const geometry::Curve& shape) {
     const auto analytic = AnalyticOf(shape);
-    const Handle<Element> reused = Take([&](Element& element) {
-      return element.GetKind() == (analytic ? analytic->first : Kind::Composite) &&
-             HasEnds(static_cast<Curve&>(element).Shape()) == HasEnds(shape);
-    });
+    const Kind kind = analytic ? analytic->first : Kind::Composite;
+    const auto ofKind = [&](bool sameEnds) {
+      return [&, sameEnds](Element& element) {
+        return element.GetKind() == kind &&
+               (HasEnds(static_cast<Curve&>(element).Shape()) == HasEnds(shape)) == sameEnds;
+      };
+    };
+    // An option that extends the results, or takes that back, keeps them and what is built on them.
+    Handle<Element> reused = Take(ofKind(true));
+    if (!reused && analytic) reused = Take(ofKind(false));
     const Handle<Curve> curve = reused ? reused.As<Curve>() : _owner.Owner().AddCurve(shape);
     if (!curve) return;
     if (const auto centered = curve.As<CenteredCurve>(); centered && !reused) centered->GetOrCreateCenterPoint();
     if (!reused) std::ranges::copy(curve->GetPoints().OfType<Element>(), std::back_inserter(_former));
+    if (reused && !HasEnds(shape)) {
+      for (const Side side : {Side::Start, Side::End}) curve->SetLimit(side, nullptr);
+    }
 
     analytic ? curve.As<AnalyticCurve>()->SetNumbers(analytic->second) : curve.As<DerivedCurve>()->Keep(shape);
     if (HasEnds(shape)) PlaceEnds(*curve, shape);
