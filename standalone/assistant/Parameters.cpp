@@ -17,7 +17,9 @@ ZAXPaletteField ZAXSktValueFrmTlbVisu::GetRep() const {
   return FieldOf(Extended<ZAXISktNLSAndRscSupport>()->GetName(), _quantity, ReadValue());
 }
 
+// A length field takes a distance, which has no sign.
 bool ZAXSktValueFrmTlbVisu::Decode(double entered) {
+  if (_quantity == ZAXQuantity::Length && entered < 0) return false;
   WriteValue(entered / ScaleOf(_quantity));
   return true;
 }
