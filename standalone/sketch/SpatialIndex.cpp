@@ -1,6 +1,9 @@
 #include "standalone/sketch/SpatialIndex.h"
 
-#include "standalone/sketch/Element.h"
+#include <algorithm>
+#include <ranges>
+
+#include "standalone/sketch/Curve.h"
 
 namespace model {
 namespace {
@@ -23,6 +26,23 @@ std::int32_t CellOf(double coordinate, double size) {
 std::uint64_t KeyOf(std::int32_t column, std::int32_t row) {
   return std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
 }
+
+// The ends of curves are filed in cells four times the resolution wide, and looked for in those within twice the
+// resolution of a place, so that rounding loses none within it.
+constexpr double kEndCell = 4 * geometry::kResolution;
+constexpr double kEndReach = 2 * geometry::kResolution;
+
+std::int64_t EndCellOf(double coordinate) {
+  return static_cast<std::int64_t>(std::clamp(std::floor(coordinate / kEndCell), -0x1p62, 0x1p62));
+}
+
+// Cells that share a key only share a list, which each look at it sorts out.
+std::uint64_t EndKeyOf(std::int64_t column, std::int64_t row) {
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  return static_cast<std::uint64_t>(column) * kSpread + static_cast<std::uint64_t>(row);
+}
+
+bool IsFiled(ZAXMathPoint2D end) { return std::isfinite(end.x) && std::isfinite(end.y); }
 
 }  // namespace
 
@@ -49,11 +69,44 @@ void SpatialIndex::Insert(Element& element) {
   }
   _places[element._placeInIndex] = {grid, cell, items.size()};
   items.push_back({box, &element});
+  if (_filesEnds && element.IsCurve()) FileEnds(element);
+}
+
+void SpatialIndex::FileEnds(Element& curve) {
+  const std::uint32_t slot = curve._placeInIndex;
+  if (_endPlaces.size() <= slot) _endPlaces.resize(_places.size());
+  const auto& shape = static_cast<const Curve&>(curve);
+  const ZAXMathPoint2D ends[] = {shape.GetStartPosition(), shape.GetEndPosition()};
+  for (std::uint32_t side = 0; side < 2; ++side) {
+    EndPlace& place = _endPlaces[slot][side];
+    place = {};
+    if (!IsFiled(ends[side])) continue;
+    const std::uint64_t cell = EndKeyOf(EndCellOf(ends[side].x), EndCellOf(ends[side].y));
+    auto& entries = _ends[cell];
+    entries.push_back({&curve, side});
+    place = {cell, static_cast<std::uint32_t>(entries.size() - 1)};
+  }
+}
+
+void SpatialIndex::UnfileEnds(std::uint32_t slot) {
+  if (slot >= _endPlaces.size()) return;
+  for (EndPlace& place : _endPlaces[slot]) {
+    if (place.position == EndPlace::kUnfiled) continue;
+    const auto found = _ends.find(place.cell);
+    auto& entries = found->second;
+    const EndEntry last = entries.back();
+    entries[place.position] = last;
+    _endPlaces[last.element->_placeInIndex][last.side].position = place.position;
+    entries.pop_back();
+    if (entries.empty()) _ends.erase(found);
+    place = {};
+  }
 }
 
 void SpatialIndex::Erase(Element& element) {
   const std::uint32_t slot = element._placeInIndex;
   if (slot == Element::kNotIndexed) return;
+  UnfileEnds(slot);
   const auto [grid, cell, position] = _places[slot];
   auto& items = grid->second[cell];
   items[position] = items.back();
@@ -65,12 +118,16 @@ void SpatialIndex::Erase(Element& element) {
   if (grid->second.empty()) _grids.erase(grid);
 }
 
-std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
+void SpatialIndex::Refresh() {
   for (Feature* stale : _stale.Take()) {
     Element& element = *stale->AsElement();
     Erase(element);
     Insert(element);
   }
+}
+
+std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
+  Refresh();
   std::vector<Element*> found;
   if (box.IsEmpty() || std::isnan(box.low.x + box.low.y) || std::isnan(box.high.x + box.high.y)) return found;
   const auto collect = [&](const std::vector<Item>& items) {
@@ -93,6 +150,47 @@ std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
     }
   }
   return found;
+}
+
+void SpatialIndex::VisitCurvesEndingNear(ZAXMathPoint2D position, const std::function<bool(Element&)>& visit) {
+  Refresh();
+  if (!std::exchange(_filesEnds, true)) {
+    _endPlaces.resize(_places.size());
+    for (const auto& grid : std::views::values(_grids)) {
+      for (const auto& items : std::views::values(grid)) {
+        for (const Item& item : items) {
+          if (item.element->IsCurve()) FileEnds(*item.element);
+        }
+      }
+    }
+  }
+  if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+  const ZAXMathBox2D box = ZAXMathBox2D::Around(position, geometry::kResolution);
+  const std::int64_t left = EndCellOf(position.x - kEndReach), right = EndCellOf(position.x + kEndReach);
+  const std::int64_t bottom = EndCellOf(position.y - kEndReach), top = EndCellOf(position.y + kEndReach);
+  // A curve both of whose ends lie here is shown at its start.
+  const auto isShownAtStart = [&](const EndEntry& entry) {
+    if (entry.side == 0) return false;
+    const ZAXMathPoint2D start = static_cast<const Curve*>(entry.element)->GetStartPosition();
+    if (!IsFiled(start)) return false;
+    const std::int64_t column = EndCellOf(start.x), row = EndCellOf(start.y);
+    return column >= left && column <= right && row >= bottom && row <= top;
+  };
+  std::array<std::uint64_t, 9> seen{};
+  std::size_t looked = 0;
+  for (std::int64_t column = left; column <= right; ++column) {
+    for (std::int64_t row = bottom; row <= top; ++row) {
+      const std::uint64_t cell = EndKeyOf(column, row);
+      if (std::find(seen.begin(), seen.begin() + looked, cell) != seen.begin() + looked) continue;
+      seen[looked++] = cell;
+      const auto found = _ends.find(cell);
+      if (found == _ends.end()) continue;
+      for (const EndEntry& entry : found->second) {
+        if (isShownAtStart(entry) || !entry.element->Box().IsIntersecting(box)) continue;
+        if (!visit(*entry.element)) return;
+      }
+    }
+  }
 }
 
 }  // namespace model
