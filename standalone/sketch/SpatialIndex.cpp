@@ -50,6 +50,7 @@ void SpatialIndex::Touch(Element& element) { _stale.Insert(element); }
 
 void SpatialIndex::Remove(Element& element) {
   _stale.Erase(element);
+  if (element._placeInIndex != Element::kNotIndexed) UnfileEnds(element, element._placeInIndex);
   Erase(element);
 }
 
@@ -69,9 +70,10 @@ void SpatialIndex::Insert(Element& element) {
   }
   _places[element._placeInIndex] = {grid, cell, items.size()};
   items.push_back({box, &element});
-  if (_filesEnds && element.IsCurve()) FileEnds(element);
 }
 
+// An end that stays in its cell keeps its entry: a curve that changes its type or its look, as a curve does at every
+// change of a neighbour's, is filed again without a move.
 void SpatialIndex::FileEnds(Element& curve) {
   const std::uint32_t slot = curve._placeInIndex;
   if (_endPlaces.size() <= slot) _endPlaces.resize(_places.size());
@@ -79,34 +81,39 @@ void SpatialIndex::FileEnds(Element& curve) {
   const ZAXMathPoint2D ends[] = {shape.GetStartPosition(), shape.GetEndPosition()};
   for (std::uint32_t side = 0; side < 2; ++side) {
     EndPlace& place = _endPlaces[slot][side];
-    place = {};
-    if (!IsFiled(ends[side])) continue;
-    const std::uint64_t cell = EndKeyOf(EndCellOf(ends[side].x), EndCellOf(ends[side].y));
+    const bool isFiled = IsFiled(ends[side]);
+    const std::uint64_t cell = isFiled ? EndKeyOf(EndCellOf(ends[side].x), EndCellOf(ends[side].y)) : 0;
+    if (place.position != EndPlace::kUnfiled) {
+      if (isFiled && place.cell == cell) continue;
+      UnfileEnd(place, curve, slot);
+    }
+    if (!isFiled) continue;
     auto& entries = _ends[cell];
     entries.push_back({&curve, side});
-    place = {cell, static_cast<std::uint32_t>(entries.size() - 1)};
+    place = {&entries, cell, static_cast<std::uint32_t>(entries.size() - 1)};
   }
 }
 
-void SpatialIndex::UnfileEnds(std::uint32_t slot) {
+void SpatialIndex::UnfileEnd(EndPlace& place, const Element& owner, std::uint32_t slot) {
+  auto& entries = *place.entries;
+  const EndEntry last = entries.back();
+  entries[place.position] = last;
+  _endPlaces[last.element == &owner ? slot : last.element->_placeInIndex][last.side].position = place.position;
+  entries.pop_back();
+  if (entries.empty()) _ends.erase(place.cell);
+  place = {};
+}
+
+void SpatialIndex::UnfileEnds(const Element& owner, std::uint32_t slot) {
   if (slot >= _endPlaces.size()) return;
   for (EndPlace& place : _endPlaces[slot]) {
-    if (place.position == EndPlace::kUnfiled) continue;
-    const auto found = _ends.find(place.cell);
-    auto& entries = found->second;
-    const EndEntry last = entries.back();
-    entries[place.position] = last;
-    _endPlaces[last.element->_placeInIndex][last.side].position = place.position;
-    entries.pop_back();
-    if (entries.empty()) _ends.erase(found);
-    place = {};
+    if (place.position != EndPlace::kUnfiled) UnfileEnd(place, owner, slot);
   }
 }
 
 void SpatialIndex::Erase(Element& element) {
   const std::uint32_t slot = element._placeInIndex;
   if (slot == Element::kNotIndexed) return;
-  UnfileEnds(slot);
   const auto [grid, cell, position] = _places[slot];
   auto& items = grid->second[cell];
   items[position] = items.back();
@@ -121,8 +128,13 @@ void SpatialIndex::Erase(Element& element) {
 void SpatialIndex::Refresh() {
   for (Feature* stale : _stale.Take()) {
     Element& element = *stale->AsElement();
+    const std::uint32_t slot = element._placeInIndex;
     Erase(element);
     Insert(element);
+    if (!_filesEnds) continue;
+    // The slot that it leaves is the first to be taken again, unless it is not filed any more.
+    if (slot != Element::kNotIndexed && slot != element._placeInIndex) UnfileEnds(element, slot);
+    if (element._placeInIndex != Element::kNotIndexed && element.IsCurve()) FileEnds(element);
   }
 }
 
@@ -168,27 +180,26 @@ void SpatialIndex::VisitCurvesEndingNear(ZAXMathPoint2D position, const std::fun
   const ZAXMathBox2D box = ZAXMathBox2D::Around(position, geometry::kResolution);
   const std::int64_t left = EndCellOf(position.x - kEndReach), right = EndCellOf(position.x + kEndReach);
   const std::int64_t bottom = EndCellOf(position.y - kEndReach), top = EndCellOf(position.y + kEndReach);
-  // A curve both of whose ends lie here is shown at its start.
-  const auto isShownAtStart = [&](const EndEntry& entry) {
-    if (entry.side == 0) return false;
-    const ZAXMathPoint2D start = static_cast<const Curve*>(entry.element)->GetStartPosition();
-    if (!IsFiled(start)) return false;
-    const std::int64_t column = EndCellOf(start.x), row = EndCellOf(start.y);
-    return column >= left && column <= right && row >= bottom && row <= top;
-  };
-  std::array<std::uint64_t, 9> seen{};
-  std::size_t looked = 0;
+  std::array<std::uint64_t, 9> cells{};
+  const auto first = cells.begin();
+  auto last = first;
   for (std::int64_t column = left; column <= right; ++column) {
     for (std::int64_t row = bottom; row <= top; ++row) {
       const std::uint64_t cell = EndKeyOf(column, row);
-      if (std::find(seen.begin(), seen.begin() + looked, cell) != seen.begin() + looked) continue;
-      seen[looked++] = cell;
-      const auto found = _ends.find(cell);
-      if (found == _ends.end()) continue;
-      for (const EndEntry& entry : found->second) {
-        if (isShownAtStart(entry) || !entry.element->Box().IsIntersecting(box)) continue;
-        if (!visit(*entry.element)) return;
-      }
+      if (std::find(first, last, cell) == last) *last++ = cell;
+    }
+  }
+  // A curve both of whose ends are filed under these cells is shown at its start.
+  const auto isShownAtStart = [&](const EndEntry& entry) {
+    const EndPlace& start = _endPlaces[entry.element->_placeInIndex][0];
+    return entry.side == 1 && start.position != EndPlace::kUnfiled && std::find(first, last, start.cell) != last;
+  };
+  for (auto cell = first; cell != last; ++cell) {
+    const auto found = _ends.find(*cell);
+    if (found == _ends.end()) continue;
+    for (const EndEntry& entry : found->second) {
+      if (isShownAtStart(entry) || !entry.element->Box().IsIntersecting(box)) continue;
+      if (!visit(*entry.element)) return;
     }
   }
 }

@@ -45,22 +45,25 @@ class SpatialIndex {
     std::size_t position;
   };
 
-  // Where an end of a curve lies: the slot of its entry among those filed under its cell.
-  struct EndPlace {
-    static constexpr std::uint32_t kUnfiled = ~std::uint32_t{0};
-    std::uint64_t cell = 0;
-    std::uint32_t position = kUnfiled;
-  };
   struct EndEntry {
     Element* element;
     std::uint32_t side;
+  };
+  // Where an end of a curve lies: its cell, and the slot of its entry among those filed under it.
+  struct EndPlace {
+    static constexpr std::uint32_t kUnfiled = ~std::uint32_t{0};
+    std::vector<EndEntry>* entries = nullptr;
+    std::uint64_t cell = 0;
+    std::uint32_t position = kUnfiled;
   };
 
   void Insert(Element& element);
   void Erase(Element& element);
   void Refresh();
   void FileEnds(Element& curve);
-  void UnfileEnds(std::uint32_t slot);
+  // Of `owner`, which holds `slot` or held it last.
+  void UnfileEnd(EndPlace& place, const Element& owner, std::uint32_t slot);
+  void UnfileEnds(const Element& owner, std::uint32_t slot);
 
   std::map<CellSize, Grid> _grids;
   // Each element holds its slot, so that a million new ones cost no lookups.
