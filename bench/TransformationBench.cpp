@@ -145,10 +145,33 @@ void PublishEveryCopy(benchmark::State& state) {
   }
 }
 
+// Copies piled on the contour itself, all published at once: every end of every profile lies where all the copies end.
+void PublishPiledCopies(benchmark::State& state) {
+  std::ostringstream out;
+  script::Script script(out);
+  Play(state, script,
+       {"L1 = line 0 0 30 0", "L2 = line 30 0 30 20", "L3 = line 30 20 0 0", "M1 = line 50 0 70 10",
+        "M2 = line 70 10 90 0"});
+  const std::string copies = std::to_string(state.range() - 1);
+  for (auto _ : state) {
+    Prepare(state, [&] {
+      Play(state, script,
+           {"select L1 L2 L3 M1 M2", "start 2DTranslate", "set TransfoPanel/DuplicatePanel/NumDup " + copies,
+            "click 0 0", "set TransfoPanel/LengthPanel/A 0", "press TransfoPanel/OK", "move 10 0", "click 10 0",
+            "expect idle", "start 2DMultiOutputProfile", "set ZAXPanelMultiOutputProfile/SelectAllCheckBtn on"});
+    });
+    Play(state, script, {"press ZAXPanelMultiOutputProfile/OK"});
+    Prepare(state, [&] {
+      Play(state, script, {"expect outputs profile " + std::to_string(state.range() * 5), "undo", "undo"});
+    });
+  }
+}
+
 COMPARE(RotateCopies, InProportion("copies", 36));
 COMPARE(RotateCircleCopies, InProportion("copies", 36));
 COMPARE(TranslateTangentCopies, InProportion("copies", 36));
 COMPARE(PublishEveryCopy, InProportion("copies", 50));
+COMPARE(PublishPiledCopies, InProportion("copies", 50));
 // The large case makes some seventy thousand records, and loses the caches on the way.
 COMPARE(TranslateSplineCopies, (Scale{"copies", 36, 360, 20}));
 

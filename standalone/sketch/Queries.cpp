@@ -115,14 +115,13 @@ ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesThrough(ZAXMathPoint2D position) const
 }
 
 void Sketch::VisitCurvesEndingAt(ZAXMathPoint2D position, const std::function<bool(Curve&)>& visit) const {
-  // A curve that ends this near passes through the position as well, so none needs projecting.
-  for (Element* element : ElementsIn(ZAXMathBox2D{position, position}.Inflated(geometry::kResolution))) {
-    Curve* const curve = AsDrawnCurve(element);
-    if (!curve || !curve->IsShown()) continue;
+  _index.VisitCurvesEndingNear(position, [&](Element& element) {
+    Curve* const curve = AsDrawnCurve(&element);
+    if (!curve || !curve->IsShown()) return true;
     const double gap =
         std::min(Distance(curve->GetStartPosition(), position), Distance(curve->GetEndPosition(), position));
-    if (gap <= geometry::kResolution && !visit(*curve)) return;
-  }
+    return gap > geometry::kResolution || visit(*curve);
+  });
 }
 
 ZAXList<ZAXI2DCurve_var> Sketch::GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIncidence incidence) const {

@@ -118,8 +118,8 @@ class Sketch : public virtual ZAXISketch, public virtual JournalOwner {
   ZAXList<ZAXI2DCurve_var> GetCurvesAt(const ZAXI2DPoint_var& point, ZAXIncidence incidence) const override;
   // Those that are shown and pass through the position, oldest first, without the axes.
   ZAXList<ZAXI2DCurve_var> GetCurvesThrough(ZAXMathPoint2D position) const;
-  // Shows `visit` those of them that start or end there, in no order and twice if both ends are there, until it answers
-  // false: where many curves end at one place, a walk that wants one needs not see them all.
+  // Shows `visit` those of them that start or end there, each once and in no order, until it answers false: where many
+  // curves end at one place, a walk that wants one needs not see them all.
   void VisitCurvesEndingAt(ZAXMathPoint2D position, const std::function<bool(Curve&)>& visit) const;
 
   // Factory.cpp

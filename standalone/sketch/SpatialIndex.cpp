@@ -1,6 +1,9 @@
 #include "standalone/sketch/SpatialIndex.h"
 
-#include "standalone/sketch/Element.h"
+#include <algorithm>
+#include <ranges>
+
+#include "standalone/sketch/Curve.h"
 
 namespace model {
 namespace {
@@ -24,12 +27,30 @@ std::uint64_t KeyOf(std::int32_t column, std::int32_t row) {
   return std::uint64_t{static_cast<std::uint32_t>(column)} << 32 | static_cast<std::uint32_t>(row);
 }
 
+// The ends of curves are filed in cells four times the resolution wide, and looked for in those within twice the
+// resolution of a place, so that rounding loses none within it.
+constexpr double kEndCell = 4 * geometry::kResolution;
+constexpr double kEndReach = 2 * geometry::kResolution;
+
+std::int64_t EndCellOf(double coordinate) {
+  return static_cast<std::int64_t>(std::clamp(std::floor(coordinate / kEndCell), -0x1p62, 0x1p62));
+}
+
+// Cells that share a key only share a list, which each look at it sorts out.
+std::uint64_t EndKeyOf(std::int64_t column, std::int64_t row) {
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  return static_cast<std::uint64_t>(column) * kSpread + static_cast<std::uint64_t>(row);
+}
+
+bool IsFiled(ZAXMathPoint2D end) { return std::isfinite(end.x) && std::isfinite(end.y); }
+
 }  // namespace
 
 void SpatialIndex::Touch(Element& element) { _stale.Insert(element); }
 
 void SpatialIndex::Remove(Element& element) {
   _stale.Erase(element);
+  if (element._placeInIndex != Element::kNotIndexed) UnfileEnds(element, element._placeInIndex);
   Erase(element);
 }
 
@@ -51,6 +72,45 @@ void SpatialIndex::Insert(Element& element) {
   items.push_back({box, &element});
 }
 
+// An end that stays in its cell keeps its entry: a curve that changes its type or its look, as a curve does at every
+// change of a neighbour's, is filed again without a move.
+void SpatialIndex::FileEnds(Element& curve) {
+  const std::uint32_t slot = curve._placeInIndex;
+  if (_endPlaces.size() <= slot) _endPlaces.resize(_places.size());
+  const auto& shape = static_cast<const Curve&>(curve);
+  const ZAXMathPoint2D ends[] = {shape.GetStartPosition(), shape.GetEndPosition()};
+  for (std::uint32_t side = 0; side < 2; ++side) {
+    EndPlace& place = _endPlaces[slot][side];
+    const bool isFiled = IsFiled(ends[side]);
+    const std::uint64_t cell = isFiled ? EndKeyOf(EndCellOf(ends[side].x), EndCellOf(ends[side].y)) : 0;
+    if (place.position != EndPlace::kUnfiled) {
+      if (isFiled && place.cell == cell) continue;
+      UnfileEnd(place, curve, slot);
+    }
+    if (!isFiled) continue;
+    auto& entries = _ends[cell];
+    entries.push_back({&curve, side});
+    place = {&entries, cell, static_cast<std::uint32_t>(entries.size() - 1)};
+  }
+}
+
+void SpatialIndex::UnfileEnd(EndPlace& place, const Element& owner, std::uint32_t slot) {
+  auto& entries = *place.entries;
+  const EndEntry last = entries.back();
+  entries[place.position] = last;
+  _endPlaces[last.element == &owner ? slot : last.element->_placeInIndex][last.side].position = place.position;
+  entries.pop_back();
+  if (entries.empty()) _ends.erase(place.cell);
+  place = {};
+}
+
+void SpatialIndex::UnfileEnds(const Element& owner, std::uint32_t slot) {
+  if (slot >= _endPlaces.size()) return;
+  for (EndPlace& place : _endPlaces[slot]) {
+    if (place.position != EndPlace::kUnfiled) UnfileEnd(place, owner, slot);
+  }
+}
+
 void SpatialIndex::Erase(Element& element) {
   const std::uint32_t slot = element._placeInIndex;
   if (slot == Element::kNotIndexed) return;
@@ -65,12 +125,21 @@ void SpatialIndex::Erase(Element& element) {
   if (grid->second.empty()) _grids.erase(grid);
 }
 
-std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
+void SpatialIndex::Refresh() {
   for (Feature* stale : _stale.Take()) {
     Element& element = *stale->AsElement();
+    const std::uint32_t slot = element._placeInIndex;
     Erase(element);
     Insert(element);
+    if (!_filesEnds) continue;
+    // The slot that it leaves is the first to be taken again, unless it is not filed any more.
+    if (slot != Element::kNotIndexed && slot != element._placeInIndex) UnfileEnds(element, slot);
+    if (element._placeInIndex != Element::kNotIndexed && element.IsCurve()) FileEnds(element);
   }
+}
+
+std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
+  Refresh();
   std::vector<Element*> found;
   if (box.IsEmpty() || std::isnan(box.low.x + box.low.y) || std::isnan(box.high.x + box.high.y)) return found;
   const auto collect = [&](const std::vector<Item>& items) {
@@ -93,6 +162,46 @@ std::vector<Element*> SpatialIndex::Search(const ZAXMathBox2D& box) {
     }
   }
   return found;
+}
+
+void SpatialIndex::VisitCurvesEndingNear(ZAXMathPoint2D position, const std::function<bool(Element&)>& visit) {
+  Refresh();
+  if (!std::exchange(_filesEnds, true)) {
+    _endPlaces.resize(_places.size());
+    for (const auto& grid : std::views::values(_grids)) {
+      for (const auto& items : std::views::values(grid)) {
+        for (const Item& item : items) {
+          if (item.element->IsCurve()) FileEnds(*item.element);
+        }
+      }
+    }
+  }
+  if (!std::isfinite(position.x) || !std::isfinite(position.y)) return;
+  const ZAXMathBox2D box = ZAXMathBox2D::Around(position, geometry::kResolution);
+  const std::int64_t left = EndCellOf(position.x - kEndReach), right = EndCellOf(position.x + kEndReach);
+  const std::int64_t bottom = EndCellOf(position.y - kEndReach), top = EndCellOf(position.y + kEndReach);
+  std::array<std::uint64_t, 9> cells{};
+  const auto first = cells.begin();
+  auto last = first;
+  for (std::int64_t column = left; column <= right; ++column) {
+    for (std::int64_t row = bottom; row <= top; ++row) {
+      const std::uint64_t cell = EndKeyOf(column, row);
+      if (std::find(first, last, cell) == last) *last++ = cell;
+    }
+  }
+  // A curve both of whose ends are filed under these cells is shown at its start.
+  const auto isShownAtStart = [&](const EndEntry& entry) {
+    const EndPlace& start = _endPlaces[entry.element->_placeInIndex][0];
+    return entry.side == 1 && start.position != EndPlace::kUnfiled && std::find(first, last, start.cell) != last;
+  };
+  for (auto cell = first; cell != last; ++cell) {
+    const auto found = _ends.find(*cell);
+    if (found == _ends.end()) continue;
+    for (const EndEntry& entry : found->second) {
+      if (isShownAtStart(entry) || !entry.element->Box().IsIntersecting(box)) continue;
+      if (!visit(*entry.element)) return;
+    }
+  }
 }
 
 }  // namespace model
