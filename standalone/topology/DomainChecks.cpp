@@ -9,6 +9,7 @@
 #include "host/constraint/Constraint.h"
 #include "host/geometry/Relimitation.h"
 #include "host/geometry/TopologicalAnalysis.h"
+#include "host/system/PointerSet.h"
 #include "standalone/geometry/Intersection.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/topology/Orientation.h"
@@ -268,8 +269,10 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
     }
     return isUsed;
   };
+  // Each point once: most end two curves, and may be elements too.
+  PointerSet checked;
   const auto check = [&](const ZAXI2DPoint_var& point) {
-    if (!isConstrained(point)) return;
+    if (!checked.Insert(point.GetImpl()) || !isConstrained(point)) return;
     for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
       if (!IsUnmet(constraint, point)) continue;
       if (auto feature = constraint.As<ZAXISpecObject>(); found.insert(feature).second)

@@ -105,13 +105,13 @@ class Graph {
 
   // What the curve is made of is taken once, while it is at hand: a large sketch has no room in the caches for its
   // elements, and the numbering of the domains asks again.
-  void Add(const ZAXI2DCurve_var& curve, std::uint64_t age, EndPoints points) {
-    Edge edge{.curve = curve.Get(), .age = age, .points = points};
-    if (!curve->IsClosed() || points[0]) {
-      edge.vertices = {Attach(curve->GetStartPosition(), {_edges.size(), false}),
-                       Attach(curve->GetEndPosition(), {_edges.size(), true})};
+  void Add(ZAXI2DCurve_var curve, std::uint64_t age, EndPoints points) {
+    Edge edge{.curve = curve.Get(), .held = std::move(curve), .age = age, .points = points};
+    if (!edge.curve->IsClosed() || points[0]) {
+      edge.vertices = {Attach(edge.curve->GetStartPosition(), {_edges.size(), false}),
+                       Attach(edge.curve->GetEndPosition(), {_edges.size(), true})};
     }
-    _edges.push_back(edge);
+    _edges.push_back(std::move(edge));
   }
 
   bool HasBranches() const {
@@ -136,7 +136,9 @@ class Graph {
 
  private:
   struct Edge {
-    ZAXI2DCurve* curve;  // held by the analysis
+    ZAXI2DCurve* curve;
+    // Until its chain takes it over: a reference of its own would have to be counted in the curve.
+    ZAXI2DCurve_var held;
     std::uint64_t age;
     EndPoints points;
     std::optional<std::array<std::size_t, 2>> vertices;  // none on a curve without ends
@@ -217,7 +219,7 @@ class Graph {
     if (!_edges[edge].vertices) {
       _chainEdges.push_back(edge);
       _chainBegins.push_back(_chainEdges.size());
-      return {.edges = {{_edges[edge].curve}}, .closed = true};
+      return {.edges = {{std::move(_edges[edge].held)}}, .closed = true};
     }
     const Step seed{edge, false};
     const std::vector<Step> after = TakeAfter(seed);
@@ -235,7 +237,7 @@ class Graph {
     }
     chain.edges.reserve(steps.size());
     for (const Step step : steps) {
-      chain.edges.push_back({_edges[step.edge].curve, step.reversed});
+      chain.edges.push_back({std::move(_edges[step.edge].held), step.reversed});
       _chainEdges.push_back(step.edge);
     }
     _chainBegins.push_back(_chainEdges.size());
@@ -273,10 +275,10 @@ void NoteUses(const ZAXI2DCurve_var& curve, EndPoints ends, PointUses& uses) {
 }
 
 // A standard point is a domain of its own unless it ends a curve, a point of another type unless a curve uses it.
-bool IsOwnDomain(const ZAXI2DPoint_var& point, const PointUses& uses) {
-  const bool* const use = uses.Find(point.GetImpl());
+bool IsOwnDomain(const ZAXBaseUnknown* point, bool isStandard, const PointUses& uses) {
+  const bool* const use = uses.Find(point);
   const bool isUsed = use != nullptr, isAnEnd = isUsed && *use;
-  return point->GetEltType() == EltType::Standard ? !isAnEnd : !isUsed;
+  return isStandard ? !isAnEnd : !isUsed;
 }
 
 // Numbers come in rising order: each is added once.
@@ -356,8 +358,9 @@ bool ZAXSkmTopologicalAnalysis::HasDomains(const ZAXISketch_var& sketch, ZAXAnal
     if (!IsDegenerated(curve, resolution)) return true;
     NoteUses(curve, EndPointsOf(curve), uses);
   }
-  return std::ranges::any_of(elements.OfType<ZAXI2DPoint>(),
-                             [&](const ZAXI2DPoint_var& point) { return IsOwnDomain(point, uses); });
+  return std::ranges::any_of(elements.OfType<ZAXI2DPoint>(), [&](const ZAXI2DPoint_var& point) {
+    return IsOwnDomain(point.GetImpl(), point->GetEltType() == EltType::Standard, uses);
+  });
 }
 
 void ZAXSkmTopologicalAnalysis::SetResolution(double resolution) {
@@ -407,22 +410,30 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   // In one walk: a large sketch has no room in the caches for its elements.
   Graph graph(_resolution, _elements.size());
   PointUses uses;
-  ZAXList<ZAXI2DPoint_var> points;
+  struct Point {
+    ZAXI2DPoint_var point;
+    std::uint64_t age;
+    bool isStandard;
+  };
+  std::vector<Point> points;
   for (const auto& element : _elements) {
     // By class first, which the table of the object answers at once; an interface may take a search.
     ZAXI2DCurve_var curve = element.As<model::Curve>();
     if (!curve && !element.Is<model::Point>()) curve = element.As<ZAXI2DCurve>();
     if (!curve) {
-      if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
+      if (auto point = element.As<ZAXI2DPoint>()) {
+        const bool isStandard = point->GetEltType() == EltType::Standard;
+        points.push_back({std::move(point), AgeOf(element), isStandard});
+      }
       continue;
     }
     const EndPoints ends = EndPointsOf(curve);
-    if (IsDegenerated(curve, _resolution)) {
-      _degenerated.push_back(curve);
-    } else {
-      graph.Add(curve, AgeOf(element), ends);
-    }
     NoteUses(curve, ends, uses);
+    if (IsDegenerated(curve, _resolution)) {
+      _degenerated.push_back(std::move(curve));
+    } else {
+      graph.Add(std::move(curve), AgeOf(element), ends);
+    }
   }
   _branching = graph.HasBranches();
 
@@ -443,11 +454,11 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
     byAge.push_back({age, number, std::move(chain)});
   }
   const auto chains = std::ssize(byAge);
-  for (const auto& point : points) {
-    if (IsOwnDomain(point, uses)) {
-      byAge.push_back({AgeOf(point), kNoChain, ZAXSkmDomain{.point = point}});
-    } else if (point->GetEltType() == EltType::Standard) {
-      _wrongPoints.push_back(point);
+  for (auto& [point, age, isStandard] : points) {
+    if (IsOwnDomain(point.GetImpl(), isStandard, uses)) {
+      byAge.push_back({age, kNoChain, ZAXSkmDomain{.point = std::move(point)}});
+    } else if (isStandard) {
+      _wrongPoints.push_back(std::move(point));
     }
   }
   const auto lonePoints = byAge.begin() + chains;
