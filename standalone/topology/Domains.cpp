@@ -3,6 +3,7 @@
 
 #include "host/geometry/TopologicalAnalysis.h"
 #include "host/system/PointerMap.h"
+#include "host/system/WalkAhead.h"
 #include "standalone/sketch/Curve.h"
 #include "standalone/sketch/Links.h"
 #include "standalone/sketch/Outputs.h"
@@ -416,7 +417,7 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
     bool isStandard;
   };
   std::vector<Point> points;
-  for (const auto& element : _elements) {
+  ForEachAhead(_elements, [&](const ZAXI2DWFGeometry_var& element) {
     // By class first, which the table of the object answers at once; an interface may take a search.
     ZAXI2DCurve_var curve = element.As<model::Curve>();
     if (!curve && !element.Is<model::Point>()) curve = element.As<ZAXI2DCurve>();
@@ -425,7 +426,7 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
         const bool isStandard = point->GetEltType() == EltType::Standard;
         points.push_back({std::move(point), AgeOf(element), isStandard});
       }
-      continue;
+      return;
     }
     const EndPoints ends = EndPointsOf(curve);
     NoteUses(curve, ends, uses);
@@ -434,7 +435,7 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
     } else {
       graph.Add(std::move(curve), AgeOf(element), ends);
     }
-  }
+  });
   _branching = graph.HasBranches();
 
   // The chains come oldest first, as their first curves were added, and so do the points: merged, the domains are in

@@ -4,6 +4,7 @@
 #include "analysis/Findings.h"
 #include "host/settings.h"
 #include "host/sketch/Analysis.h"
+#include "host/system/WalkAhead.h"
 
 namespace analysis {
 namespace {
@@ -218,17 +219,17 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const 
     return contents.fixTogethers.empty() ? nullptr : ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element);
   };
   TypeTexts types;
-  for (const auto& element : contents.geometry) {
-    if (!listed.construction && element->GetEltType() == EltType::Construction) continue;
+  ForEachAhead(contents.geometry, [&](const ZAXI2DWFGeometry_var& element) {
+    if (!listed.construction && element->GetEltType() == EltType::Construction) return;
     add(element, types.OfGeometry(element), ZAXSkmRestrictedServices::GetName(setOf(element)));
-  }
+  });
   if (!listed.constraints) return rows;
   const auto addConstraint = [&](const ZAXBaseUnknown_var& constraint) {
     add(constraint, types.OfConstraint(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
   };
-  std::ranges::for_each(contents.constraints, addConstraint);
-  std::ranges::for_each(contents.fixTogethers, addConstraint);
-  std::ranges::for_each(contents.profileOffsets, addConstraint);
+  ForEachAhead(contents.constraints, addConstraint);
+  ForEachAhead(contents.fixTogethers, addConstraint);
+  ForEachAhead(contents.profileOffsets, addConstraint);
   return rows;
 }
 
