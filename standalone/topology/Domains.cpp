@@ -182,14 +182,14 @@ class Graph {
 
   std::size_t OriginOf(Step step) const { return (*_edges[step.edge].vertices)[step.reversed]; }
 
-  // The steps that follow, up to a free end, a branch or an edge that is taken.
-  std::vector<Step> TakeAfter(Step step) {
-    std::vector<Step> steps;
+  // The steps that follow, up to a free end, a branch or an edge that is taken, in place of those in `steps`.
+  void TakeAfter(Step step, std::vector<Step>& steps) {
+    steps.clear();
     while (true) {
       const Departures& departures = _vertices[OriginOf(step.Back())];
-      if (departures.size() != 2) return steps;
+      if (departures.size() != 2) return;
       step = departures[0] == step.Back() ? departures[1] : departures[0];
-      if (std::exchange(_edges[step.edge].taken, true)) return steps;
+      if (std::exchange(_edges[step.edge].taken, true)) return;
       steps.push_back(step);
     }
   }
@@ -223,8 +223,11 @@ class Graph {
       return {.edges = {{std::move(_edges[edge].held)}}, .closed = true};
     }
     const Step seed{edge, false};
-    const std::vector<Step> after = TakeAfter(seed);
-    std::vector<Step> steps = TakeAfter(seed.Back());
+    // Kept from chain to chain, as they are many.
+    std::vector<Step>& after = _after;
+    std::vector<Step>& steps = _steps;
+    TakeAfter(seed, after);
+    TakeAfter(seed.Back(), steps);
     std::ranges::reverse(steps);
     std::ranges::transform(steps, steps.begin(), &Step::Back);
     steps.push_back(seed);
@@ -246,6 +249,7 @@ class Graph {
   }
 
   topology::VertexGrid _grid;
+  std::vector<Step> _after, _steps;
   std::vector<Edge> _edges;
   std::vector<Departures> _vertices;                                       // the steps that leave each
   std::vector<std::shared_ptr<const ZAXList<ZAXI2DPoint_var>>> _pointsAt;  // at each, once a chain ends there
