@@ -24,6 +24,8 @@ class ZAXDlgChoice : public ZAXDlgTextControl {
   const std::vector<Row>& GetRows() const { return _rows; }
   ZAXUnicodeString GetLine(int row, int column = 0) const;
   void AddRow(Row cells);
+  // Room for so many rows in all, for a list that is about to take many.
+  void ReserveRows(std::size_t count) { _rows.reserve(count); }
   void AddLine(const ZAXUnicodeString& text) { AddRow({text}); }
   // The row after the last adds one.
   void SetLine(int row, const ZAXUnicodeString& text, int column = 0);

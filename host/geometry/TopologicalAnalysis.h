@@ -8,6 +8,7 @@
 #include "host/sketch/Operators.h"
 #include "host/sketch/Sketch.h"
 #include "host/sketch/Tolerance.h"
+#include "host/system/PointerMap.h"
 
 // A place where curves end.
 struct ZAXSkmVertex {
@@ -108,10 +109,10 @@ class ZAXSkmTopologicalAnalysis {
   ZAXList<ZAXI2DWFGeometry_var> _elements;
   double _resolution = ZAXZuvevuduZUTolerance::GetResolution();
   ZAXList<ZAXSkmDomain> _domains;
-  // The number of the one domain of an element: of each curve and lone point, and of most points at ends. A point at
-  // the ends of several chains has their list instead.
-  std::unordered_map<ZAXBaseUnknown_var, int> _domainOf;
-  std::unordered_map<ZAXBaseUnknown_var, ZAXRawCollint> _domainsOf;
+  // Of each curve and lone point, and of each point at ends, by its identity: the number of its one domain or, as -1
+  // less the place in the lists below, that of the list of its several.
+  PointerMap<int> _domainOf;
+  std::vector<ZAXRawCollint> _domainsOf;
   std::vector<ZAXRawCollint> _alone;  // the list of each number alone, at that number
   // For a point at the ends of chains, the numbers of the chains that end at each of its places: all points there
   // share them, however many chains meet.

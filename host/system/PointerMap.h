@@ -9,13 +9,20 @@
 // other, and so do their slots, which spares the caches.
 std::size_t HomeSlot(const void* object, std::size_t slots);
 
-// Nothing is taken out of it.
+// Nothing is taken out of it, and no object is null.
 template <class Value>
 class PointerMap {
  public:
   const Value* Find(const void* object) const {
     const Slot& slot = _slots[SlotOf(object)];
     return slot.key ? &slot.value : nullptr;
+  }
+  Value* Find(const void* object) { return const_cast<Value*>(std::as_const(*this).Find(object)); }
+  // The value that it holds, or a new one of its own.
+  Value& operator[](const void* object) {
+    if (Value* held = Find(object)) return *held;
+    Emplace(object, Value{});
+    return *Find(object);
   }
   // Keeps the value that it holds already, if any.
   void Emplace(const void* object, Value value) {

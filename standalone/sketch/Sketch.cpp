@@ -1,5 +1,6 @@
 #include "standalone/sketch/Sketch.h"
 
+#include "host/system/WalkAhead.h"
 #include "standalone/sketch/AxisSystem.h"
 
 namespace model {
@@ -41,7 +42,7 @@ ZAXList<ZAXISpecObject_var> Sketch::GetAllChildren() const {
 }
 
 void Sketch::ForEachChild(const std::function<void(ZAXISpecObject&)>& visit) const {
-  for (const auto& feature : AllFeatures()) visit(*feature);
+  ForEachAhead(AllFeatures(), [&](const Handle<Feature>& feature) { visit(*feature); });
 }
 
 ZAXI2DAxis_var Sketch::GetAxisSystem() const { return _axes; }

@@ -9,6 +9,8 @@
 #include "host/constraint/Constraint.h"
 #include "host/geometry/Relimitation.h"
 #include "host/geometry/TopologicalAnalysis.h"
+#include "host/system/PointerSet.h"
+#include "host/system/WalkAhead.h"
 #include "standalone/geometry/Intersection.h"
 #include "standalone/sketch/Sketch.h"
 #include "standalone/topology/Orientation.h"
@@ -69,6 +71,8 @@ class Orientations : public JournalOwner {
   }
 
   bool IsInverted(const ZAXSkmDomain& domain) const {
+    // Most sketches have none turned: that spares a look at every curve.
+    if (_reversed->empty()) return false;
     for (const ZAXSkmEdge& edge : domain.edges) {
       if (const auto noted = _reversed->find(IdOf(edge)); noted != _reversed->end())
         return noted->second.backwards != edge.reversed;
@@ -268,22 +272,24 @@ ZAXList<ZAXISpecObject_var> ZAXSkmTopologicalAnalysis::GetWrongCoincidences() co
     }
     return isUsed;
   };
+  // Each point once: most end two curves, and may be elements too.
+  PointerSet checked;
   const auto check = [&](const ZAXI2DPoint_var& point) {
-    if (!isConstrained(point)) return;
+    if (!checked.Insert(point.GetImpl()) || !isConstrained(point)) return;
     for (const auto& constraint : point->GetDependants().OfType<ZAXI2DConstraint>()) {
       if (!IsUnmet(constraint, point)) continue;
       if (auto feature = constraint.As<ZAXISpecObject>(); found.insert(feature).second)
         wrong.push_back(std::move(feature));
     }
   };
-  for (const auto& element : _elements) {
+  ForEachAhead(_elements, [&](const ZAXI2DWFGeometry_var& element) {
     if (const auto curve = element.As<model::Curve>()) {
       curve->ForEachPoint([&](model::Point& point) { check(&point); });
     } else {
       for (const auto& point : element->GetPoints()) check(point);
     }
     if (const auto point = element.As<ZAXI2DPoint>()) check(point);
-  }
+  });
   return wrong;
 }
 

@@ -2,6 +2,8 @@
 #include <bit>
 
 #include "host/geometry/TopologicalAnalysis.h"
+#include "host/system/PointerMap.h"
+#include "host/system/WalkAhead.h"
 #include "standalone/sketch/Curve.h"
 #include "standalone/sketch/Links.h"
 #include "standalone/sketch/Outputs.h"
@@ -89,6 +91,9 @@ bool IsDegenerated(const ZAXI2DCurve_var& curve, double resolution) {
   return Distance(first, middle) + Distance(middle, last) <= resolution && curve->GetLength() <= resolution;
 }
 
+// The identities of a curve's end points, either of which may be missing.
+using EndPoints = std::array<const ZAXBaseUnknown*, 2>;
+
 // Curves as the edges of a graph whose vertices are the places where they end.
 class Graph {
  public:
@@ -96,15 +101,18 @@ class Graph {
     _edges.reserve(curves);
     _grid.Reserve(curves);
     _vertices.reserve(curves);
+    _chainEdges.reserve(curves);
   }
 
-  void Add(const ZAXI2DCurve_var& curve) {
-    Edge edge{curve.Get()};
-    if (!curve->IsClosed() || curve->GetStartPoint()) {
-      edge.vertices = {Attach(curve->GetStartPosition(), {_edges.size(), false}),
-                       Attach(curve->GetEndPosition(), {_edges.size(), true})};
+  // What the curve is made of is taken once, while it is at hand: a large sketch has no room in the caches for its
+  // elements, and the numbering of the domains asks again.
+  void Add(ZAXI2DCurve_var curve, std::uint64_t age, EndPoints points) {
+    Edge edge{.curve = curve.Get(), .held = std::move(curve), .age = age, .points = points};
+    if (!edge.curve->IsClosed() || points[0]) {
+      edge.vertices = {Attach(edge.curve->GetStartPosition(), {_edges.size(), false}),
+                       Attach(edge.curve->GetEndPosition(), {_edges.size(), true})};
     }
-    _edges.push_back(edge);
+    _edges.push_back(std::move(edge));
   }
 
   bool HasBranches() const {
@@ -120,9 +128,20 @@ class Graph {
     return chains;
   }
 
+  // Of a chain that Chains gave, in the order of its edges.
+  std::span<const std::size_t> EdgesOf(std::size_t chain) const {
+    return std::span(_chainEdges).subspan(_chainBegins[chain], _chainBegins[chain + 1] - _chainBegins[chain]);
+  }
+  std::uint64_t AgeOf(std::size_t edge) const { return _edges[edge].age; }
+  const EndPoints& PointsOf(std::size_t edge) const { return _edges[edge].points; }
+
  private:
   struct Edge {
-    ZAXI2DCurve* curve;                                  // held by the analysis
+    ZAXI2DCurve* curve;
+    // Until its chain takes it over: a reference of its own would have to be counted in the curve.
+    ZAXI2DCurve_var held;
+    std::uint64_t age;
+    EndPoints points;
     std::optional<std::array<std::size_t, 2>> vertices;  // none on a curve without ends
     bool taken = false;
   };
@@ -163,14 +182,14 @@ class Graph {
 
   std::size_t OriginOf(Step step) const { return (*_edges[step.edge].vertices)[step.reversed]; }
 
-  // The steps that follow, up to a free end, a branch or an edge that is taken.
-  std::vector<Step> TakeAfter(Step step) {
-    std::vector<Step> steps;
+  // The steps that follow, up to a free end, a branch or an edge that is taken, in place of those in `steps`.
+  void TakeAfter(Step step, std::vector<Step>& steps) {
+    steps.clear();
     while (true) {
       const Departures& departures = _vertices[OriginOf(step.Back())];
-      if (departures.size() != 2) return steps;
+      if (departures.size() != 2) return;
       step = departures[0] == step.Back() ? departures[1] : departures[0];
-      if (std::exchange(_edges[step.edge].taken, true)) return steps;
+      if (std::exchange(_edges[step.edge].taken, true)) return;
       steps.push_back(step);
     }
   }
@@ -198,10 +217,17 @@ class Graph {
 
   ZAXSkmDomain ChainThrough(std::size_t edge) {
     _edges[edge].taken = true;
-    if (!_edges[edge].vertices) return {.edges = {{_edges[edge].curve}}, .closed = true};
+    if (!_edges[edge].vertices) {
+      _chainEdges.push_back(edge);
+      _chainBegins.push_back(_chainEdges.size());
+      return {.edges = {{std::move(_edges[edge].held)}}, .closed = true};
+    }
     const Step seed{edge, false};
-    const std::vector<Step> after = TakeAfter(seed);
-    std::vector<Step> steps = TakeAfter(seed.Back());
+    // Kept from chain to chain, as they are many.
+    std::vector<Step>& after = _after;
+    std::vector<Step>& steps = _steps;
+    TakeAfter(seed, after);
+    TakeAfter(seed.Back(), steps);
     std::ranges::reverse(steps);
     std::ranges::transform(steps, steps.begin(), &Step::Back);
     steps.push_back(seed);
@@ -214,26 +240,37 @@ class Graph {
       chain.ends = {VertexAtOrigin(steps.front()), VertexAtOrigin(steps.back().Back())};
     }
     chain.edges.reserve(steps.size());
-    for (const Step step : steps) chain.edges.push_back({_edges[step.edge].curve, step.reversed});
+    for (const Step step : steps) {
+      chain.edges.push_back({std::move(_edges[step.edge].held), step.reversed});
+      _chainEdges.push_back(step.edge);
+    }
+    _chainBegins.push_back(_chainEdges.size());
     return chain;
   }
 
   topology::VertexGrid _grid;
+  std::vector<Step> _after, _steps;
   std::vector<Edge> _edges;
   std::vector<Departures> _vertices;                                       // the steps that leave each
   std::vector<std::shared_ptr<const ZAXList<ZAXI2DPoint_var>>> _pointsAt;  // at each, once a chain ends there
+  std::vector<std::size_t> _chainEdges;                                    // the edges of each chain in turn
+  std::vector<std::size_t> _chainBegins{0};  // where those of each chain begin, and where the last's end
 };
 
 // The points that curves use, and whether as an end. The elements hold them.
-using PointUses = std::unordered_map<const ZAXBaseUnknown*, bool>;
+using PointUses = PointerMap<bool>;
 
-void NoteUses(const ZAXI2DCurve_var& curve, PointUses& uses) {
-  const ZAXBaseUnknown* const start = curve->GetStartPoint().GetImpl();
-  const ZAXBaseUnknown* const end = curve->GetEndPoint().GetImpl();
-  uses[start] = true;
-  uses[end] = true;
+EndPoints EndPointsOf(const ZAXI2DCurve_var& curve) {
+  return {curve->GetStartPoint().GetImpl(), curve->GetEndPoint().GetImpl()};
+}
+
+void NoteUses(const ZAXI2DCurve_var& curve, EndPoints ends, PointUses& uses) {
+  const auto [start, end] = ends;
+  for (const ZAXBaseUnknown* point : ends) {
+    if (point) uses[point] = true;
+  }
   const auto note = [&](const ZAXBaseUnknown* point) {
-    if (point != start && point != end) uses.try_emplace(point, false);
+    if (point && point != start && point != end) uses.Emplace(point, false);
   };
   if (const auto own = curve.As<model::Curve>()) {
     own->ForEachPoint([&](model::Point& point) { note(point.GetImpl()); });
@@ -243,10 +280,10 @@ void NoteUses(const ZAXI2DCurve_var& curve, PointUses& uses) {
 }
 
 // A standard point is a domain of its own unless it ends a curve, a point of another type unless a curve uses it.
-bool IsOwnDomain(const ZAXI2DPoint_var& point, const PointUses& uses) {
-  const auto use = uses.find(point.GetImpl());
-  const bool isUsed = use != uses.end(), isAnEnd = isUsed && use->second;
-  return point->GetEltType() == EltType::Standard ? !isAnEnd : !isUsed;
+bool IsOwnDomain(const ZAXBaseUnknown* point, bool isStandard, const PointUses& uses) {
+  const bool* const use = uses.Find(point);
+  const bool isUsed = use != nullptr, isAnEnd = isUsed && *use;
+  return isStandard ? !isAnEnd : !isUsed;
 }
 
 // Numbers come in rising order: each is added once.
@@ -324,10 +361,11 @@ bool ZAXSkmTopologicalAnalysis::HasDomains(const ZAXISketch_var& sketch, ZAXAnal
   PointUses uses;
   for (const auto& curve : elements.OfType<ZAXI2DCurve>()) {
     if (!IsDegenerated(curve, resolution)) return true;
-    NoteUses(curve, uses);
+    NoteUses(curve, EndPointsOf(curve), uses);
   }
-  return std::ranges::any_of(elements.OfType<ZAXI2DPoint>(),
-                             [&](const ZAXI2DPoint_var& point) { return IsOwnDomain(point, uses); });
+  return std::ranges::any_of(elements.OfType<ZAXI2DPoint>(), [&](const ZAXI2DPoint_var& point) {
+    return IsOwnDomain(point.GetImpl(), point->GetEltType() == EltType::Standard, uses);
+  });
 }
 
 void ZAXSkmTopologicalAnalysis::SetResolution(double resolution) {
@@ -358,10 +396,8 @@ ZAXRawCollint ZAXSkmTopologicalAnalysis::GetDomains(const ZAXBaseUnknown_var& el
 void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element,
                                                std::vector<const ZAXRawCollint*>& lists) const {
   lists.clear();
-  if (const auto one = _domainOf.find(element); one != _domainOf.end()) {
-    lists.push_back(&_alone[one->second]);
-  } else if (const auto found = _domainsOf.find(element); found != _domainsOf.end()) {
-    lists.push_back(&found->second);
+  if (const int* const held = _domainOf.Find(element.GetImpl())) {
+    lists.push_back(*held > 0 ? &_alone[*held] : &_domainsOf[-*held - 1]);
   }
   if (const auto ending = _endingAt.find(element); ending != _endingAt.end()) {
     for (const auto& chains : ending->second) lists.push_back(chains.get());
@@ -371,7 +407,7 @@ void ZAXSkmTopologicalAnalysis::GetDomainLists(const ZAXBaseUnknown_var& element
 void ZAXSkmTopologicalAnalysis::Analyse() {
   _degenerated.clear();
   _wrongPoints.clear();
-  _domainOf.clear();
+  _domainOf = {};
   _domainsOf.clear();
   _alone.clear();
   _endingAt.clear();
@@ -379,69 +415,87 @@ void ZAXSkmTopologicalAnalysis::Analyse() {
   // In one walk: a large sketch has no room in the caches for its elements.
   Graph graph(_resolution, _elements.size());
   PointUses uses;
-  uses.reserve(_elements.size());
-  ZAXList<ZAXI2DPoint_var> points;
-  for (const auto& element : _elements) {
+  struct Point {
+    ZAXI2DPoint_var point;
+    std::uint64_t age;
+    bool isStandard;
+  };
+  std::vector<Point> points;
+  ForEachAhead(_elements, [&](const ZAXI2DWFGeometry_var& element) {
     // By class first, which the table of the object answers at once; an interface may take a search.
     ZAXI2DCurve_var curve = element.As<model::Curve>();
     if (!curve && !element.Is<model::Point>()) curve = element.As<ZAXI2DCurve>();
     if (!curve) {
-      if (auto point = element.As<ZAXI2DPoint>()) points.push_back(std::move(point));
-      continue;
+      if (auto point = element.As<ZAXI2DPoint>()) {
+        const bool isStandard = point->GetEltType() == EltType::Standard;
+        points.push_back({std::move(point), AgeOf(element), isStandard});
+      }
+      return;
     }
+    const EndPoints ends = EndPointsOf(curve);
+    NoteUses(curve, ends, uses);
     if (IsDegenerated(curve, _resolution)) {
-      _degenerated.push_back(curve);
+      _degenerated.push_back(std::move(curve));
     } else {
-      graph.Add(curve);
+      graph.Add(std::move(curve), AgeOf(element), ends);
     }
-    NoteUses(curve, uses);
-  }
+  });
   _branching = graph.HasBranches();
 
   // The chains come oldest first, as their first curves were added, and so do the points: merged, the domains are in
   // the order of their oldest elements.
-  std::vector<std::pair<std::uint64_t, ZAXSkmDomain>> byAge;
+  struct Aged {
+    std::uint64_t age;
+    std::size_t chain;  // as the graph numbers them; none for a point
+    ZAXSkmDomain domain;
+  };
+  constexpr auto kNoChain = std::numeric_limits<std::size_t>::max();
+  std::vector<Aged> byAge;
   for (ZAXSkmDomain& chain : graph.Chains()) {
+    const std::size_t number = byAge.size();
+    const auto edges = graph.EdgesOf(number);
     const std::uint64_t age =
-        std::ranges::min(chain.edges | std::views::transform([](const ZAXSkmEdge& edge) { return AgeOf(edge.curve); }));
-    byAge.emplace_back(age, std::move(chain));
+        std::ranges::min(edges | std::views::transform([&](std::size_t edge) { return graph.AgeOf(edge); }));
+    byAge.push_back({age, number, std::move(chain)});
   }
   const auto chains = std::ssize(byAge);
-  for (const auto& point : points) {
-    if (IsOwnDomain(point, uses)) {
-      byAge.emplace_back(AgeOf(point), ZAXSkmDomain{.point = point});
-    } else if (point->GetEltType() == EltType::Standard) {
-      _wrongPoints.push_back(point);
+  for (auto& [point, age, isStandard] : points) {
+    if (IsOwnDomain(point.GetImpl(), isStandard, uses)) {
+      byAge.push_back({age, kNoChain, ZAXSkmDomain{.point = std::move(point)}});
+    } else if (isStandard) {
+      _wrongPoints.push_back(std::move(point));
     }
   }
-  const auto age = [](const auto& entry) { return entry.first; };
   const auto lonePoints = byAge.begin() + chains;
-  if (!std::ranges::is_sorted(byAge.begin(), lonePoints, {}, age))
-    std::ranges::sort(byAge.begin(), lonePoints, {}, age);
-  std::ranges::inplace_merge(byAge, lonePoints, {}, age);
+  if (!std::ranges::is_sorted(byAge.begin(), lonePoints, {}, &Aged::age))
+    std::ranges::sort(byAge.begin(), lonePoints, {}, &Aged::age);
+  std::ranges::inplace_merge(byAge, lonePoints, {}, &Aged::age);
 
   _domains.clear();
   _domains.reserve(byAge.size());
   _alone.reserve(byAge.size() + 1);
   _alone.emplace_back();
-  _domainOf.reserve(2 * _elements.size());
   // Numbers come in rising order, so each is added once.
-  const auto note = [&](const ZAXBaseUnknown_var& element, int number) {
-    if (const auto many = _domainsOf.find(element); many != _domainsOf.end()) return AddNumber(many->second, number);
-    const auto [one, isNew] = _domainOf.try_emplace(element, number);
-    if (isNew || one->second == number) return;
-    _domainsOf.emplace(element, ZAXRawCollint{one->second, number});
-    _domainOf.erase(one);
+  const auto note = [&](const ZAXBaseUnknown* element, int number) {
+    int& held = _domainOf[element];
+    if (held == 0 || held == number) {
+      held = number;
+    } else if (held > 0) {
+      _domainsOf.push_back({held, number});
+      held = -static_cast<int>(_domainsOf.size());
+    } else {
+      AddNumber(_domainsOf[-held - 1], number);
+    }
   };
   std::unordered_map<const ZAXList<ZAXI2DPoint_var>*, std::shared_ptr<ZAXRawCollint>> endingAt;
-  for (ZAXSkmDomain& domain : std::views::values(byAge)) {
+  for (auto& [age, chain, domain] : byAge) {
     const int number = _domains.Size() + 1;
     _alone.push_back({number});
-    if (!domain.HasCurves()) note(domain.point, number);
-    for (const ZAXSkmEdge& edge : domain.edges) note(edge.curve, number);
+    if (!domain.HasCurves()) note(domain.point.GetImpl(), number);
+    for (const ZAXSkmEdge& edge : domain.edges) note(edge.curve.GetImpl(), number);
     // A point touches the chains of its curves, and those that end where it is.
-    for (const ZAXSkmEdge& edge : domain.edges) {
-      for (const auto& point : {edge.curve->GetStartPoint(), edge.curve->GetEndPoint()}) {
+    for (const std::size_t edge : chain == kNoChain ? std::span<const std::size_t>{} : graph.EdgesOf(chain)) {
+      for (const ZAXBaseUnknown* point : graph.PointsOf(edge)) {
         if (point) note(point, number);
       }
     }

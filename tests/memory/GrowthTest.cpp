@@ -12,7 +12,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-// The sanitizer has an allocator of its own, of which the C library knows nothing.
+// The sanitizer has an allocator of its own, of which the C library knows nothing. The C library counts the blocks in
+// its cache of each thread as in use, and the tests run without that cache (see CMakeLists.txt).
 std::ptrdiff_t BytesInUse() {
 #ifdef __SANITIZE_ADDRESS__
   return __sanitizer_get_current_allocated_bytes();

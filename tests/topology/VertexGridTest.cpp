@@ -27,4 +27,13 @@ TEST(VertexGrid, FindsEachPlaceFromWithinItsResolution) {
   EXPECT_EQ(grid.Size(), between + 1);
 }
 
+// Places of one cell that are farther apart than the resolution may both lie within it of a position between them.
+TEST(VertexGrid, GivesTheNewerOfTwoPlacesWithinTheResolution) {
+  topology::VertexGrid grid(kResolution);
+  ASSERT_EQ(grid.PlaceOf({0.1 * kResolution, 0}), 0u);
+  ASSERT_EQ(grid.PlaceOf({1.7 * kResolution, 0}), 1u);
+  EXPECT_EQ(grid.PlaceOf({0.9 * kResolution, 0}), 1u);
+  EXPECT_EQ(grid.Size(), 2u);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "analysis/Findings.h"
 #include "host/settings.h"
 #include "host/sketch/Analysis.h"
+#include "host/system/WalkAhead.h"
 
 namespace analysis {
 namespace {
@@ -213,19 +214,22 @@ std::vector<DiagnosisRow> FindDiagnosisRows(const ZAXISketch_var& sketch, const 
     if (ZAXSkuFLAGS::QOV_SKETCHANALYSIS_SCALECHECK) cells.push_back(DescribeScale(checker, element));
     rows.push_back({std::move(cells), element});
   };
+  // Only a sketch with sets has elements in one, and most have none: each would cost a walk over its users.
+  const auto setOf = [&](const ZAXI2DWFGeometry_var& element) {
+    return contents.fixTogethers.empty() ? nullptr : ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element);
+  };
   TypeTexts types;
-  for (const auto& element : contents.geometry) {
-    if (!listed.construction && element->GetEltType() == EltType::Construction) continue;
-    add(element, types.OfGeometry(element),
-        ZAXSkmRestrictedServices::GetName(ZAXSkmRestrictedServices::GetFixTogetherFromGeom(element)));
-  }
+  ForEachAhead(contents.geometry, [&](const ZAXI2DWFGeometry_var& element) {
+    if (!listed.construction && element->GetEltType() == EltType::Construction) return;
+    add(element, types.OfGeometry(element), ZAXSkmRestrictedServices::GetName(setOf(element)));
+  });
   if (!listed.constraints) return rows;
   const auto addConstraint = [&](const ZAXBaseUnknown_var& constraint) {
     add(constraint, types.OfConstraint(constraint), DescribeFixTogether(constraint.As<ZAXI2DFixTogether>()));
   };
-  std::ranges::for_each(contents.constraints, addConstraint);
-  std::ranges::for_each(contents.fixTogethers, addConstraint);
-  std::ranges::for_each(contents.profileOffsets, addConstraint);
+  ForEachAhead(contents.constraints, addConstraint);
+  ForEachAhead(contents.fixTogethers, addConstraint);
+  ForEachAhead(contents.profileOffsets, addConstraint);
   return rows;
 }
 

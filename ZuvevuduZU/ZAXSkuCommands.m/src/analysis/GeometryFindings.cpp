@@ -37,15 +37,15 @@ GeometryRow DescribeDomain(const ZAXSkmTopologicalAnalysis& topology, int number
                   .domain = number,
                   .freeEnds = FreeEndsOf(domain),
                   .orientation = topology.GetDomainOrientationInfo(number)};
-  const auto elements = domain.GetGeometry();
   const ZAXString state = domain.closed ? "StrClosed" : "StrOpened";
-  if (elements.size() > 1) {
-    auto detail = Counted(elements.Size(), "StrCurves") + DescribeCrossing(topology, number);
+  if (domain.edges.size() > 1) {
+    auto detail = Counted(static_cast<int>(domain.edges.size()), "StrCurves") + DescribeCrossing(topology, number);
     if (row.freeEnds) detail += DescribeGap(*row.freeEnds);
     row.cells = {Text("StrProfile"), Text(state), detail};
     return row;
   }
-  const auto& element = elements.front();
+  const ZAXI2DWFGeometry_var element =
+      domain.HasCurves() ? ZAXI2DWFGeometry_var(domain.edges.front().curve) : ZAXI2DWFGeometry_var(domain.point);
   const bool isIsolated = !domain.HasCurves() || element.Is<ZAXI2DLine>();
   const bool isStandardPoint = !domain.HasCurves() && element->GetEltType() != EltType::Construction;
   row.cells = {GetElementLabel(element), Text(isIsolated ? "StrIsolated" : state),

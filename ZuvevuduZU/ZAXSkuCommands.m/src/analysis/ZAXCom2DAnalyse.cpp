@@ -11,6 +11,7 @@ constexpr char kConstraintDisplaySetting[] = "CstVisu";
 // The list takes the texts over; the rows keep what they stand for.
 void FillList(ZAXDlgMultiList& list, auto& rows) {
   list.ClearLine();
+  list.ReserveRows(rows.size());
   for (auto& row : rows) list.AddRow(std::move(row.cells));
 }
 
