@@ -483,7 +483,10 @@ Outcome Solve(System& system, const Deadline& isPast, const Likely* likely, cons
   }
   if (isPreferredSolved) return adopt(preferred);
 
-  if (auto stiff = Follow(Stiffened(system), Reversal::Forbidden)) {
+  // Without spans the stiffened system is the system itself, and turning nothing round, its descent would take the
+  // preferred one's path again to the same end.
+  const bool isStiffenedAnew = !system.spans.empty() || system.preferences.empty();
+  if (auto stiff = isStiffenedAnew ? Follow(Stiffened(system), Reversal::Forbidden) : std::nullopt) {
     system.numbers = *std::move(stiff);
     return {true};
   }

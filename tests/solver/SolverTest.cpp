@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <numeric>
 
 #include <Eigen/Dense>
@@ -641,4 +642,29 @@ TEST(Solve, WeighsAVariableKeptAgainAndAgainAsOftenAsItIsKept) {
   EXPECT_EQ(system.preferences.size(), 3u);
   EXPECT_TRUE(Solve(system).solved);
   EXPECT_NEAR(system.numbers[x], (3 * 0 + 2 + 4) / 5.0, 1e-6);
+}
+
+// Without spans, the stiffened system is the system itself: once its preferences have been followed to a failure, the
+// solve does not follow them down the same path again. Each place is evaluated once to try a step there and once to
+// linearize at it, and the start once more to know what the solve is asked for.
+TEST(Solve, FollowsThePreferencesOfAFailingSystemWithoutSpansOnlyOnce) {
+  System system;
+  const auto points = AddStrip(system, 3);
+  system.equations[1].target = 25;
+  system.Keep(points.back().x);
+  ASSERT_TRUE(system.spans.empty());
+  std::map<double, int> evaluations;  // of the preference, at each place
+  Measure& kept = system.preferences.front().measure;
+  kept = [&evaluations, measure = kept](const Values& v) {
+    const Real x = measure(v);
+    ++evaluations[x.value];
+    return x;
+  };
+  const double start = system.Evaluate(kept);
+  evaluations.clear();
+
+  ASSERT_FALSE(Solve(system).solved);
+  ASSERT_GT(evaluations.size(), 2u);
+  EXPECT_EQ(evaluations[start], 2);
+  for (const auto& [place, count] : evaluations) EXPECT_LE(count, 2) << place;
 }
