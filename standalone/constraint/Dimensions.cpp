@@ -220,11 +220,14 @@ void ImposeDimension(Translation& translation, const Definition& definition, dou
   if (system.IsSourceViolated()) KeepAround(translation, definition);
 }
 
+// The geometry as it stands: the sides that a distance to a circle was last solved on are what it is held to, but a
+// circle moved at once, and not solved for yet, is measured where it is.
 double Measure(const Definition& definition) {
   Translation translation;
-  Definition unswapped = definition;
-  unswapped.swap = false;
-  const double value = translation.system.Evaluate(MeasureOf(translation, unswapped));
+  Definition asItStands = definition;
+  asItStands.swap = false;
+  asItStands.radiiSide = asItStands.roundSide = asItStands.gapSide = 0;
+  const double value = translation.system.Evaluate(MeasureOf(translation, asItStands));
   return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
 }
 
