@@ -1,5 +1,6 @@
 // What dimensions measure. Each measure is signed so that it is positive on the side where the geometry is to be.
 #include "standalone/constraint/Equations.h"
+#include "standalone/sketch/Analytic.h"
 
 namespace constraint {
 namespace {
@@ -231,20 +232,29 @@ double Measure(const Definition& definition) {
   return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
 }
 
+// The centre and the radius of a point or a circle, as the model holds them once solved; a distance reads them after
+// every solve of its elements, so a translation of its own would cost more than the rest of it.
+std::pair<ZAXMathPoint2D, double> RoundOf(const Geometry& element) {
+  if (KindOf(element) == Kind::Point) return {static_cast<const model::Point&>(*element).GetPosition(), 0};
+  const model::Numbers numbers = static_cast<const model::AnalyticCurve&>(*element).GetNumbers();
+  return {numbers.origin, numbers.major};
+}
+
 CircleSides CircleSidesOf(const Definition& definition) {
   if (!IsToCircle(definition)) return {};
-  Translation translation;
-  const Body* a = &translation.BodyOf(definition.elements[0]);
-  const Body* b = &translation.BodyOf(definition.elements[1]);
-  if (b->kind < a->kind) std::swap(a, b);
-  const solver::System& system = translation.system;
-  const std::int8_t outward = SideOf(system, RadiiOf(*a, *b)) < 0 ? -1 : 1;
-  const double apart = system.Evaluate(DistanceBetween(a->AsPoint(), b->AsPoint()));
-  const bool isRound = apart <= std::max(system.Evaluate(RadiusOf(*a)), system.Evaluate(RadiusOf(*b)));
+  // As the measure takes them: a point first, the circle second.
+  auto [a, b] = std::pair{RoundOf(definition.elements[0]), RoundOf(definition.elements[1])};
+  if (KindOf(definition.elements[1]) == Kind::Point) std::swap(a, b);
+  const auto [first, firstRadius] = a;
+  const auto [second, secondRadius] = b;
+  const std::int8_t outward = firstRadius - secondRadius < 0 ? -1 : 1;
+  const double apart = Distance(first, second);
+  const bool isRound = apart <= std::max(firstRadius, secondRadius);
   // Concentric, the one is clear inside the other.
-  const auto gap = CircleGap(system, *a, *b, outward, 0);
-  return {outward, static_cast<std::int8_t>(isRound ? 1 : -1),
-          static_cast<std::int8_t>(gap && system.Evaluate(*gap) < 0 ? -1 : 1)};
+  const double gap = apart < geometry::kTouch ? 1
+                     : isRound                ? (firstRadius - secondRadius) * outward - apart
+                                              : apart - firstRadius - secondRadius;
+  return {outward, static_cast<std::int8_t>(isRound ? 1 : -1), static_cast<std::int8_t>(gap < 0 ? -1 : 1)};
 }
 
 int TurnOf(const Definition& angle) {
