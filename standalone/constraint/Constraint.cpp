@@ -99,7 +99,12 @@ void Constraint::OnSolved() {
   if (_type == Cst::Angle) placement.solvedAngle = GetValue();
   if (_type == Cst::Distance) {
     const Definition definition = Define();
-    if (Suits(_type, definition.elements)) std::tie(placement.radiiSide, placement.gapSide) = CircleSidesOf(definition);
+    if (Suits(_type, definition.elements)) {
+      const CircleSides sides = CircleSidesOf(definition);
+      placement.radiiSide = sides.radii;
+      placement.roundSide = sides.round;
+      placement.gapSide = sides.gap;
+    }
   }
   Assign(_placement, placement);
 }

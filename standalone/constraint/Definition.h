@@ -27,9 +27,11 @@ struct Placement {
   std::int8_t turn = 1;
   double solvedAngle = 0;
   // What a distance between two circles, or a point and a circle, last had: the sign of the first radius less the
-  // second, and whether the gap was clear, 1, or overlapping, -1; 0 before the first solve. No transformation changes
-  // them, but a circle that jumps may briefly cross the other.
+  // second, whether it was measured from the inner one outwards, 1, or across the gap between them, -1, and whether
+  // that gap was clear, 1, or overlapping, -1; 0 before the first solve. No transformation changes them, but a circle
+  // that jumps may briefly cross the other, or land beside it.
   std::int8_t radiiSide = 0;
+  std::int8_t roundSide = 0;
   std::int8_t gapSide = 0;
 };
 

@@ -1,5 +1,6 @@
 // What dimensions measure. Each measure is signed so that it is positive on the side where the geometry is to be.
 #include "standalone/constraint/Equations.h"
+#include "standalone/sketch/Analytic.h"
 
 namespace constraint {
 namespace {
@@ -25,40 +26,36 @@ solver::Measure RadiiOf(const Body& a, const Body& b) {
 }
 
 // From a point or a circle to a circle, before its side is taken: across the gap when they are apart, else from the
-// inner one outwards, `outward` telling the sign of the radii where the first is outside. None when they are
-// concentric.
-std::optional<solver::Measure> CircleGap(const solver::System& system, const Body& a, const Body& b, double outward) {
+// inner one outwards, `outward` telling the sign of the radii where the first is outside; `round`, where it is not 0,
+// tells which of the two as Placement::roundSide does. None when they are concentric.
+std::optional<solver::Measure> CircleGap(const solver::System& system, const Body& a, const Body& b, double outward,
+                                         int round) {
   const solver::Measure first = RadiusOf(a), second = RadiusOf(b), centers = DistanceBetween(a.AsPoint(), b.AsPoint());
   const double apart = system.Evaluate(centers);
   if (apart < geometry::kTouch) return std::nullopt;
-  if (apart > std::max(system.Evaluate(first), system.Evaluate(second))) {
-    return [=](const Values& v) { return centers(v) - first(v) - second(v); };
-  }
+  const bool isRound = round != 0 ? round > 0 : apart <= std::max(system.Evaluate(first), system.Evaluate(second));
+  if (!isRound) return [=](const Values& v) { return centers(v) - first(v) - second(v); };
   return [=, radii = RadiiOf(a, b)](const Values& v) { return radii(v) * outward - centers(v); };
 }
 
-// Which circle is inside, and on which side of the gap they are, is as the geometry was last solved, where that is
-// known: a circle that a link or an edit moves at once does not pass through the other, though it may end up across it
-// until the solve.
+// Which circle is inside, how the gap is measured and on which side of it they are, is as the geometry was last
+// solved, where that is known: a circle that a link or an edit moves at once does not pass through the other, though
+// it may end up across it, or beside it, until the solve.
 solver::Measure GapToCircle(const solver::System& system, const Body& a, const Body& b, const Definition& definition) {
   const solver::Measure radii = RadiiOf(a, b);
   const double swap = definition.swap ? -1 : 1;
   const double outward = definition.radiiSide != 0 ? definition.radiiSide : SideOf(system, radii);
-  const auto gap = CircleGap(system, a, b, outward);
+  const auto gap = CircleGap(system, a, b, outward, definition.roundSide);
   if (!gap) return [=](const Values& v) { return radii(v) * (outward * swap); };
   const double side = definition.gapSide != 0 ? definition.gapSide : SideOf(system, *gap);
   return [=, gap = *gap](const Values& v) { return gap(v) * (side * swap); };
 }
 
-// The two bodies of a distance between a point or a circle and a circle, the circle second; none for other distances.
-std::optional<std::pair<const Body*, const Body*>> CircleGapBodies(Translation& translation,
-                                                                   const Definition& definition) {
-  if (definition.type != Cst::Distance || definition.elements.size() != 2) return std::nullopt;
-  const Body* a = &translation.BodyOf(definition.elements[0]);
-  const Body* b = &translation.BodyOf(definition.elements[1]);
-  if (b->kind < a->kind) std::swap(a, b);
-  if (b->kind <= Kind::Line || a->kind == Kind::Line) return std::nullopt;
-  return std::pair{a, b};
+// Whether a distance is between a point or a circle and a circle.
+bool IsToCircle(const Definition& definition) {
+  if (definition.type != Cst::Distance || definition.elements.size() != 2) return false;
+  const auto [simpler, other] = std::minmax({KindOf(definition.elements[0]), KindOf(definition.elements[1])});
+  return other == Kind::Circle && simpler != Kind::Line;
 }
 
 solver::Measure GapToLine(Translation& translation, const Body& other, const solver::Line& line, bool swap) {
@@ -224,23 +221,40 @@ void ImposeDimension(Translation& translation, const Definition& definition, dou
   if (system.IsSourceViolated()) KeepAround(translation, definition);
 }
 
+// The geometry as it stands: the sides that a distance to a circle was last solved on are what it is held to, but a
+// circle moved at once, and not solved for yet, is measured where it is.
 double Measure(const Definition& definition) {
   Translation translation;
-  Definition unswapped = definition;
-  unswapped.swap = false;
-  const double value = translation.system.Evaluate(MeasureOf(translation, unswapped));
+  Definition asItStands = definition;
+  asItStands.swap = false;
+  asItStands.radiiSide = asItStands.roundSide = asItStands.gapSide = 0;
+  const double value = translation.system.Evaluate(MeasureOf(translation, asItStands));
   return definition.type == Cst::Angle ? std::max(NormalizeAngle(value, -kSameAngle), 0.0) : value;
 }
 
-std::pair<std::int8_t, std::int8_t> CircleSidesOf(const Definition& definition) {
-  Translation translation;
-  const auto bodies = CircleGapBodies(translation, definition);
-  if (!bodies) return {0, 0};
-  const solver::System& system = translation.system;
-  const std::int8_t outward = SideOf(system, RadiiOf(*bodies->first, *bodies->second)) < 0 ? -1 : 1;
+// The centre and the radius of a point or a circle, as the model holds them once solved; a distance reads them after
+// every solve of its elements, so a translation of its own would cost more than the rest of it.
+std::pair<ZAXMathPoint2D, double> RoundOf(const Geometry& element) {
+  if (KindOf(element) == Kind::Point) return {static_cast<const model::Point&>(*element).GetPosition(), 0};
+  const model::Numbers numbers = static_cast<const model::AnalyticCurve&>(*element).GetNumbers();
+  return {numbers.origin, numbers.major};
+}
+
+CircleSides CircleSidesOf(const Definition& definition) {
+  if (!IsToCircle(definition)) return {};
+  // As the measure takes them: a point first, the circle second.
+  auto [a, b] = std::pair{RoundOf(definition.elements[0]), RoundOf(definition.elements[1])};
+  if (KindOf(definition.elements[1]) == Kind::Point) std::swap(a, b);
+  const auto [first, firstRadius] = a;
+  const auto [second, secondRadius] = b;
+  const std::int8_t outward = firstRadius - secondRadius < 0 ? -1 : 1;
+  const double apart = Distance(first, second);
+  const bool isRound = apart <= std::max(firstRadius, secondRadius);
   // Concentric, the one is clear inside the other.
-  const auto gap = CircleGap(system, *bodies->first, *bodies->second, outward);
-  return {outward, gap && system.Evaluate(*gap) < 0 ? -1 : 1};
+  const double gap = apart < geometry::kTouch ? 1
+                     : isRound                ? (firstRadius - secondRadius) * outward - apart
+                                              : apart - firstRadius - secondRadius;
+  return {outward, static_cast<std::int8_t>(isRound ? 1 : -1), static_cast<std::int8_t>(gap < 0 ? -1 : 1)};
 }
 
 int TurnOf(const Definition& angle) {

@@ -11,9 +11,14 @@ void Impose(Translation& translation, const Definition& definition, double value
 double Measure(const Definition& definition);
 // The sense in which an angle must turn to measure at most a half turn.
 int TurnOf(const Definition& angle);
-// The sides of a distance from a point or a circle to a circle as the geometry stands, as Placement::radiiSide and
-// Placement::gapSide tell them; 0 for other distances.
-std::pair<std::int8_t, std::int8_t> CircleSidesOf(const Definition& definition);
+// The sides of a distance from a point or a circle to a circle as the geometry stands, as Placement::radiiSide,
+// Placement::roundSide and Placement::gapSide tell them; 0 for other distances.
+struct CircleSides {
+  std::int8_t radii = 0;
+  std::int8_t round = 0;
+  std::int8_t gap = 0;
+};
+CircleSides CircleSidesOf(const Definition& definition);
 
 void ImposeRigidity(Translation& translation, const std::vector<Geometry>& members);
 // Keeps a line or a circle at a distance from another; `joints` are pairs of ends, base first, that must face each

@@ -323,6 +323,35 @@ TEST_F(Solving, SwapsSides) {
   }
 }
 
+// A driven distance to a circle measures the geometry as the solve leaves it, whichever side the geometry was on
+// before: a point moved into the circle, a circle moved across another or out of it.
+TEST_F(Solving, MeasuresADrivenDistanceToACircleOnTheSideItIsNow) {
+  struct Case {
+    std::string suffix;
+    const char* scene;  // each round a fixed circle of radius 10 of its own
+    ZAXMathVector2D by;
+    double measured;
+  };
+  const Case cases[] = {{"1", "C1 = circle 0 0 10\n P1 = point 15 0", {-11, 0}, 6},
+                        {"2", "C2 = circle 0 50 10\n P2 = circle 20 50 5", {-8, 0}, 3},
+                        {"3", "C3 = circle 0 100 10\n P3 = circle 5 100 3", {10, 0}, 2}};
+  for (const auto& [suffix, scene, by, measured] : cases) {
+    SCOPED_TRACE(scene);
+    const std::string moved = "P" + suffix, dimension = "D" + suffix;
+    Play(scene + ("\n constrain fix C" + suffix) + "\n " + dimension + " = constrain distance " + moved + " C" +
+         suffix);
+    Constraint(dimension)->SetMode(ZAXCstMode::Measured);
+    // At once, as a link's update moves its results; the move solves.
+    if (const auto point = Find<ZAXI2DPoint>(moved)) {
+      ASSERT_TRUE(point->SetPosition(point->GetPosition() + by));
+    } else {
+      ASSERT_TRUE(Find<ZAXI2DCircle>(moved)->SetCircleData(Center(moved) + by, Radius(moved)));
+    }
+    EXPECT_NEAR(Find<ZAXIDimCst>(dimension)->GetParameter()->GetStoredValue(), measured, 1e-9);
+    EXPECT_NEAR(Constraint(dimension)->GetValue(), measured, 1e-9);
+  }
+}
+
 TEST_F(Solving, ReadsAnAngleInItsSector) {
   Play(
       "A = line 0 0 40 0\n constrain fix A\n B = line 40 0 70 30\n G = constrain angle A B\n expect dimension angle "
