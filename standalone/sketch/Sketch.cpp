@@ -105,7 +105,10 @@ void Sketch::Enter(Feature& feature) {
 }
 
 void Sketch::Leave(Feature& feature) {
-  if (Element* element = feature.AsElement()) _index.Remove(*element);
+  // One whose record is being restored keeps its place in the index, and the ends filed there, until the restore
+  // shows that it stays out.
+  const bool isRestored = !_restored.empty() && _restored.back().feature.Get() == &feature;
+  if (Element* element = feature.AsElement(); element && !isRestored) _index.Remove(*element);
   _names.Remove(feature, feature._stem, feature._number, feature._record->alias.Text());
   const std::uint32_t place = std::exchange(feature._placeInSketch, Feature::kNowhere);
   if (place == Feature::kNowhere) return;
@@ -163,6 +166,10 @@ void Sketch::BeginRestore(Feature& feature) {
 void Sketch::EndRestore() {
   if (--_stillRestoring > 0) return;
   const std::vector<Restored> restored = std::exchange(_restored, {});
+  // Those that left for good leave the index too: the others kept their places, and the ends filed there.
+  for (const Restored& entry : restored) {
+    if (Element* element = entry.feature->AsElement(); element && element->IsNull()) _index.Remove(*element);
+  }
   std::vector<Feature*> features;
   for (const Restored& entry : restored) features.push_back(entry.feature.Get());
   features = Invalidate(std::move(features));
