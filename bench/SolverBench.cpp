@@ -125,10 +125,14 @@ class Strip : public LengthDriven {
   std::vector<ZAXI2DPoint_var> _points;
 };
 
-void SolveStrip(benchmark::State& state) {
-  Strip strip(state.range());
-  for (auto _ : state) Check(state, strip.ChangeLength(), "not solved");
+// Builds the sketch of the size asked for, then times a change of the length that drives it, with its solve.
+template <class Case>
+void ChangeEachLength(benchmark::State& state) {
+  Case built(state.range());
+  for (auto _ : state) Check(state, built.ChangeLength(), "not solved");
 }
+
+void SolveStrip(benchmark::State& state) { ChangeEachLength<Strip>(state); }
 
 // Changes the sketch untimed, then times how its freedoms are found.
 void DiagnoseAfter(benchmark::State& state, Sketcher& sketcher, const std::function<bool()>& change, int freedoms) {
@@ -442,25 +446,13 @@ class SplineWave : public LengthDriven {
   }
 };
 
-void MoveSplinePoint(benchmark::State& state) {
-  SplineWave wave(state.range());
-  for (auto _ : state) Check(state, wave.ChangeLength(), "not solved");
-}
+void MoveSplinePoint(benchmark::State& state) { ChangeEachLength<SplineWave>(state); }
 
-void MoveOffsetRun(benchmark::State& state) {
-  OffsetRun run(state.range());
-  for (auto _ : state) Check(state, run.ChangeLength(), "not solved");
-}
+void MoveOffsetRun(benchmark::State& state) { ChangeEachLength<OffsetRun>(state); }
 
-void MoveOffsetPile(benchmark::State& state) {
-  OffsetPile pile(state.range());
-  for (auto _ : state) Check(state, pile.ChangeLength(), "not solved");
-}
+void MoveOffsetPile(benchmark::State& state) { ChangeEachLength<OffsetPile>(state); }
 
-void MoveOffsetsOfAnArc(benchmark::State& state) {
-  OffsetsOfAnArc offsets(state.range());
-  for (auto _ : state) Check(state, offsets.ChangeLength(), "not solved");
-}
+void MoveOffsetsOfAnArc(benchmark::State& state) { ChangeEachLength<OffsetsOfAnArc>(state); }
 
 // One circle cut into arcs, each made one with the arc before it, as a circle trimmed again and again leaves its
 // pieces, and arcs that join the ends of arcs far apart along it, as the crossing curves that a boolean operation
@@ -507,10 +499,7 @@ void EditCutOffsets(benchmark::State& state) {
   for (auto _ : state) Check(state, offsets.ChangeOffset(), "not solved");
 }
 
-void MoveCutOffsets(benchmark::State& state) {
-  FreeCutOffsets offsets(state.range());
-  for (auto _ : state) Check(state, offsets.ChangeLength(), "not solved");
-}
+void MoveCutOffsets(benchmark::State& state) { ChangeEachLength<FreeCutOffsets>(state); }
 
 void EditNestedOffsets(benchmark::State& state) {
   NestedOffsets offsets(state.range());
