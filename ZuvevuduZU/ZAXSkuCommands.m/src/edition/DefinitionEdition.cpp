@@ -114,10 +114,7 @@ void DefinitionEdition::Enter(std::optional<int> input) {
 }
 
 void DefinitionEdition::ActionOK() {
-  // Without a frame the type was not offered, and stays.
-  const EltType type = _panel->GetElementType();
-  if (_panel->GetElementTypeFrame() && _curve->IsStandardOrConstruction() && _curve->GetEltType() != type) {
-    _curve->SetEltType(type);
-  }
+  const auto type = _panel->GetOfferedElementType();
+  if (type && _curve->IsStandardOrConstruction() && _curve->GetEltType() != *type) _curve->SetEltType(*type);
   GetSketch()->Solve();
 }

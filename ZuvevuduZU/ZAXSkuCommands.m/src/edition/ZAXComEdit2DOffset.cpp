@@ -205,11 +205,10 @@ void ZAXComEdit2DOffset::SetInitialElement(const ZAXBaseUnknown_var& element) {
 }
 
 void ZAXComEdit2DOffset::Update() {
-  // Without a frame the type was not offered, and stays.
   const auto properties = _feature.As<ZAXI2DProperties>();
-  if (_panel->GetElementTypeFrame() && properties->IsStandardOrConstruction() &&
-      properties->GetEltType() != _panel->GetElementType()) {
-    properties->SetEltType(_panel->GetElementType());
+  const auto type = _panel->GetOfferedElementType();
+  if (type && properties->IsStandardOrConstruction() && properties->GetEltType() != *type) {
+    properties->SetEltType(*type);
   }
   if (_operator) return use_edges::InstantUpdate(_operator);
   GetSketch()->Update();

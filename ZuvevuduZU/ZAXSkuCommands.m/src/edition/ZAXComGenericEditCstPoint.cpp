@@ -135,13 +135,11 @@ bool ZAXComGenericEditCstPoint::ApplyTangentAndCurvature(const ZAXI2DCstPoint_va
 }
 
 void ZAXComGenericEditCstPoint::ApplyElementType() {
-  // Without a frame the type was not offered, and stays.
-  const EltType type = _panel->GetElementType();
-  if (!_panel->GetElementTypeFrame() || !_edited->IsModifiable() || !_edited->IsStandardOrConstruction() ||
-      _edited->GetEltType() == type) {
+  const auto type = _panel->GetOfferedElementType();
+  if (!type || !_edited->IsModifiable() || !_edited->IsStandardOrConstruction() || _edited->GetEltType() == *type) {
     return;
   }
-  _modified |= _edited->SetEltType(type);
+  _modified |= _edited->SetEltType(*type);
 }
 
 void ZAXComGenericEditCstPoint::ShowTangentLine(const ZAXI2DCstPoint_var& point, bool shown) const {

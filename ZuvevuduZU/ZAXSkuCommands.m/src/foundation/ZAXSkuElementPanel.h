@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/ZAXEditor2DElementType.h"
 
 // A dialog about one element, which may show an element-type frame below its other controls.
@@ -15,6 +17,10 @@ class ZAXSkuElementPanel : public ZAXDlgDialog {
   // Null without one.
   ZAXEditor2DElementType* GetElementTypeFrame() const { return _typeFrame; }
   EltType GetElementType() const { return _typeFrame ? _typeFrame->GetElementType() : EltType::Standard; }
+  // The type chosen in the frame; none without a frame, where the type was not offered and stays.
+  std::optional<EltType> GetOfferedElementType() const {
+    return _typeFrame ? std::optional(_typeFrame->GetElementType()) : std::nullopt;
+  }
   void SetEditOutputVisible(bool visible) {
     if (_typeFrame) _typeFrame->SetEditOutputVisible(visible);
   }
